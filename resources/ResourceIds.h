@@ -1,0 +1,112 @@
+// Every resource, control, command and timer id of the game, in one place.
+#pragma once
+
+// Dialog templates, menu, strings and bitmaps.
+inline constexpr int IDD_ABOUTBOX = 100;
+inline constexpr int IDD_BOARD = 102;
+inline constexpr int IDD_INSTRUCTIONS = 187;
+inline constexpr int IDD_HIGH_SCORES = 188;
+inline constexpr int IDD_NEW_HIGH_SCORE = 189;
+inline constexpr int IDD_TUTORIAL = 192;
+inline constexpr int IDD_PLAYER_NAME = 208;
+inline constexpr int IDR_BOARD_MENU = 180;
+inline constexpr int IDS_ABOUTBOX = 101;
+inline constexpr int IDB_RATINGS = 190;
+
+// Icons.
+inline constexpr int IDI_APP = 128;
+inline constexpr int IDI_SLOT_EMPTY = 129;
+inline constexpr int IDI_SLOT_RED = 130;
+inline constexpr int IDI_SLOT_BLUE = 131;
+inline constexpr int IDI_SLOT_GREEN = 132;
+inline constexpr int IDI_SLOT_YELLOW = 133;
+inline constexpr int IDI_SLOT_PURPLE = 134;
+inline constexpr int IDI_CHIP_NONE = 142;
+inline constexpr int IDI_CHIP_BLACK = 143;
+inline constexpr int IDI_CHIP_WHITE = 144;
+inline constexpr int IDI_CHIP_MISS = 145;
+inline constexpr int IDI_SLOT_DIAMOND = 146;
+inline constexpr int IDI_SLOT_CLUB = 147;
+inline constexpr int IDI_SLOT_SPADE = 148;
+inline constexpr int IDI_SLOT_OCTAGON = 149;
+inline constexpr int IDI_SLOT_HEART = 150;
+inline constexpr int IDI_COMBO_FIRST = 151; // 151-170 for combinations 0-19, 172-176 for 20-24
+inline constexpr int IDI_DOT = 178;
+inline constexpr int IDI_ARROW = 179;
+inline constexpr int IDI_EMBLEM = 191; // emblem frame 0, also the current row's empty slot
+inline constexpr int IDI_EMBLEM_2 = 193;
+inline constexpr int IDI_EMBLEM_3 = 194;
+inline constexpr int IDI_EMBLEM_4 = 195;
+inline constexpr int IDI_EMBLEM_5 = 196;
+inline constexpr int IDI_PALETTE_DIAMOND = 197;
+inline constexpr int IDI_PALETTE_OCTAGON = 198;
+inline constexpr int IDI_PALETTE_HEART = 199;
+inline constexpr int IDI_PALETTE_CLUB = 200;
+inline constexpr int IDI_PALETTE_SPADE = 201;
+inline constexpr int IDI_PALETTE_PURPLE = 202;
+inline constexpr int IDI_PALETTE_RED = 203;
+inline constexpr int IDI_PALETTE_YELLOW = 204;
+inline constexpr int IDI_PALETTE_GREEN = 205;
+inline constexpr int IDI_PALETTE_BLUE = 206;
+inline constexpr int IDI_USED = 207;
+
+// Standard dialog results and control ids.
+inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
+
+// Board controls (template 102).
+inline constexpr int IDC_COLOR_SLOT_TOP = 1001;  // + 3 x (8 - row) + column
+inline constexpr int IDC_COLOR_GUESS = 1025;
+inline constexpr int IDC_COLOR_CHIP_TOP = 1029;  // + 3 x (8 - row) + position
+inline constexpr int IDC_CHART_FIRST = 1053;     // + combination index
+inline constexpr int IDC_SHAPE_CHIP_TOP = 1078;  // + 3 x (8 - row) + position
+inline constexpr int IDC_SHAPE_SLOT_TOP = 1102;  // + 3 x (8 - row) + column
+inline constexpr int IDC_SHAPE_GUESS = 1129;
+inline constexpr int IDC_NEXT_PLAYER = 1130;
+inline constexpr int IDC_PLAYER1_LABEL = 1177;
+inline constexpr int IDC_PLAYER2_LABEL = 1178;
+inline constexpr int IDC_STATUSBAR = 570;
+
+// Controls of the smaller dialogs.
+inline constexpr int IDC_INSTRUCTIONS_LIST = 1162;
+inline constexpr int IDC_SCORE_LIST = 1163;
+inline constexpr int IDC_PLAYER1_RADIO = 1166;
+inline constexpr int IDC_NEW_HIGH_SCORE_NAME = 1167;
+inline constexpr int IDC_NEW_HIGH_SCORE_ICON = 1168;
+inline constexpr int IDC_PLAYER2_RADIO = 1168;
+inline constexpr int IDC_COMBINED_RADIO = 1169;
+inline constexpr int IDC_DISCLAIMER_RADIO = 1169;
+inline constexpr int IDC_EXAMPLE_RADIO = 1170;
+inline constexpr int IDC_RULES_RADIO = 1171;
+inline constexpr int IDC_TUTORIAL_TEXT = 1172;
+inline constexpr int IDC_ABOUT_EMBLEM = 1173;
+inline constexpr int IDC_INSTRUCTIONS_EMBLEM = 1174;
+inline constexpr int IDC_HIGH_SCORES_EMBLEM = 1175;
+inline constexpr int IDC_GAMES_PLAYED = 1176;
+inline constexpr int IDC_AVERAGE_SCORE = 1177;
+inline constexpr int IDC_PLAYER_NAME_EMBLEM = 1179;
+inline constexpr int IDC_PLAYER_NAME_EDIT = 1180;
+
+// Menu 180 and the help command.
+inline constexpr int ID_GAME_NEW = 32771;
+inline constexpr int ID_GAME_EXIT = 32772;
+inline constexpr int ID_INFO_HIGH_SCORES = 32773;
+inline constexpr int ID_INFO_INSTRUCTIONS = 32776;
+inline constexpr int ID_INFO_TUTORIAL = 32777;
+inline constexpr int ID_PLAYER1_NAME = 32779;
+inline constexpr int ID_PLAYER2_NAME = 32780;
+inline constexpr int ID_HELP = 57670;
+
+// Private commands the application sends to the board.
+inline constexpr int ID_BOARD_NEW_GAME = 555;
+inline constexpr int ID_BOARD_TUTORIAL = 556;
+inline constexpr int ID_BOARD_PLAYER1_NAME = 557;
+inline constexpr int ID_BOARD_PLAYER2_NAME = 558;
+
+// System menu.
+inline constexpr unsigned ID_SYSMENU_ABOUT = 16;
+inline constexpr unsigned SC_MINIMIZE = 0xF020;
+inline constexpr unsigned SC_CLOSE = 0xF060;
+
+// The one window timer, which turns the emblem of the small dialogs.
+inline constexpr int ID_EMBLEM_TIMER = 400;
