@@ -5,7 +5,7 @@
 
 struct IconResource {
     int id;
-    const char* file;           // path inside the compiled-in resources, e.g. ":/icons/slot-red.svg"
+    const char* file; // path inside the compiled-in resources, e.g. ":/icons/slot-red.svg"
     const char* accessibleName; // what a screen reader says for it: "red", "purple heart", "empty"
 };
 

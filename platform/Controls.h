@@ -1,0 +1,111 @@
+// The control classes of the game's dialogs, each bound to a control the template created.
+#pragma once
+
+#include "platform/Wnd.h"
+
+#include <QPixmap>
+#include <QStringList>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QTreeWidget;
+
+// Static text or icon control. An icon control knows the resource id of the icon it shows,
+// and its accessible name always says what that icon shows.
+class CStatic : public CWnd {
+    Q_OBJECT
+public:
+    void SetIcon(int iconId);
+    int GetIcon() const; // 0 when no icon is shown
+};
+
+// Push button, radio button or group box.
+class CButton : public CWnd {
+    Q_OBJECT
+public:
+    void SetCheck(bool checked);
+    bool GetCheck() const;
+};
+
+// Single- or multi-line edit box.
+class CEdit : public CWnd {
+    Q_OBJECT
+public:
+    void SetSel(int start, int end); // end -1: to the end of the text
+    void ReplaceSel(const QString& text);
+    void ScrollCaret();
+    void SetLimitText(int maxChars);
+    int GetLimitText() const;
+};
+
+class CListBox : public CWnd {
+    Q_OBJECT
+public:
+    int GetCount() const;
+    int AddString(const QString& text); // returns the new line's index
+    int DeleteString(int index);        // returns the remaining count, -1 for a bad index
+    void ResetContent();
+    QString GetText(int index) const;
+};
+
+// A strip of equally sized images cut from one bitmap.
+class CImageList {
+public:
+    bool Create(int cx, int cy, int initial, int grow);
+    // Cuts the bitmap resource into images of the list's size, left to right; returns the index
+    // of the first image added, -1 on failure.
+    int Add(const char* bitmapName);
+    int GetImageCount() const { return static_cast<int>(m_images.size()); }
+    QPixmap GetImage(int index) const; // at the screen's device pixel ratio
+    QSize GetImageSize() const { return {m_cx, m_cy}; }
+
+private:
+    int m_cx = 0;
+    int m_cy = 0;
+    std::vector<QPixmap> m_images;
+};
+
+inline constexpr int LVCFMT_LEFT = 0;
+inline constexpr int LVCFMT_RIGHT = 1;
+inline constexpr int LVCFMT_CENTER = 2;
+
+// List view in report mode: rows of sub-item texts, the first sub-item with an optional image.
+class CListCtrl : public CWnd {
+    Q_OBJECT
+public:
+    void SetImageList(const CImageList* images); // small images; not owned
+    int InsertColumn(int column, const QString& heading, int format, int widthPixels);
+    int InsertItem(int row, const QString& text); // returns the row index
+    bool SetItem(int row, int subItem, const QString& text, int image = -1);
+    bool DeleteAllItems();
+    int GetItemCount() const;
+    QString GetItemText(int row, int subItem) const;
+    int GetItemImage(int row) const; // -1 without an image
+
+private:
+    const CImageList* m_pImages = nullptr;
+};
+
+// Push button whose three faces (up, down, disabled) are bitmaps named by its caption with
+// the suffixes U, D and X.
+class CBitmapButton : public CButton {
+    Q_OBJECT
+public:
+    // Attaches to control `id` of `parent` and loads the faces named by the control's caption.
+    bool AutoLoad(int id, QWidget* parent);
+    void SizeToContent();     // the button takes the size of its up face
+    QString FaceName() const; // name of the face shown now ("COLORGUESSX" while disabled)
+};
+
+// One-part status bar docked at the bottom of its parent's client area.
+class CStatusBarCtrl : public CWnd {
+    Q_OBJECT
+public:
+    ~CStatusBarCtrl() override;
+    bool Create(QWidget* parent, int id);
+    bool SetParts(int parts, const int* rightEdges);
+    bool SetText(const QString& text, int part = 0);
+    QString GetText(int part = 0) const; // for tests; the game never reads it back
+};

@@ -1,0 +1,122 @@
+// CDialog: a window built from a dialog template, run modally with the game's hooks
+// (data exchange, initialisation, OK/Cancel, timers, commands, system menu).
+#pragma once
+
+#include "resources/DialogTemplate.h"
+
+#include <QDialog>
+#include <QHash>
+#include <QString>
+#include <map>
+#include <vector>
+
+class CDialog;
+class CWnd;
+class QMenu;
+class QMenuBar;
+
+// The data exchange of one UpdateData call: loading controls (false) or saving and
+// validating their values (true).
+class CDataExchange {
+public:
+    CDataExchange(CDialog* dialog, bool saveAndValidate)
+        : m_pDlgWnd(dialog), m_bSaveAndValidate(saveAndValidate) {}
+    CDialog* m_pDlgWnd;
+    bool m_bSaveAndValidate;
+    bool m_bFailed = false;
+    int m_idLastControl = 0; // the edit box of the last DDX_Text, for DDV_MaxChars
+};
+
+void DDX_Control(CDataExchange* pDX, int id, CWnd& control);
+void DDX_Text(CDataExchange* pDX, int id, QString& value);
+// Loading limits the last exchanged edit box to `maxChars` typed characters; saving refuses a
+// longer text with "Please enter no more than %1 characters." and fails the exchange.
+void DDV_MaxChars(CDataExchange* pDX, const QString& value, int maxChars);
+
+// The dialog's own system menu: the window managers here cannot be extended by a program,
+// so the board offers this one (Alt+Space, and the application icon left of the menu bar).
+class CMenu {
+public:
+    explicit CMenu(QMenu* menu) : m_pMenu(menu) {}
+    static constexpr unsigned MF_STRING = 0x0000;
+    static constexpr unsigned MF_SEPARATOR = 0x0800;
+    bool AppendMenu(unsigned flags, unsigned id = 0, const QString& text = {});
+    QMenu* GetQMenu() const { return m_pMenu; }
+
+private:
+    QMenu* m_pMenu;
+};
+
+class CDialog : public QDialog {
+    Q_OBJECT
+public:
+    // `parent` null: the application's main window, if any, becomes the owner.
+    explicit CDialog(int templateId, QWidget* parent = nullptr);
+    ~CDialog() override;
+
+    // Builds the window from the template, runs OnInitDialog, disables the owner, runs a nested
+    // loop and returns the end code (IDOK, IDCANCEL, or EndDialog's). The controls are destroyed
+    // when it returns, so every call builds them anew.
+    int DoModal();
+    // Builds the window and runs OnInitDialog without a loop (tests, and windows that are shown
+    // by other means); DestroyWindow undoes it.
+    bool Create();
+    void DestroyWindow();
+    void EndDialog(int result);
+
+    bool UpdateData(bool saveAndValidate = true);
+    QWidget* GetDlgItem(int id) const;
+    const DlgTemplate* GetTemplate() const { return m_pTemplate; }
+    // Pixels of a rectangle given in dialog units, from the dialog font's metrics.
+    QRect MapDialogRect(const QRect& dialogUnits) const;
+
+    // Window timers: OnTimer(id) every `periodMs` until KillTimer or destruction.
+    bool SetTimer(int id, int periodMs);
+    bool KillTimer(int id);
+    bool HasTimer(int id) const;
+
+    // Runs a command as if WM_COMMAND had been sent: this dialog's OnCommand first, then the
+    // application object's command map. Returns whether anyone handled it.
+    bool SendCommand(int id);
+    // The system menu (created on first use with Minimize, Close).
+    CMenu* GetSystemMenu(bool revert = false);
+    void SetIcon(int iconId); // window icon (title bar, task bar, minimised window)
+    QMenuBar* GetMenuBar() const { return m_pMenuBar; }
+
+    // Hooks, public so that tests can drive them the way the window system would.
+    virtual void DoDataExchange(CDataExchange* pDX);
+    virtual bool OnInitDialog(); // runs UpdateData(false)
+    virtual void OnOK();         // UpdateData(true), then EndDialog(IDOK) if it validated
+    virtual void OnCancel();     // EndDialog(IDCANCEL)
+    virtual void OnClose();      // close box, system menu Close: OnCancel
+    virtual void OnTimer(int id);
+    virtual void OnDestroy();
+    virtual void OnShowWindow(bool show);
+    virtual bool OnCommand(int id); // false: not handled here
+    virtual void OnSysCommand(unsigned id, long lParam);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void reject() override;
+    void accept() override;
+
+private:
+    void BuildFromTemplate();
+    QWidget* CreateControl(const DlgItemTemplate& item);
+    void BuildMenuBar();
+    void OpenSystemMenu();
+    void DestroyControls();
+    QSize DialogBaseUnits() const;
+
+    const DlgTemplate* m_pTemplate;
+    QWidget* m_pClient = nullptr; // holds the template's controls, below the menu bar
+    QMenuBar* m_pMenuBar = nullptr;
+    QMenu* m_pSystemMenu = nullptr;
+    CMenu* m_pSystemCMenu = nullptr;
+    QHash<int, QWidget*> m_controls;
+    std::map<int, int> m_timers; // our id -> Qt timer id
+    bool m_bBuilt = false;
+};

@@ -1,0 +1,50 @@
+// CWnd: a member object bound to one control of a dialog, the way the game's windows address
+// their controls. Binding installs an event filter, so the control's mouse and drag events
+// reach the member's handlers.
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class CWnd : public QObject {
+    Q_OBJECT
+public:
+    CWnd() = default;
+    ~CWnd() override;
+    CWnd(const CWnd&) = delete;
+    CWnd& operator=(const CWnd&) = delete;
+
+    // Attaches this member to an existing control; a previous control is released first.
+    // Returns false for a null widget.
+    bool Attach(QWidget* control);
+    void Detach();
+    QWidget* GetSafeHwnd() const { return m_pWidget.data(); }
+    bool IsAttached() const { return !m_pWidget.isNull(); }
+
+    int GetDlgCtrlID() const; // the template id, -1 when unbound
+    QWidget* GetParent() const;
+    void EnableWindow(bool enable);
+    bool IsWindowEnabled() const;
+    void ShowWindow(bool show);
+    // Caption of buttons and labels, text of edit boxes; also the accessible name of labels.
+    virtual void SetWindowText(const QString& text);
+    virtual QString GetWindowText() const;
+    // Rectangle of the control in its parent's coordinates.
+    QRect GetWindowRect() const;
+
+    // Mouse handlers; the defaults do nothing. The press has already had the control's own
+    // processing when they run (a click on a button still clicks it).
+    virtual void OnLButtonDown(Qt::KeyboardModifiers flags, QPoint point);
+    virtual void OnRButtonDown(Qt::KeyboardModifiers flags, QPoint point);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Lets subclasses adjust a freshly attached control (accessible names, drop acceptance).
+    virtual void OnAttach() {}
+
+private:
+    QPointer<QWidget> m_pWidget;
+};
