@@ -1,0 +1,98 @@
+// The application object: board start-up, confirmation prompts and menu command routing.
+#include "app/GameApp.h"
+
+#include "board/BoardDlg.h"
+#include "info/InstructionsDlg.h"
+#include "platform/MessageBox.h"
+#include "records/HighScoresDlg.h"
+#include "resources/ResourceIds.h"
+
+#include <array>
+#include <cstdlib>
+
+namespace {
+
+// Menu commands that the board carries out, with the question asked first (none: no prompt).
+struct BoardCommand {
+    int menuCommand;
+    int boardCommand;
+    const char* prompt;
+};
+
+constexpr std::array<BoardCommand, 5> kBoardCommands{{
+    {ID_GAME_EXIT, 0, "This command will exit the current game. Would you like to exit?"},
+    {ID_GAME_NEW, ID_BOARD_NEW_GAME,
+     "This command will restart the current game. Would you like to start over?"},
+    {ID_INFO_TUTORIAL, ID_BOARD_TUTORIAL,
+     "This command will end the current game and begin a game tutorial. Would you like to see "
+     "the tutorial?"},
+    {ID_PLAYER1_NAME, ID_BOARD_PLAYER1_NAME, nullptr},
+    {ID_PLAYER2_NAME, ID_BOARD_PLAYER2_NAME, nullptr},
+}};
+
+constexpr unsigned kPromptFlags = MB_SYSTEMMODAL | MB_ICONWARNING | MB_OKCANCEL;
+
+bool Confirmed(const char* prompt) {
+    return prompt == nullptr || MessageBox(nullptr, QString::fromUtf8(prompt),
+                                           QStringLiteral("Quillion"), kPromptFlags) == IDOK;
+}
+
+bool IsSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+} // namespace
+
+bool HasDisplay() {
+    return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("QT_QPA_PLATFORM");
+}
+
+bool CGameApp::InitInstance() {
+    CBoardDlg board;
+    m_pMainWnd = &board;
+    board.DoModal();
+    m_pMainWnd = nullptr;
+    return false;
+}
+
+bool CGameApp::OnCommand(int id) {
+    switch (id) {
+    case ID_INFO_INSTRUCTIONS:
+    case ID_HELP:
+        OnInstructions();
+        return true;
+    case ID_INFO_HIGH_SCORES:
+        OnHighScores();
+        return true;
+    default:
+        return ForwardToBoard(id);
+    }
+}
+
+bool CGameApp::ForwardToBoard(int menuCommand) {
+    for (const BoardCommand& command : kBoardCommands) {
+        if (command.menuCommand != menuCommand) {
+            continue;
+        }
+        if (Confirmed(command.prompt) && m_pMainWnd != nullptr) {
+            if (command.boardCommand == 0) {
+                m_pMainWnd->OnClose();
+            } else {
+                m_pMainWnd->SendCommand(command.boardCommand);
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
+void CGameApp::OnInstructions() {
+    CInstructionsDlg dialog;
+    dialog.DoModal();
+}
+
+void CGameApp::OnHighScores() {
+    CHighScoresDlg dialog;
+    dialog.DoModal();
+}

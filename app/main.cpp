@@ -1,0 +1,22 @@
+// Quillion: a two-player code-breaking board game.
+#include "app/GameApp.h"
+
+#include <QApplication>
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    // Qt aborts with a core dump when it finds no display; say plainly what is missing instead.
+    if (!HasDisplay()) {
+        std::fputs("quillion: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                   "start it from a desktop session.\n",
+                   stderr);
+        return 1;
+    }
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quillion"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Quillion"));
+    QApplication::setDesktopFileName(QStringLiteral("quillion"));
+    CGameApp game;
+    game.InitInstance();
+    return 0;
+}
