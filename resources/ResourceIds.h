@@ -55,12 +55,12 @@ inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
 
 // Board controls (template 102).
-inline constexpr int IDC_COLOR_SLOT_TOP = 1001;  // + 3 x (8 - row) + column
+inline constexpr int IDC_COLOR_SLOT_TOP = 1001; // + 3 x (8 - row) + column
 inline constexpr int IDC_COLOR_GUESS = 1025;
-inline constexpr int IDC_COLOR_CHIP_TOP = 1029;  // + 3 x (8 - row) + position
-inline constexpr int IDC_CHART_FIRST = 1053;     // + combination index
-inline constexpr int IDC_SHAPE_CHIP_TOP = 1078;  // + 3 x (8 - row) + position
-inline constexpr int IDC_SHAPE_SLOT_TOP = 1102;  // + 3 x (8 - row) + column
+inline constexpr int IDC_COLOR_CHIP_TOP = 1029; // + 3 x (8 - row) + position
+inline constexpr int IDC_CHART_FIRST = 1053;    // + combination index
+inline constexpr int IDC_SHAPE_CHIP_TOP = 1078; // + 3 x (8 - row) + position
+inline constexpr int IDC_SHAPE_SLOT_TOP = 1102; // + 3 x (8 - row) + column
 inline constexpr int IDC_SHAPE_GUESS = 1129;
 inline constexpr int IDC_NEXT_PLAYER = 1130;
 inline constexpr int IDC_PLAYER1_LABEL = 1177;
