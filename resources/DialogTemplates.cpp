@@ -1,0 +1,294 @@
+// The game's dialog templates, its menu and its strings, as the windows build them.
+#include "resources/DialogTemplate.h"
+#include "resources/ResourceIds.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+namespace {
+
+using enum ControlKind;
+
+constexpr std::uint32_t kModalDialog = ws::POPUP | ws::CAPTION | ws::SYSMENU | ws::MODALFRAME;
+constexpr std::uint32_t kReadOnlyNumber =
+    ws::BORDER | ws::TABSTOP | cs::ES_READONLY | cs::ES_NUMBER | cs::ES_AUTOHSCROLL;
+constexpr std::uint32_t kNameEntry =
+    ws::BORDER | ws::TABSTOP | cs::ES_AUTOHSCROLL | cs::ES_NOHIDESEL;
+
+// The templates are put together from pieces that follow a pattern and pieces that do not;
+// joining them at compile time keeps each template one constant table.
+template <std::size_t... N> constexpr auto Join(const std::array<DlgItemTemplate, N>&... pieces) {
+    std::array<DlgItemTemplate, (N + ...)> items{};
+    std::size_t next = 0;
+    ((std::ranges::copy(pieces, items.begin() + next), next += N), ...);
+    return items;
+}
+
+// Every picture on the board is an icon control of this one size.
+constexpr DlgItemTemplate BoardIcon(int id, int x, int y, int icon, std::uint32_t style = 0) {
+    return {id, Icon, "", x, y, 18, 20, style, 0, icon};
+}
+
+// ---- Template 102, the board ----
+
+constexpr std::array kColorSlotX{16, 41, 66};
+constexpr std::array kColorChipX{88, 104, 120};
+constexpr std::array kShapeChipX{256, 272, 288};
+constexpr std::array kShapeSlotX{311, 336, 361};
+
+// One guess row of both boards, left to right. Rows are numbered from the bottom (row 1) but
+// their ids from the top, so the id offset grows as the row number falls.
+constexpr std::array<DlgItemTemplate, 12> GuessRow(int row, int colorY, int shapeY) {
+    const int fromTop = 3 * (8 - row);
+    std::array<DlgItemTemplate, 12> cells{};
+    for (int i = 0; i < 3; ++i) {
+        cells[i] = BoardIcon(IDC_COLOR_SLOT_TOP + fromTop + i, kColorSlotX[i], colorY,
+                             IDI_SLOT_EMPTY, cs::SS_NOTIFY);
+        cells[3 + i] =
+            BoardIcon(IDC_COLOR_CHIP_TOP + fromTop + i, kColorChipX[i], colorY, IDI_CHIP_NONE);
+        cells[6 + i] =
+            BoardIcon(IDC_SHAPE_CHIP_TOP + fromTop + i, kShapeChipX[i], shapeY, IDI_CHIP_NONE);
+        cells[9 + i] = BoardIcon(IDC_SHAPE_SLOT_TOP + fromTop + i, kShapeSlotX[i], shapeY,
+                                 IDI_SLOT_EMPTY, cs::SS_NOTIFY);
+    }
+    return cells;
+}
+
+// Top row first. The shape side of the bottom row sits one unit lower than its colour side.
+constexpr auto kGuessBoards = Join(
+    GuessRow(8, 9, 9), GuessRow(7, 35, 35), GuessRow(6, 60, 60), GuessRow(5, 85, 85),
+    GuessRow(4, 110, 110), GuessRow(3, 135, 135), GuessRow(2, 160, 160), GuessRow(1, 184, 185));
+
+// The chart has no icon 171: the icons of combinations 20-24 start one id later.
+constexpr int ComboIcon(int combination) {
+    return IDI_COMBO_FIRST + combination + (combination >= 20 ? 1 : 0);
+}
+
+// Shapes down, colours across, so cell c = 5 x shape + colour sits in row c / 5, column c % 5.
+constexpr std::array<DlgItemTemplate, 26> ChartOfCombinations() {
+    constexpr std::array columnX{146, 167, 188, 209, 230};
+    constexpr std::array rowY{14, 34, 54, 74, 94};
+    std::array<DlgItemTemplate, 26> chart{};
+    chart[0] = {-1, GroupBox, "Available Colors and Shapes", 141, 5, 114, 110};
+    for (int c = 0; c < 25; ++c) {
+        chart[c + 1] = BoardIcon(IDC_CHART_FIRST + c, columnX[c % 5], rowY[c / 5], ComboIcon(c));
+    }
+    return chart;
+}
+
+// Row by row: each round's label, then player 1's indicator and box, then player 2's.
+constexpr auto kScoreGrid = std::to_array<DlgItemTemplate>({
+    {-1, GroupBox, "", 141, 117, 114, 100},
+    {-1, GroupBox, "", 141, 132, 114, 85},
+    {-1, GroupBox, "", 173, 117, 41, 100},
+    {-1, Label, "Round", 147, 125, 22, 8, cs::SS_RIGHT},
+    {IDC_PLAYER1_LABEL, Label, "Player 1", 175, 125, 36, 8, cs::SS_CENTER},
+    {IDC_PLAYER2_LABEL, Label, "Player 2", 216, 125, 36, 8, cs::SS_CENTER},
+    {-1, Label, "One", 148, 142, 20, 8, cs::SS_RIGHT},
+    BoardIcon(1149, 175, 137, IDI_ARROW),
+    {1131, Edit, "", 196, 140, 14, 12, kReadOnlyNumber},
+    BoardIcon(1153, 215, 137, IDI_DOT),
+    {1139, Edit, "", 236, 140, 14, 12, kReadOnlyNumber},
+    {-1, Label, "Two", 148, 157, 20, 8, cs::SS_RIGHT},
+    BoardIcon(1150, 175, 152, IDI_DOT),
+    {1133, Edit, "", 196, 155, 14, 12, kReadOnlyNumber},
+    BoardIcon(1154, 215, 152, IDI_DOT),
+    {1141, Edit, "", 236, 155, 14, 12, kReadOnlyNumber},
+    {-1, Label, "Three", 148, 172, 20, 8, cs::SS_RIGHT},
+    BoardIcon(1151, 175, 167, IDI_DOT),
+    {1135, Edit, "", 196, 170, 14, 12, kReadOnlyNumber},
+    BoardIcon(1155, 215, 167, IDI_DOT),
+    {1143, Edit, "", 236, 170, 14, 12, kReadOnlyNumber},
+    {-1, Label, "Four", 148, 187, 20, 8, cs::SS_RIGHT},
+    BoardIcon(1152, 175, 182, IDI_DOT),
+    {1137, Edit, "", 196, 185, 14, 12, kReadOnlyNumber},
+    BoardIcon(1156, 215, 182, IDI_DOT),
+    {1145, Edit, "", 236, 185, 14, 12, kReadOnlyNumber},
+    {-1, Label, "Total", 148, 202, 20, 8, cs::SS_RIGHT},
+    {1147, Edit, "", 196, 200, 14, 12, kReadOnlyNumber},
+    {1148, Edit, "", 236, 200, 14, 12, kReadOnlyNumber},
+});
+
+// Tiles in item order: red, green, blue, yellow, purple; octagon, heart, club, spade, diamond.
+constexpr auto kPalettes = std::to_array<DlgItemTemplate>({
+    {-1, GroupBox, "Colors", 10, 208, 93, 27},
+    BoardIcon(1132, 10, 215, IDI_PALETTE_RED, cs::SS_NOTIFY),
+    BoardIcon(1134, 28, 215, IDI_PALETTE_GREEN, cs::SS_NOTIFY),
+    BoardIcon(1136, 46, 215, IDI_PALETTE_BLUE, cs::SS_NOTIFY),
+    BoardIcon(1138, 64, 215, IDI_PALETTE_YELLOW, cs::SS_NOTIFY),
+    BoardIcon(1140, 82, 215, IDI_PALETTE_PURPLE, cs::SS_NOTIFY),
+    {-1, GroupBox, "Shapes", 294, 208, 93, 27},
+    BoardIcon(1142, 294, 215, IDI_PALETTE_OCTAGON, cs::SS_NOTIFY),
+    BoardIcon(1144, 312, 215, IDI_PALETTE_HEART, cs::SS_NOTIFY),
+    BoardIcon(1146, 330, 215, IDI_PALETTE_CLUB, cs::SS_NOTIFY),
+    BoardIcon(1157, 348, 215, IDI_PALETTE_SPADE, cs::SS_NOTIFY),
+    BoardIcon(1158, 366, 215, IDI_PALETTE_DIAMOND, cs::SS_NOTIFY),
+});
+
+// The guess buttons' captions name their face bitmaps.
+constexpr auto kButtons = std::to_array<DlgItemTemplate>({
+    {IDC_COLOR_GUESS, BitmapButton, "COLORGUESS", 107, 214, 28, 20, ws::TABSTOP},
+    {IDC_SHAPE_GUESS, BitmapButton, "SHAPEGUESS", 260, 214, 28, 20, ws::TABSTOP},
+    {IDC_NEXT_PLAYER, PushButton, "Next Player", 141, 221, 114, 14, ws::TABSTOP},
+});
+
+constexpr auto kBoardItems =
+    Join(kGuessBoards, ChartOfCombinations(), kScoreGrid, kPalettes, kButtons);
+static_assert(kBoardItems.size() == 166);
+
+// ---- The smaller dialogs, controls in creation (tab) order ----
+
+constexpr auto kAboutItems = std::to_array<DlgItemTemplate>({
+    {IDC_ABOUT_EMBLEM, Icon, "", 10, 25, 18, 20, 0, 0, IDI_EMBLEM},
+    {-1, Label, "Quillion v. 1.0", 40, 10, 105, 8, cs::SS_NOPREFIX | ws::GROUP},
+    {-1, Label, "Copyright © 1996 Marrowby", 40, 26, 141, 8, ws::GROUP},
+    {IDOK, DefPushButton, "OK", 153, 7, 57, 14, ws::TABSTOP | ws::GROUP},
+    {-1, Label, "Written by the Marrowby games team", 40, 40, 110, 8, ws::GROUP},
+    {-1, Label, "", 40, 55, 150, 8, ws::GROUP},
+    {-1, Label, "", 40, 63, 159, 8, ws::GROUP},
+    {-1, Label, "", 40, 71, 171, 8, ws::GROUP},
+});
+
+constexpr auto kInstructionsItems = std::to_array<DlgItemTemplate>({
+    {IDOK, DefPushButton, "OK", 50, 225, 175, 14, ws::TABSTOP},
+    {IDC_INSTRUCTIONS_EMBLEM, Icon, "", 125, 10, 18, 20, 0, ws::EX_DLGMODALFRAME, IDI_EMBLEM},
+    {-1, Icon, "", 50, 10, 18, 20, 0, ws::EX_DLGMODALFRAME, 168},  // blue spade
+    {-1, Icon, "", 200, 10, 18, 20, 0, ws::EX_DLGMODALFRAME, 155}, // purple octagon
+    {IDC_INSTRUCTIONS_LIST, ListBox, "", 10, 40, 255, 160,
+     ws::BORDER | ws::VSCROLL | ws::TABSTOP | cs::LBS_NOTIFY | cs::LBS_MULTIPLESEL |
+         cs::LBS_NOINTEGRALHEIGHT,
+     ws::EX_DLGMODALFRAME},
+    {IDC_DISCLAIMER_RADIO, RadioButton, "Disclaimer", 18, 208, 48, 10, ws::GROUP},
+    {IDC_EXAMPLE_RADIO, RadioButton, "Example", 216, 209, 43, 10},
+    {IDC_RULES_RADIO, RadioButton, "The Rules", 113, 209, 49, 10},
+});
+
+constexpr auto kHighScoresItems = std::to_array<DlgItemTemplate>({
+    {IDOK, DefPushButton, "OK", 45, 200, 165, 14, ws::TABSTOP},
+    {IDC_COMBINED_RADIO, RadioButton, "Combined", 105, 180, 47, 10, ws::GROUP},
+    {IDC_PLAYER1_RADIO, RadioButton, "Player 1", 25, 180, 41, 10},
+    {IDC_PLAYER2_RADIO, RadioButton, "Player 2", 190, 180, 41, 10},
+    {IDC_SCORE_LIST, ListView, "", 10, 55, 235, 115,
+     cs::LVS_REPORT | cs::LVS_NOSORTHEADER | ws::BORDER | ws::TABSTOP, ws::EX_DLGMODALFRAME},
+    {-1, Icon, "", 40, 5, 18, 20, 0, ws::EX_DLGMODALFRAME, 162}, // green club
+    {IDC_HIGH_SCORES_EMBLEM, Icon, "", 115, 5, 18, 20, 0, ws::EX_DLGMODALFRAME, IDI_EMBLEM},
+    {-1, Icon, "", 190, 5, 18, 20, 0, ws::EX_DLGMODALFRAME, 159}, // yellow heart
+    {-1, Label, "Games Played", 25, 38, 46, 8},
+    {IDC_GAMES_PLAYED, Edit, "", 80, 35, 30, 14, kReadOnlyNumber},
+    {-1, Label, "Average Score", 140, 38, 48, 8},
+    {IDC_AVERAGE_SCORE, Edit, "", 195, 35, 30, 14, kReadOnlyNumber},
+});
+
+// The icon is the board's green disc until the dialog shows the game's spare combination.
+constexpr auto kNewHighScoreItems = std::to_array<DlgItemTemplate>({
+    {IDOK, DefPushButton, "OK", 35, 75, 115, 14, ws::TABSTOP | ws::DISABLED},
+    {-1, Label, "Congratulations! You have reached the coveted", 16, 32, 152, 8},
+    {IDC_NEW_HIGH_SCORE_ICON, Icon, "", 80, 5, 18, 20, 0, ws::EX_DLGMODALFRAME, IDI_SLOT_GREEN},
+    {-1, Label, "high score list. Please enter your name.", 32, 40, 124, 8},
+    {IDC_NEW_HIGH_SCORE_NAME, Edit, "", 20, 55, 145, 14, kNameEntry},
+});
+
+constexpr auto kTutorialItems = std::to_array<DlgItemTemplate>({
+    {IDOK, DefPushButton, "OK", 25, 90, 50, 14, ws::TABSTOP},
+    {IDCANCEL, PushButton, "Cancel", 135, 90, 50, 14, ws::TABSTOP},
+    {IDC_TUTORIAL_TEXT, Edit, "", 6, 5, 199, 80,
+     cs::ES_MULTILINE | cs::ES_READONLY | ws::VSCROLL | cs::ES_AUTOVSCROLL | ws::BORDER |
+         ws::TABSTOP},
+});
+
+// OK stays disabled until the dialog is shown.
+constexpr auto kPlayerNameItems = std::to_array<DlgItemTemplate>({
+    {IDOK, DefPushButton, "OK", 35, 70, 80, 14, ws::TABSTOP | ws::DISABLED},
+    {-1, Label, "Please enter player name.", 35, 35, 85, 8},
+    {IDC_PLAYER_NAME_EMBLEM, Icon, "", 60, 5, 25, 23, 0, ws::EX_DLGMODALFRAME, IDI_EMBLEM},
+    {IDC_PLAYER_NAME_EDIT, Edit, "", 20, 50, 110, 14, kNameEntry},
+});
+
+constexpr const char* kFont = "MS Sans Serif";
+
+constexpr auto kTemplates = std::to_array<DlgTemplate>({
+    {IDD_ABOUTBOX, "About the Vantor Game", 217, 86, kFont, 8, kModalDialog, 0, 0, kAboutItems},
+    {IDD_BOARD, "Quillion", 393, 253, kFont, 8,
+     ws::POPUP | ws::VISIBLE | ws::CAPTION | ws::SYSMENU | ws::MINIMIZEBOX | ws::MODALFRAME,
+     ws::EX_APPWINDOW | ws::EX_STATICEDGE | ws::EX_CLIENTEDGE | ws::EX_CONTEXTHELP, IDR_BOARD_MENU,
+     kBoardItems},
+    {IDD_INSTRUCTIONS, "Instructions", 277, 247, kFont, 8, kModalDialog, ws::EX_STATICEDGE, 0,
+     kInstructionsItems},
+    {IDD_HIGH_SCORES, "High Scores", 257, 221, kFont, 8, kModalDialog, ws::EX_STATICEDGE, 0,
+     kHighScoresItems},
+    {IDD_NEW_HIGH_SCORE, "New High Score", 186, 95, kFont, 8, kModalDialog, ws::EX_STATICEDGE, 0,
+     kNewHighScoreItems},
+    // The tutorial's prompt can be dragged by its title bar but offers no way to close it.
+    {IDD_TUTORIAL, "Tutorial", 213, 111, kFont, 6, ws::POPUP | ws::CAPTION, ws::EX_STATICEDGE, 0,
+     kTutorialItems},
+    {IDD_PLAYER_NAME, "Enter New Player Name", 152, 90, kFont, 8,
+     ws::CAPTION | ws::SYSMENU | ws::MODALFRAME, 0, 0, kPlayerNameItems},
+});
+
+// ---- Menu 180 ----
+
+constexpr MenuItemTemplate kSeparator{nullptr, 0};
+
+constexpr auto kGameMenu = std::to_array<MenuItemTemplate>({
+    {"&New Game", ID_GAME_NEW},
+    kSeparator,
+    {"E&xit", ID_GAME_EXIT},
+});
+
+constexpr auto kInformationMenu = std::to_array<MenuItemTemplate>({
+    {"&High Scores", ID_INFO_HIGH_SCORES},
+    kSeparator,
+    {"&Instructions", ID_INFO_INSTRUCTIONS},
+    kSeparator,
+    {"&Begin Tutorial", ID_INFO_TUTORIAL},
+});
+
+constexpr auto kPlayerNamesMenu = std::to_array<MenuItemTemplate>({
+    {"Change Player &1 Name", ID_PLAYER1_NAME},
+    {"Change Player &2 Name", ID_PLAYER2_NAME},
+});
+
+constexpr auto kBoardMenu = std::to_array<MenuTemplate>({
+    {"&Game", kGameMenu},
+    {"&Information", kInformationMenu},
+    {"&Player Names", kPlayerNamesMenu},
+});
+
+// ---- String table ----
+
+struct StringResource {
+    int id;
+    const char* text;
+};
+
+constexpr auto kStrings = std::to_array<StringResource>({
+    {IDS_ABOUTBOX, "&About Zelk..."},
+});
+
+} // namespace
+
+const DlgTemplate* FindDialogTemplate(int templateId) {
+    for (const DlgTemplate& dialog : kTemplates) {
+        if (dialog.id == templateId) {
+            return &dialog;
+        }
+    }
+    return nullptr;
+}
+
+std::span<const MenuTemplate> FindMenu(int menuId) {
+    if (menuId == IDR_BOARD_MENU) {
+        return kBoardMenu;
+    }
+    return {};
+}
+
+const char* LoadResString(int stringId) {
+    for (const StringResource& string : kStrings) {
+        if (string.id == stringId) {
+            return string.text;
+        }
+    }
+    return "";
+}
