@@ -1,0 +1,74 @@
+// The Instructions window: each radio click refills the list with its whole page.
+#include "info/InstructionsDlg.h"
+
+#include "info/Emblem.h"
+#include "info/InstructionPages.h"
+#include "resources/ResourceIds.h"
+
+#include <QAbstractButton>
+
+CInstructionsDlg::CInstructionsDlg(QWidget* parent) : CDialog(IDD_INSTRUCTIONS, parent) {}
+
+CInstructionsDlg::~CInstructionsDlg() = default;
+
+void CInstructionsDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_INSTRUCTIONS_EMBLEM, m_emblem);
+    DDX_Control(pDX, IDC_DISCLAIMER_RADIO, m_disclaimerRadio);
+    DDX_Control(pDX, IDC_INSTRUCTIONS_LIST, m_textList);
+}
+
+bool CInstructionsDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    if (QWidget* list = m_textList.GetSafeHwnd()) {
+        list->setAccessibleName(QStringLiteral("Instructions text"));
+    }
+    // The controls are built anew for every opening, so their clicks are wired up here.
+    ConnectRadio(m_disclaimerRadio.GetSafeHwnd(), &CInstructionsDlg::OnDisclaimer);
+    ConnectRadio(GetDlgItem(IDC_RULES_RADIO), &CInstructionsDlg::OnRules);
+    ConnectRadio(GetDlgItem(IDC_EXAMPLE_RADIO), &CInstructionsDlg::OnExample);
+
+    m_disclaimerRadio.SetCheck(true);
+    StartEmblem(*this, m_nEmblemFrame, kEmblemPeriodMs);
+    OnDisclaimer();
+    return true;
+}
+
+void CInstructionsDlg::OnTimer(int id) {
+    StepEmblem(id, m_emblem, m_nEmblemFrame, kEmblemFrames);
+    CDialog::OnTimer(id);
+}
+
+void CInstructionsDlg::OnDestroy() {
+    CDialog::OnDestroy();
+    StopEmblem(*this);
+}
+
+void CInstructionsDlg::OnDisclaimer() {
+    ShowPage(DisclaimerPage());
+}
+void CInstructionsDlg::OnRules() {
+    ShowPage(RulesPage());
+}
+void CInstructionsDlg::OnExample() {
+    ShowPage(ExamplePage());
+}
+
+void CInstructionsDlg::ClearPage() {
+    for (int count = m_textList.GetCount(); count > 0; --count) {
+        m_textList.DeleteString(0);
+    }
+}
+
+void CInstructionsDlg::ConnectRadio(QWidget* radio, void (CInstructionsDlg::*handler)()) {
+    if (auto* button = qobject_cast<QAbstractButton*>(radio)) {
+        connect(button, &QAbstractButton::clicked, this, handler);
+    }
+}
+
+void CInstructionsDlg::ShowPage(std::span<const char* const> lines) {
+    ClearPage();
+    for (const char* line : lines) {
+        m_textList.AddString(QString::fromUtf8(line));
+    }
+}

@@ -1,0 +1,33 @@
+// CInstructionsDlg: the Instructions window, three pages of text chosen by radio buttons.
+#pragma once
+
+#include "platform/Controls.h"
+#include "platform/Dialog.h"
+
+#include <span>
+
+class CInstructionsDlg : public CDialog {
+    Q_OBJECT
+public:
+    explicit CInstructionsDlg(QWidget* parent = nullptr);
+    ~CInstructionsDlg() override;
+
+    void DoDataExchange(CDataExchange* pDX) override;
+    bool OnInitDialog() override;
+    void OnTimer(int id) override;
+    void OnDestroy() override;
+
+    void OnDisclaimer();
+    void OnRules();
+    void OnExample();
+    void ClearPage();
+
+    CStatic m_emblem;
+    CButton m_disclaimerRadio;
+    CListBox m_textList;
+    int m_nEmblemFrame = 0;
+
+private:
+    void ConnectRadio(QWidget* radio, void (CInstructionsDlg::*handler)());
+    void ShowPage(std::span<const char* const> lines);
+};
