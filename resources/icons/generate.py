@@ -122,7 +122,6 @@ COLORS = {
     "purple": Shade("#e2b8ff", "#9240d4", "#45127a"),
 }
 OLIVE = Shade("#dcdf86", "#939832", "#474a0c")
-GREY = Shade("#f2f4f6", "#b5bbc2", "#6b737c")
 LETTERS = {"red": "R", "green": "G", "blue": "B", "yellow": "Y", "purple": "P"}
 OUTLINE = "#1d2126"
 
@@ -276,7 +275,8 @@ def pinwheel(svg, cx, cy, radius, turn, blades=5, halo=None):
         outer = polar(cx, cy, radius * 0.98, a + 42)
         inner = polar(cx, cy, radius * 0.5, a + 74)
         d = (f"M{num(cx)},{num(cy)}L{num(tip[0])},{num(tip[1])}"
-             f"C{num(outer[0])},{num(outer[1])} {num(inner[0])},{num(inner[1])} {num(cx)},{num(cy)}Z")
+             f"C{num(outer[0])},{num(outer[1])} {num(inner[0])},{num(inner[1])} "
+             f"{num(cx)},{num(cy)}Z")
         lit = polar(cx, cy, radius * 0.55, a + 8)
         shade = polar(cx, cy, radius * 0.55, a + 52)
         fold = svg.linear([(0, "#ff8e7c"), (0.4, "#e8262a"), (1, "#8a0710")],
@@ -322,7 +322,8 @@ def emblem(frame):
 def app_icon():
     """Four colour tiles with the red pinwheel over them."""
     svg = Svg(32, 32)
-    tiles = (("green", 1.5, 1.5), ("blue", 16.5, 1.5), ("yellow", 1.5, 16.5), ("purple", 16.5, 16.5))
+    tiles = (("green", 1.5, 1.5), ("blue", 16.5, 1.5),
+             ("yellow", 1.5, 16.5), ("purple", 16.5, 16.5))
     for color, x, y in tiles:
         shade = COLORS[color]
         svg.add(el("rect", x=float(x + 0.6), y=float(y + 0.9), width=14, height=14, rx=3,
@@ -551,7 +552,8 @@ def face_up(kind):
             glossy_disc(svg, x, y, 4.6, COLORS[color])
     else:
         for (x, y), name in zip(FACE_CORNERS, ("diamond", "heart", "club", "spade")):
-            shape(svg, name, OLIVE, transform=f"translate({num(x - 5.6)} {num(y - 5.6)}) scale(0.35)")
+            place = f"translate({num(x - 5.6)} {num(y - 5.6)}) scale(0.35)"
+            shape(svg, name, OLIVE, transform=place)
     question_mark(svg, 21.5, 15.2, 22)
     return svg
 
@@ -602,8 +604,9 @@ def ratings():
         elif mark == "dot":
             svg.add(el("circle", cx=cx, cy=cy, r=1.4, fill="#000000"))
         else:
-            d = f"M{cx - 1.8},{cy - 1.8}L{cx + 1.8},{cy + 1.8}M{cx + 1.8},{cy - 1.8}L{cx - 1.8},{cy + 1.8}"
-            svg.add(el("path", d=d, stroke="#8c0a14", stroke_width=1.3, stroke_linecap="round"))
+            a, b, top, bottom = (num(v) for v in (cx - 1.8, cx + 1.8, cy - 1.8, cy + 1.8))
+            d = f"M{a},{top}L{b},{bottom}M{b},{top}L{a},{bottom}"
+            svg.add(el("path", d=d, stroke="#b0101e", stroke_width=1.3, stroke_linecap="round"))
     return svg
 
 
