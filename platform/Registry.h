@@ -1,0 +1,92 @@
+// The game's registry: keys named by backslash paths under a root, each holding typed values
+// of exact bytes, kept for each user in $XDG_DATA_HOME/quillion/registry.sqlite3.
+//
+// Key paths and value names compare without regard to ASCII case. The file comes into being
+// at the first write. Every call answers ERROR_SUCCESS only when it did what was asked; store
+// failures (unreadable file, full or read-only disk, a lock held too long) answer
+// ERROR_REGISTRY_IO_FAILED. Use from one thread at a time per transaction.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct RegistryKey;
+using HKEY = RegistryKey*;
+using REGSAM = std::uint32_t;
+
+extern HKEY const HKEY_LOCAL_MACHINE;
+
+inline constexpr long ERROR_SUCCESS = 0;
+inline constexpr long ERROR_FILE_NOT_FOUND = 2;
+inline constexpr long ERROR_ACCESS_DENIED = 5;
+inline constexpr long ERROR_INVALID_HANDLE = 6;
+inline constexpr long ERROR_INVALID_PARAMETER = 87;
+inline constexpr long ERROR_MORE_DATA = 234;
+inline constexpr long ERROR_REGISTRY_IO_FAILED = 1016;
+
+inline constexpr std::uint32_t REG_SZ = 1;
+inline constexpr std::uint32_t REG_BINARY = 3;
+
+inline constexpr REGSAM KEY_SET_VALUE = 0x0002;
+inline constexpr REGSAM KEY_READ = 0x20019;
+inline constexpr REGSAM KEY_ALL_ACCESS = 0xF003F;
+
+// Opens an existing key below `key`; ERROR_FILE_NOT_FOUND when it does not exist. A key opened
+// without KEY_SET_VALUE refuses writes.
+long RegOpenKeyEx(HKEY key, const char* subKey, REGSAM access, HKEY* result);
+// Opens a key below `key`, creating it and every missing key along the path.
+long RegCreateKeyEx(HKEY key, const char* subKey, REGSAM access, HKEY* result);
+// Reads a value. `*dataLength` is the buffer's capacity in and the data's length out; a buffer
+// too small answers ERROR_MORE_DATA with the length needed and leaves the buffer alone. A null
+// `data` asks only for the length, a null `type` does not ask for the type.
+long RegQueryValueEx(HKEY key, const char* valueName, std::uint32_t* type, unsigned char* data,
+                     std::uint32_t* dataLength);
+// Stores exactly `dataLength` bytes as the value, replacing any value of that name.
+long RegSetValueEx(HKEY key, const char* valueName, std::uint32_t type, const unsigned char* data,
+                   std::uint32_t dataLength);
+long RegCloseKey(HKEY key);
+
+// Where the store lives for this process's environment now; empty when there is no home.
+std::string RegistryFilePath();
+
+class RegistryStore;
+
+// Groups the registry calls made while it lives into one transaction: a Write transaction
+// holds the store's write lock from its start, so what it reads stays true until Commit, and
+// either all its writes reach the file or none. A transaction begun while another is open on
+// the same thread joins it: a nested Write one commits or rolls back only its own part, and a
+// Read one sees the outer one's writes. Whatever is not committed is rolled back when the
+// object goes. A transaction that failed to begin makes every call within it fail, so that no
+// write slips out on its own.
+class RegistryTransaction {
+public:
+    enum class Mode { Read, Write };
+
+    explicit RegistryTransaction(Mode mode = Mode::Write);
+    ~RegistryTransaction();
+    RegistryTransaction(const RegistryTransaction&) = delete;
+    RegistryTransaction& operator=(const RegistryTransaction&) = delete;
+
+    // ERROR_SUCCESS while the transaction can be used.
+    long Status() const { return m_nStatus; }
+    // For the outermost transaction: ERROR_SUCCESS once the writes are safely in the file.
+    long Commit();
+
+    // The store the registry calls run on; null for a Read transaction while no store exists.
+    RegistryStore* Store() const { return m_pStore; }
+
+private:
+    // How this transaction stands on the store's own transaction.
+    enum class Level { None, Outermost, Savepoint, Joined };
+
+    long Begin(Mode mode);
+    void End(bool commit);
+
+    RegistryTransaction* m_pOuter;
+    std::unique_ptr<RegistryStore> m_pOwnStore;
+    RegistryStore* m_pStore = nullptr;
+    bool m_bWritable = false;
+    Level m_level = Level::None;
+    long m_nStatus = ERROR_SUCCESS;
+};
