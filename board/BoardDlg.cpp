@@ -1,0 +1,579 @@
+// The game board: its controls and start-up, and the turn controller that draws the game
+// model onto them.
+#include "board/BoardDlg.h"
+
+#include "board/StatusTexts.h"
+#include "info/AboutDlg.h"
+#include "records/EndOfGame.h"
+#include "records/NewHighScoreDlg.h"
+#include "records/PlayerNameDlg.h"
+#include "records/RecordsLayout.h"
+#include "resources/ResourceIds.h"
+#include "tutorial/TutorialDlg.h"
+#include "tutorial/TutorialScript.h"
+
+#include <ctime>
+
+namespace {
+
+constexpr std::array<int, 10> kPaletteIds{1132, 1134, 1136, 1138, 1140,
+                                          1142, 1144, 1146, 1157, 1158};
+constexpr std::array<int, 8> kTurnIndicatorIds{1149, 1153, 1150, 1154, 1151, 1155, 1152, 1156};
+constexpr std::array<int, 10> kScoreBoxIds{1131, 1139, 1133, 1141, 1135,
+                                           1143, 1137, 1145, 1147, 1148};
+constexpr std::array<int, 2> kNameLabelIds{IDC_PLAYER1_LABEL, IDC_PLAYER2_LABEL};
+constexpr const char* kCombinedName = "Combined";
+constexpr int kPlayer1Total = 8;
+constexpr int kPlayer2Total = 9;
+
+constexpr int kStatusBarRightEdge = 2000;
+constexpr int kCombinations = 25;
+constexpr int kSpareDeckPosition = 24;
+// A combination outside the chart shows as the green club, as it always has.
+constexpr int kUnknownComboIcon = 162;
+
+constexpr std::array<const char*, 5> kColorNames{"red", "green", "blue", "yellow", "purple"};
+constexpr std::array<const char*, 5> kShapeNames{"octagon", "heart", "club", "spade", "diamond"};
+
+constexpr int kSlotsPerRow = CGameModel::kCodeLength;
+constexpr int kRows = CGameModel::kRows;
+
+int SlotIndex(int row, int column) {
+    return (row - 1) * kSlotsPerRow + column;
+}
+
+// Controls of a board row are numbered from the top row down, left to right.
+int RowControlId(int topId, int index) {
+    const int row = index / kSlotsPerRow + 1;
+    return topId + kSlotsPerRow * (kRows - row) + index % kSlotsPerRow;
+}
+
+int ChipIcon(ChipKind chip) {
+    switch (chip) {
+    case ChipKind::Black:
+        return IDI_CHIP_BLACK;
+    case ChipKind::White:
+        return IDI_CHIP_WHITE;
+    case ChipKind::NoChip:
+        break;
+    }
+    return IDI_CHIP_MISS;
+}
+
+void WriteNumber(CEdit& box, int value) {
+    box.SetSel(0, -1);
+    box.ScrollCaret();
+    box.ReplaceSel(QString::number(value));
+}
+
+QString FitName(const QString& name) {
+    return name.left(static_cast<int>(kPlayerNameChars));
+}
+
+std::string ToRecordText(const QString& text) {
+    return text.toLatin1().toStdString();
+}
+
+void Describe(CWnd& control, const QString& description) {
+    if (QWidget* widget = control.GetSafeHwnd()) {
+        widget->setAccessibleDescription(description);
+    }
+}
+
+void Name(CWnd& control, const QString& name) {
+    if (QWidget* widget = control.GetSafeHwnd()) {
+        widget->setAccessibleName(name);
+    }
+}
+
+QString TurnText(int turn) {
+    return QStringLiteral("Player %1, round %2").arg(turn % 2 + 1).arg(turn / 2 + 1);
+}
+
+} // namespace
+
+CBoardDlg::CBoardDlg(QWidget* parent) : CDialog(IDD_BOARD, parent), m_hAppIcon(IDI_APP) {}
+
+CBoardDlg::~CBoardDlg() = default;
+
+void CBoardDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    for (std::size_t i = 0; i < m_paletteTiles.size(); ++i) {
+        DDX_Control(pDX, kPaletteIds[i], m_paletteTiles[i]);
+    }
+    for (std::size_t t = 0; t < m_turnIndicators.size(); ++t) {
+        DDX_Control(pDX, kTurnIndicatorIds[t], m_turnIndicators[t]);
+    }
+    for (std::size_t i = 0; i < m_scoreBoxes.size(); ++i) {
+        DDX_Control(pDX, kScoreBoxIds[i], m_scoreBoxes[i]);
+    }
+    DDX_Control(pDX, IDC_NEXT_PLAYER, m_nextPlayerButton);
+    for (int c = 0; c < kCombinations; ++c) {
+        DDX_Control(pDX, IDC_CHART_FIRST + c, m_chartCells[c]);
+    }
+    for (int k = 0; k < kRows * kSlotsPerRow; ++k) {
+        DDX_Control(pDX, RowControlId(IDC_COLOR_SLOT_TOP, k), m_colorSlots[k]);
+        DDX_Control(pDX, RowControlId(IDC_SHAPE_SLOT_TOP, k), m_shapeSlots[k]);
+        DDX_Control(pDX, RowControlId(IDC_SHAPE_CHIP_TOP, k), m_shapeChipIcons[k]);
+        DDX_Control(pDX, RowControlId(IDC_COLOR_CHIP_TOP, k), m_colorChipIcons[k]);
+    }
+    for (std::size_t p = 0; p < m_nameLabels.size(); ++p) {
+        DDX_Control(pDX, kNameLabelIds[p], m_nameLabels[p]);
+    }
+}
+
+bool CBoardDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    for (int p = 0; p < 2; ++p) {
+        m_playerNames[p] = FitName(QString::fromLatin1(LoadPlayerName(p + 1).c_str()));
+        m_nameLabels[p].SetWindowText(m_playerNames[p]);
+    }
+    if (m_statusBar.Create(this, IDC_STATUSBAR)) {
+        const int rightEdges[] = {kStatusBarRightEdge};
+        m_statusBar.SetParts(1, rightEdges);
+    }
+    AppendAboutItem();
+    SetIcon(m_hAppIcon);
+    m_colorGuessButton.AutoLoad(IDC_COLOR_GUESS, this);
+    m_colorGuessButton.SizeToContent();
+    m_shapeGuessButton.AutoLoad(IDC_SHAPE_GUESS, this);
+    m_shapeGuessButton.SizeToContent();
+    InitializeTiles();
+    DescribeControls();
+    OnNewGame();
+    return true;
+}
+
+void CBoardDlg::AppendAboutItem() {
+    const QString about = QString::fromUtf8(LoadResString(IDS_ABOUTBOX));
+    if (about.isEmpty()) {
+        return;
+    }
+    CMenu* systemMenu = GetSystemMenu(false);
+    systemMenu->AppendMenu(CMenu::MF_SEPARATOR);
+    systemMenu->AppendMenu(CMenu::MF_STRING, ID_SYSMENU_ABOUT, about);
+}
+
+void CBoardDlg::InitializeTiles() {
+    for (int item = 0; item < static_cast<int>(m_paletteTiles.size()); ++item) {
+        m_paletteTiles[item].Initialize(kPaletteRow, item, this);
+    }
+    for (int k = 0; k < kRows * kSlotsPerRow; ++k) {
+        m_colorSlots[k].Initialize(k / kSlotsPerRow + 1, kNoItem, this);
+        m_shapeSlots[k].Initialize(k / kSlotsPerRow + 1 + kRows, kNoItem, this);
+    }
+}
+
+// Screen readers name an icon control by the picture it shows; the description says where it
+// stands, which the picture alone does not.
+void CBoardDlg::DescribeControls() {
+    for (int k = 0; k < kRows * kSlotsPerRow; ++k) {
+        const int row = k / kSlotsPerRow + 1;
+        const int place = k % kSlotsPerRow + 1;
+        Describe(m_colorSlots[k], QStringLiteral("color row %1, slot %2").arg(row).arg(place));
+        Describe(m_shapeSlots[k], QStringLiteral("shape row %1, slot %2").arg(row).arg(place));
+        Describe(m_colorChipIcons[k], QStringLiteral("color row %1, chip %2").arg(row).arg(place));
+        Describe(m_shapeChipIcons[k], QStringLiteral("shape row %1, chip %2").arg(row).arg(place));
+    }
+    for (int c = 0; c < kCombinations; ++c) {
+        Describe(m_chartCells[c],
+                 QStringLiteral("chart, %1 %2")
+                     .arg(QLatin1String(kColorNames[c % 5]), QLatin1String(kShapeNames[c / 5])));
+    }
+    for (std::size_t item = 0; item < m_paletteTiles.size(); ++item) {
+        Describe(m_paletteTiles[item], IsColorItem(static_cast<int>(item))
+                                           ? QStringLiteral("Colors palette")
+                                           : QStringLiteral("Shapes palette"));
+    }
+    for (int t = 0; t < CGameModel::kTurns; ++t) {
+        Describe(m_turnIndicators[t], TurnText(t) + QStringLiteral(" turn indicator"));
+        Name(m_scoreBoxes[t], TurnText(t) + QStringLiteral(" score"));
+    }
+    Name(m_scoreBoxes[kPlayer1Total], QStringLiteral("Player 1 total score"));
+    Name(m_scoreBoxes[kPlayer2Total], QStringLiteral("Player 2 total score"));
+    Name(m_colorGuessButton, QStringLiteral("Color Guess"));
+    Name(m_shapeGuessButton, QStringLiteral("Shape Guess"));
+}
+
+void CBoardDlg::OnSysCommand(unsigned id, long lParam) {
+    if ((id & ~0xFu) == ID_SYSMENU_ABOUT) {
+        CAboutDlg about;
+        about.DoModal();
+        return;
+    }
+    CDialog::OnSysCommand(id, lParam);
+}
+
+bool CBoardDlg::OnCommand(int id) {
+    switch (id) {
+    case IDC_COLOR_GUESS:
+        OnColorGuess();
+        return true;
+    case IDC_SHAPE_GUESS:
+        OnShapeGuess();
+        return true;
+    case IDC_NEXT_PLAYER:
+        OnNextPlayer();
+        return true;
+    case ID_BOARD_NEW_GAME:
+        OnNewGame();
+        return true;
+    case ID_BOARD_TUTORIAL:
+        OnTutorial();
+        return true;
+    case ID_BOARD_PLAYER1_NAME:
+        OnChangePlayer1Name();
+        return true;
+    case ID_BOARD_PLAYER2_NAME:
+        OnChangePlayer2Name();
+        return true;
+    default:
+        return CDialog::OnCommand(id);
+    }
+}
+
+// Closing asks nothing: the Exit command has asked already, and the close box ends the game
+// as it stands, with nothing recorded.
+void CBoardDlg::OnClose() {
+    CDialog::OnClose();
+}
+
+void CBoardDlg::SetStatusText(const QString& text) {
+    m_statusBar.SetText(text, 0);
+}
+
+CBoardDlg::SideControls CBoardDlg::Side(GuessSide side) {
+    if (side == GuessSide::Color) {
+        return {m_colorSlots, m_colorChipIcons, m_colorGuessButton};
+    }
+    return {m_shapeSlots, m_shapeChipIcons, m_shapeGuessButton};
+}
+
+int CBoardDlg::SideRow(GuessSide side) const {
+    return side == GuessSide::Color ? m_game.colorRow : m_game.shapeRow;
+}
+
+void CBoardDlg::OnColorGuess() {
+    OnGuess(GuessSide::Color);
+}
+
+void CBoardDlg::OnShapeGuess() {
+    OnGuess(GuessSide::Shape);
+}
+
+void CBoardDlg::OnGuess(GuessSide side) {
+    SideControls controls = Side(side);
+    controls.button.EnableWindow(false);
+    const int row = SideRow(side);
+    if (row > kRows) {
+        return;
+    }
+    std::array<int, 3> items{};
+    for (int column = 0; column < kSlotsPerRow; ++column) {
+        items[column] = controls.tiles[SlotIndex(row, column)].m_nItem;
+    }
+    const GuessResult result = side == GuessSide::Color ? m_game.EvaluateColorGuess(items)
+                                                        : m_game.EvaluateShapeGuess(items);
+    PlaceChips(side, result.row, result.chips);
+    if (!result.sideFinished) {
+        PrepareRow(side, SideRow(side));
+    } else if (!result.turnComplete) {
+        FinishSide(side, result);
+    } else {
+        RedrawChart();
+        ShowScores();
+        if (result.gameOver) {
+            SetStatusText(kGameCompleteText);
+            UpdateRecords();
+        } else {
+            SetStatusText(kPatternCompleteText);
+            m_nextPlayerButton.EnableWindow(true);
+        }
+    }
+}
+
+// The first side finished tells which colours (shapes) the code leaves out.
+void CBoardDlg::FinishSide(GuessSide side, const GuessResult& result) {
+    if (side == GuessSide::Color) {
+        SetStatusText(kColorsFinishedText);
+        for (int color : result.excluded) {
+            MarkColorUnavailable(color);
+        }
+    } else {
+        SetStatusText(kShapesFinishedText);
+        for (int shape : result.excluded) {
+            MarkShapeUnavailable(shape);
+        }
+    }
+}
+
+void CBoardDlg::OnNextPlayer() {
+    ClearBoards();
+    m_game.StartTurn();
+    PrepareColorRow(1);
+    PrepareShapeRow(1);
+    ShowTurnIndicator(m_game.CurrentTurn() + 1);
+}
+
+void CBoardDlg::OnNewGame() {
+    StartNewGame(std::nullopt);
+}
+
+void CBoardDlg::DealSeededGame(std::uint32_t seed) {
+    StartNewGame(seed);
+}
+
+void CBoardDlg::StartNewGame(std::optional<std::uint32_t> seed) {
+    ResetChart();
+    if (seed) {
+        m_game.NewGame(*seed);
+    } else {
+        m_game.NewGame();
+    }
+    ClearBoards();
+    PrepareColorRow(1);
+    PrepareShapeRow(1);
+    ShowScores();
+    ShowTurnIndicator(1);
+}
+
+void CBoardDlg::ClearBoards() {
+    for (std::array<CIconTile, 24>* tiles : {&m_colorSlots, &m_shapeSlots}) {
+        for (CIconTile& slot : *tiles) {
+            slot.ClearItem();
+            slot.SetIcon(IDI_SLOT_EMPTY);
+        }
+    }
+    for (std::array<CStatic, 24>* chips : {&m_colorChipIcons, &m_shapeChipIcons}) {
+        for (CStatic& chip : *chips) {
+            chip.SetIcon(IDI_CHIP_NONE);
+        }
+    }
+    m_colorGuessButton.EnableWindow(false);
+    m_shapeGuessButton.EnableWindow(false);
+    m_nextPlayerButton.EnableWindow(false);
+}
+
+void CBoardDlg::PrepareColorRow(int row) {
+    PrepareRow(GuessSide::Color, row);
+}
+
+void CBoardDlg::PrepareShapeRow(int row) {
+    PrepareRow(GuessSide::Shape, row);
+}
+
+void CBoardDlg::PrepareRow(GuessSide side, int row) {
+    ShowRowIcon(side, row, IDI_EMBLEM);
+    SetStatusText(kConstructGuessText);
+}
+
+void CBoardDlg::ShowRowIcon(GuessSide side, int row, int iconId) {
+    SideControls controls = Side(side);
+    for (int column = 0; column < kSlotsPerRow; ++column) {
+        controls.tiles[SlotIndex(row, column)].SetIcon(iconId);
+    }
+}
+
+void CBoardDlg::PlaceChips(GuessSide board, int row, const std::array<ChipKind, 3>& chips) {
+    SideControls controls = Side(board);
+    for (int position = 0; position < kSlotsPerRow; ++position) {
+        controls.chipIcons[SlotIndex(row, position)].SetIcon(ChipIcon(chips[position]));
+    }
+}
+
+void CBoardDlg::ResetChart() {
+    for (int c = 0; c < kCombinations; ++c) {
+        m_chartCells[c].SetIcon(ComboIcon(c, true));
+    }
+}
+
+void CBoardDlg::MarkUnavailable(int combination) {
+    m_chartCells[combination].SetIcon(IDI_USED);
+}
+
+void CBoardDlg::MarkColorUnavailable(int color) {
+    for (int shape = 0; shape < 5; ++shape) {
+        MarkUnavailable(5 * shape + color);
+    }
+}
+
+void CBoardDlg::MarkShapeUnavailable(int shape) {
+    for (int color = 0; color < 5; ++color) {
+        MarkUnavailable(5 * shape + color);
+    }
+}
+
+// Shows exactly the combinations of the finished codes as used, which also undoes the marks
+// that a side finished first had added.
+void CBoardDlg::RedrawChart() {
+    ResetChart();
+    for (int position = 0; position < m_game.patternIndex; ++position) {
+        MarkUnavailable(m_game.deck[position]);
+    }
+}
+
+void CBoardDlg::ShowScores() {
+    for (int t = 0; t < CGameModel::kTurns; ++t) {
+        WriteNumber(m_scoreBoxes[t], m_game.turnScores[t]);
+    }
+    WriteNumber(m_scoreBoxes[kPlayer1Total], m_game.player1Total);
+    WriteNumber(m_scoreBoxes[kPlayer2Total], m_game.player2Total);
+}
+
+void CBoardDlg::ShowTurnIndicator(int turnPlusOne) {
+    for (CStatic& indicator : m_turnIndicators) {
+        indicator.SetIcon(IDI_DOT);
+    }
+    if (turnPlusOne >= 1 && turnPlusOne <= CGameModel::kTurns) {
+        m_turnIndicators[turnPlusOne - 1].SetIcon(IDI_ARROW);
+    }
+}
+
+int CBoardDlg::ComboIcon(int value, bool isCombination) const {
+    int combination = value;
+    if (!isCombination) {
+        combination = value >= 0 && value < kCombinations ? m_game.deck[value] : -1;
+    }
+    if (combination < 0 || combination >= kCombinations) {
+        return kUnknownComboIcon;
+    }
+    // There is no icon 171: the last row of the chart starts at 172.
+    return combination < 20 ? IDI_COMBO_FIRST + combination : IDI_COMBO_FIRST + 1 + combination;
+}
+
+void CBoardDlg::UpdateGuessButtons() {
+    SetStatusText(kAdditionalIconsText);
+    UpdateGuessButton(GuessSide::Color, kEnterColorGuessText);
+    UpdateGuessButton(GuessSide::Shape, kEnterShapeGuessText);
+}
+
+// A finished side keeps its button as it is.
+void CBoardDlg::UpdateGuessButton(GuessSide side, const char* readyText) {
+    const int row = SideRow(side);
+    if (row < 1 || row > kRows) {
+        return;
+    }
+    SideControls controls = Side(side);
+    bool full = true;
+    for (int column = 0; column < kSlotsPerRow; ++column) {
+        full = full && controls.tiles[SlotIndex(row, column)].m_nItem != kNoItem;
+    }
+    controls.button.EnableWindow(full);
+    if (full) {
+        SetStatusText(readyText);
+    }
+}
+
+void CBoardDlg::UpdateRecords() {
+    CNewHighScoreDlg prompt;
+    const FinishedGame game{
+        {m_game.player1Total, m_game.player2Total, m_game.combinedTotal},
+        {ToRecordText(m_playerNames[0]), ToRecordText(m_playerNames[1]), kCombinedName},
+        FormatDateText(std::time(nullptr))};
+    const int spareIcon = ComboIcon(kSpareDeckPosition, false);
+    RecordFinishedGame(game, [&](int, const std::string& defaultName) {
+        qstrncpy(prompt.m_szName, defaultName.c_str(), sizeof prompt.m_szName);
+        prompt.SetComboIcon(spareIcon);
+        prompt.DoModal();
+        return std::string(prompt.m_szName);
+    });
+}
+
+void CBoardDlg::OnChangePlayer1Name() {
+    RenamePlayer(1);
+}
+
+void CBoardDlg::OnChangePlayer2Name() {
+    RenamePlayer(2);
+}
+
+// Cancel applies and stores the name as well: the prompt starts with the current one.
+void CBoardDlg::RenamePlayer(int player) {
+    const int entry = player - 1;
+    CPlayerNameDlg dialog;
+    qstrncpy(dialog.m_szName, m_playerNames[entry].toLatin1().constData(), sizeof dialog.m_szName);
+    dialog.DoModal();
+    if (dialog.m_szName[0] == '\0') {
+        return;
+    }
+    m_playerNames[entry] = FitName(QString::fromLatin1(dialog.m_szName));
+    m_nameLabels[entry].SetWindowText(m_playerNames[entry]);
+    SavePlayerName(player, ToRecordText(m_playerNames[entry]));
+}
+
+void CBoardDlg::OnTutorial() {
+    StartNewGame(std::nullopt);
+    RunTutorialActions(TutorialSetUp());
+    SetStatusText(QString::fromUtf8(kTutorialStatus));
+    CTutorialDlg prompt;
+    for (const TutorialStep& step : TutorialSteps()) {
+        RunTutorialActions(step.actions);
+        if (!ShowTutorialPrompt(prompt, step)) {
+            break;
+        }
+    }
+    StartNewGame(std::nullopt);
+}
+
+// Returns false when the player cancelled the tutorial.
+bool CBoardDlg::ShowTutorialPrompt(CTutorialDlg& prompt, const TutorialStep& step) {
+    prompt.m_strText = QString::fromUtf8(step.text);
+    const QPoint origin = frameGeometry().topLeft();
+    prompt.m_nX = origin.x() + step.xOffset;
+    prompt.m_nY = origin.y() + kTutorialPromptY;
+    return prompt.DoModal() != IDCANCEL;
+}
+
+void CBoardDlg::RunTutorialActions(std::span<const TutorialAction> actions) {
+    for (const TutorialAction& action : actions) {
+        RunTutorialAction(action);
+    }
+}
+
+// The script shows icons directly: nothing is evaluated and no slot is given an item.
+void CBoardDlg::RunTutorialAction(const TutorialAction& action) {
+    const GuessSide side =
+        action.board == TutorialBoard::Color ? GuessSide::Color : GuessSide::Shape;
+    switch (action.op) {
+    case TutorialOp::ShowSlotIcons:
+        for (int column = 0; column < kSlotsPerRow; ++column) {
+            if (action.icons[column] != 0) {
+                Side(side).tiles[SlotIndex(action.row, column)].SetIcon(action.icons[column]);
+            }
+        }
+        break;
+    case TutorialOp::ShowChips:
+        PlaceChips(side, action.row, action.chips);
+        break;
+    case TutorialOp::MarkUnavailable:
+        for (int i = 0; i < action.count; ++i) {
+            MarkUnavailable(action.combos[i]);
+        }
+        break;
+    case TutorialOp::EnableButton:
+        if (CWnd* button = ButtonById(action.control)) {
+            button->EnableWindow(action.enable);
+        }
+        break;
+    case TutorialOp::SetTurnScore:
+        m_game.SetTurnScore(action.turn, action.score);
+        ShowScores();
+        break;
+    case TutorialOp::ShowTurnIndicator:
+        ShowTurnIndicator(action.turn);
+        break;
+    }
+}
+
+CWnd* CBoardDlg::ButtonById(int id) {
+    switch (id) {
+    case IDC_COLOR_GUESS:
+        return &m_colorGuessButton;
+    case IDC_SHAPE_GUESS:
+        return &m_shapeGuessButton;
+    case IDC_NEXT_PLAYER:
+        return &m_nextPlayerButton;
+    default:
+        return nullptr;
+    }
+}

@@ -1,0 +1,44 @@
+// CIconTile: a palette icon or a guess slot, which can be dragged from and dropped onto.
+#pragma once
+
+#include "board/TileDropTarget.h"
+#include "platform/Controls.h"
+#include "platform/OleDragDrop.h"
+
+class CBoardDlg;
+
+inline constexpr int kNoItem = 999;     // an empty slot
+inline constexpr int kPaletteRow = 999; // a palette tile lies on neither board
+inline constexpr int kColorBoardTopRow = 8;
+
+inline bool IsColorItem(int item) {
+    return item >= 0 && item <= 4;
+}
+inline bool IsShapeItem(int item) {
+    return item >= 5 && item <= 9;
+}
+// The icon a guess slot shows while it holds `item` (0-9).
+int ItemSlotIcon(int item);
+
+class CIconTile : public CStatic {
+public:
+    // Registers the tile as a drop target, then takes its board row, its item and its board.
+    void Initialize(int row, int item, CBoardDlg* board);
+    // Forgets the item; the picture stays until the board sets another.
+    void ClearItem() { m_nItem = kNoItem; }
+
+    void OnLButtonDown(Qt::KeyboardModifiers flags, QPoint point) override;
+    void OnRButtonDown(Qt::KeyboardModifiers flags, QPoint point) override;
+
+    // Offers the tile's item as text in m_dataSource, the way a drag from it carries it.
+    void CachePayload();
+    bool IsOnColorBoard() const { return m_nRow <= kColorBoardTopRow; }
+    // Whether the tile is a slot of the row of its board that takes drops and removals now.
+    bool IsInAcceptingRow() const;
+
+    COleDataSource m_dataSource;
+    int m_nRow = kPaletteRow;
+    int m_nItem = kNoItem;
+    CBoardDlg* m_pBoard = nullptr;
+    CTileDropTarget m_dropTarget;
+};
