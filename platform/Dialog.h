@@ -6,14 +6,20 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QPointer>
 #include <QString>
 #include <map>
+#include <memory>
 #include <vector>
 
 class CDialog;
 class CWnd;
 class QMenu;
 class QMenuBar;
+class QPushButton;
+class QShortcut;
+class QToolButton;
+class QVBoxLayout;
 
 // The data exchange of one UpdateData call: loading controls (false) or saving and
 // validating their values (true).
@@ -82,6 +88,8 @@ public:
     CMenu* GetSystemMenu(bool revert = false);
     void SetIcon(int iconId); // window icon (title bar, task bar, minimised window)
     QMenuBar* GetMenuBar() const { return m_pMenuBar; }
+    // The area below the menu bar that holds the template's controls (and the status bar).
+    QWidget* GetClientArea() const { return m_pClient; }
 
     // Hooks, public so that tests can drive them the way the window system would.
     virtual void DoDataExchange(CDataExchange* pDX);
@@ -92,7 +100,9 @@ public:
     virtual void OnTimer(int id);
     virtual void OnDestroy();
     virtual void OnShowWindow(bool show);
-    virtual bool OnCommand(int id); // false: not handled here
+    // false: not handled here. A click on a control with an id arrives here too, except OK and
+    // Cancel, which run OnOK and OnCancel.
+    virtual bool OnCommand(int id);
     virtual void OnSysCommand(unsigned id, long lParam);
 
 protected:
@@ -110,13 +120,25 @@ private:
     void OpenSystemMenu();
     void DestroyControls();
     QSize DialogBaseUnits() const;
+    void OnControlClicked(int id);
+    void PressEnter();
+    void FocusFirstTabStop();
+    void KillAllTimers();
 
     const DlgTemplate* m_pTemplate;
+    QSize m_baseUnits;            // the dialog font's base units, in pixels
+    QVBoxLayout* m_pLayout;       // the menu bar above the client area, at their fixed sizes
     QWidget* m_pClient = nullptr; // holds the template's controls, below the menu bar
     QMenuBar* m_pMenuBar = nullptr;
+    QToolButton* m_pSystemMenuButton = nullptr;
+    QShortcut* m_pSystemMenuKey = nullptr;
     QMenu* m_pSystemMenu = nullptr;
-    CMenu* m_pSystemCMenu = nullptr;
+    std::unique_ptr<CMenu> m_pSystemCMenu;
+    QPointer<QPushButton> m_pDefaultButton;
     QHash<int, QWidget*> m_controls;
-    std::map<int, int> m_timers; // our id -> Qt timer id
+    std::vector<QWidget*> m_templateOrder; // the controls in creation (tab) order
+    std::map<int, int> m_timers;           // our id -> Qt timer id
     bool m_bBuilt = false;
+    bool m_bShownSinceBuild = false;
+    bool m_bEnded = false; // EndDialog has run since the window was built
 };

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -47,4 +48,5 @@ protected:
 
 private:
     QPointer<QWidget> m_pWidget;
+    bool m_bDelivering = false; // the control is handling a press before the handler runs
 };

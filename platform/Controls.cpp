@@ -1,0 +1,393 @@
+// The control classes the game drives, each a thin layer over the widget its template made.
+#include "platform/Controls.h"
+
+#include "platform/Dialog.h"
+#include "platform/IconPixmaps.h"
+#include "platform/TemplateWidgets.h"
+#include "resources/IconTable.h"
+
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr int kImageRole = Qt::UserRole + 1;
+constexpr int kDefaultEditLimit = 30000; // what an edit box takes before any limit is set
+
+qreal ScreenPixelRatio() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->devicePixelRatio() : 1.0;
+}
+
+// Keeps a status bar on the bottom edge of its parent, at its own height, as the parent's size
+// changes.
+class BottomDock : public QObject {
+public:
+    explicit BottomDock(QWidget* bar) : QObject(bar), m_pBar(bar) {
+        bar->parentWidget()->installEventFilter(this);
+        Place();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize && watched == m_pBar->parentWidget()) {
+            Place();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Place() {
+        const QWidget* parent = m_pBar->parentWidget();
+        const int height = m_pBar->sizeHint().height();
+        m_pBar->setGeometry(0, parent->height() - height, parent->width(), height);
+    }
+    QWidget* m_pBar;
+};
+
+} // namespace
+
+// ---- CStatic ----
+
+void CStatic::SetIcon(int iconId) {
+    if (auto* icon = qobject_cast<IconLabel*>(GetSafeHwnd())) {
+        icon->setIconId(iconId);
+    }
+}
+
+int CStatic::GetIcon() const {
+    const auto* icon = qobject_cast<const IconLabel*>(GetSafeHwnd());
+    return icon != nullptr ? icon->iconId() : 0;
+}
+
+// ---- CButton ----
+
+void CButton::SetCheck(bool checked) {
+    if (auto* button = qobject_cast<QAbstractButton*>(GetSafeHwnd())) {
+        button->setChecked(checked);
+    }
+}
+
+bool CButton::GetCheck() const {
+    const auto* button = qobject_cast<const QAbstractButton*>(GetSafeHwnd());
+    return button != nullptr && button->isChecked();
+}
+
+// ---- CEdit ----
+
+void CEdit::SetSel(int start, int end) {
+    if (auto* edit = qobject_cast<QLineEdit*>(GetSafeHwnd())) {
+        const int last = end < 0 ? static_cast<int>(edit->text().size()) : end;
+        if (start < 0) {
+            edit->deselect();
+        } else {
+            edit->setSelection(start, last - start);
+        }
+    } else if (auto* edit = qobject_cast<QPlainTextEdit*>(GetSafeHwnd())) {
+        QTextCursor cursor = edit->textCursor();
+        const int length = static_cast<int>(edit->toPlainText().size());
+        if (start < 0) {
+            cursor.clearSelection();
+        } else {
+            cursor.setPosition(std::min(start, length));
+            cursor.setPosition(end < 0 ? length : std::min(end, length), QTextCursor::KeepAnchor);
+        }
+        edit->setTextCursor(cursor);
+    }
+}
+
+void CEdit::ReplaceSel(const QString& text) {
+    if (auto* edit = qobject_cast<QLineEdit*>(GetSafeHwnd())) {
+        edit->insert(text);
+    } else if (auto* edit = qobject_cast<QPlainTextEdit*>(GetSafeHwnd())) {
+        edit->textCursor().insertText(text);
+    }
+}
+
+void CEdit::ScrollCaret() {
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(GetSafeHwnd())) {
+        edit->ensureCursorVisible();
+    }
+}
+
+void CEdit::SetLimitText(int maxChars) {
+    SetTypingLimit(GetSafeHwnd(), maxChars);
+}
+
+int CEdit::GetLimitText() const {
+    const int limit = TypingLimit(GetSafeHwnd());
+    return limit == INT_MAX ? kDefaultEditLimit : limit;
+}
+
+// ---- CListBox ----
+
+namespace {
+QListWidget* ListOf(const CWnd& wnd) {
+    return qobject_cast<QListWidget*>(wnd.GetSafeHwnd());
+}
+} // namespace
+
+int CListBox::GetCount() const {
+    const QListWidget* list = ListOf(*this);
+    return list != nullptr ? list->count() : 0;
+}
+
+int CListBox::AddString(const QString& text) {
+    QListWidget* list = ListOf(*this);
+    if (list == nullptr) {
+        return -1;
+    }
+    list->addItem(text);
+    return list->count() - 1;
+}
+
+int CListBox::DeleteString(int index) {
+    QListWidget* list = ListOf(*this);
+    if (list == nullptr || index < 0 || index >= list->count()) {
+        return -1;
+    }
+    delete list->takeItem(index);
+    return list->count();
+}
+
+void CListBox::ResetContent() {
+    if (QListWidget* list = ListOf(*this)) {
+        list->clear();
+    }
+}
+
+QString CListBox::GetText(int index) const {
+    const QListWidget* list = ListOf(*this);
+    const QListWidgetItem* item = list != nullptr ? list->item(index) : nullptr;
+    return item != nullptr ? item->text() : QString();
+}
+
+// ---- CImageList ----
+
+bool CImageList::Create(int cx, int cy, int /*initial*/, int /*grow*/) {
+    if (cx <= 0 || cy <= 0) {
+        return false;
+    }
+    m_cx = cx;
+    m_cy = cy;
+    m_images.clear();
+    return true;
+}
+
+int CImageList::Add(const char* bitmapName) {
+    const qreal ratio = ScreenPixelRatio();
+    const QPixmap strip = BitmapPixmap(bitmapName, ratio);
+    const int count = m_cx > 0 ? static_cast<int>(strip.deviceIndependentSize().width()) / m_cx : 0;
+    if (strip.isNull() || count == 0) {
+        return -1;
+    }
+    const int first = GetImageCount();
+    const QSize physical = QSizeF(QSizeF(m_cx, m_cy) * ratio).toSize();
+    for (int i = 0; i < count; ++i) {
+        QPixmap image = strip.copy(QRect(QPoint(qRound(i * m_cx * ratio), 0), physical));
+        image.setDevicePixelRatio(ratio);
+        m_images.push_back(image);
+    }
+    return first;
+}
+
+QPixmap CImageList::GetImage(int index) const {
+    if (index < 0 || index >= GetImageCount()) {
+        return {};
+    }
+    return m_images[static_cast<std::size_t>(index)];
+}
+
+// ---- CListCtrl ----
+
+namespace {
+
+QTreeWidget* ViewOf(const CWnd& wnd) {
+    return qobject_cast<QTreeWidget*>(wnd.GetSafeHwnd());
+}
+
+Qt::Alignment ColumnAlignment(int format) {
+    switch (format) {
+    case LVCFMT_RIGHT:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case LVCFMT_CENTER:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    default:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+} // namespace
+
+void CListCtrl::SetImageList(const CImageList* images) {
+    m_pImages = images;
+    if (QTreeWidget* view = ViewOf(*this); view != nullptr && images != nullptr) {
+        view->setIconSize(images->GetImageSize());
+    }
+}
+
+int CListCtrl::InsertColumn(int column, const QString& heading, int format, int widthPixels) {
+    QTreeWidget* view = ViewOf(*this);
+    if (view == nullptr || column < 0) {
+        return -1;
+    }
+    QTreeWidgetItem* header = view->headerItem();
+    const int count = view->columnCount();
+    const int at = std::min(column, count);
+    view->setColumnCount(count + 1);
+    // Headings after the new column move one place to the right.
+    for (int i = count; i > at; --i) {
+        header->setText(i, header->text(i - 1));
+        header->setTextAlignment(i, Qt::Alignment(header->textAlignment(i - 1)));
+        view->setColumnWidth(i, view->columnWidth(i - 1));
+    }
+    header->setText(at, heading);
+    header->setTextAlignment(at, ColumnAlignment(format));
+    view->setColumnWidth(at, widthPixels);
+    return at;
+}
+
+int CListCtrl::InsertItem(int row, const QString& text) {
+    QTreeWidget* view = ViewOf(*this);
+    if (view == nullptr || row < 0) {
+        return -1;
+    }
+    const int at = std::min(row, view->topLevelItemCount());
+    view->insertTopLevelItem(at, new QTreeWidgetItem());
+    SetItem(at, 0, text);
+    return at;
+}
+
+bool CListCtrl::SetItem(int row, int subItem, const QString& text, int image) {
+    QTreeWidget* view = ViewOf(*this);
+    QTreeWidgetItem* item = view != nullptr ? view->topLevelItem(row) : nullptr;
+    if (item == nullptr || subItem < 0 || subItem >= std::max(view->columnCount(), 1)) {
+        return false;
+    }
+    item->setText(subItem, text);
+    item->setTextAlignment(subItem, Qt::Alignment(view->headerItem()->textAlignment(subItem)));
+    if (subItem == 0 && image >= 0 && m_pImages != nullptr) {
+        item->setIcon(0, QIcon(m_pImages->GetImage(image)));
+        item->setData(0, kImageRole, image);
+    }
+    return true;
+}
+
+bool CListCtrl::DeleteAllItems() {
+    QTreeWidget* view = ViewOf(*this);
+    if (view == nullptr) {
+        return false;
+    }
+    view->clear();
+    return true;
+}
+
+int CListCtrl::GetItemCount() const {
+    const QTreeWidget* view = ViewOf(*this);
+    return view != nullptr ? view->topLevelItemCount() : 0;
+}
+
+QString CListCtrl::GetItemText(int row, int subItem) const {
+    const QTreeWidget* view = ViewOf(*this);
+    const QTreeWidgetItem* item = view != nullptr ? view->topLevelItem(row) : nullptr;
+    return item != nullptr ? item->text(subItem) : QString();
+}
+
+int CListCtrl::GetItemImage(int row) const {
+    const QTreeWidget* view = ViewOf(*this);
+    const QTreeWidgetItem* item = view != nullptr ? view->topLevelItem(row) : nullptr;
+    const QVariant image = item != nullptr ? item->data(0, kImageRole) : QVariant();
+    return image.isValid() ? image.toInt() : -1;
+}
+
+// ---- CBitmapButton ----
+
+bool CBitmapButton::AutoLoad(int id, QWidget* parent) {
+    auto* dialog = qobject_cast<CDialog*>(parent);
+    QWidget* control = dialog != nullptr ? dialog->GetDlgItem(id)
+                       : parent != nullptr
+                           ? parent->findChild<QWidget*>(QStringLiteral("ctl%1").arg(id))
+                           : nullptr;
+    if (!Attach(control)) {
+        return false;
+    }
+    auto* button = qobject_cast<BitmapFaceButton*>(control);
+    return button != nullptr && button->loadFaces();
+}
+
+void CBitmapButton::SizeToContent() {
+    auto* button = qobject_cast<BitmapFaceButton*>(GetSafeHwnd());
+    if (button != nullptr && button->facesLoaded()) {
+        button->resize(button->faceSize());
+    }
+}
+
+QString CBitmapButton::FaceName() const {
+    const auto* button = qobject_cast<const BitmapFaceButton*>(GetSafeHwnd());
+    return button != nullptr ? button->faceName() : QString();
+}
+
+// ---- CStatusBarCtrl ----
+
+namespace {
+QLabel* PartOf(const CWnd& wnd) {
+    QWidget* bar = wnd.GetSafeHwnd();
+    return bar != nullptr ? bar->findChild<QLabel*>(QStringLiteral("part0")) : nullptr;
+}
+} // namespace
+
+// The bar is a window of its own that the parent's destruction would take along; when the
+// member goes first, so does its bar.
+CStatusBarCtrl::~CStatusBarCtrl() {
+    delete GetSafeHwnd();
+}
+
+bool CStatusBarCtrl::Create(QWidget* parent, int id) {
+    auto* dialog = qobject_cast<CDialog*>(parent);
+    QWidget* host =
+        dialog != nullptr && dialog->GetClientArea() != nullptr ? dialog->GetClientArea() : parent;
+    if (host == nullptr) {
+        return false;
+    }
+    delete GetSafeHwnd();
+    auto* bar = new QStatusBar(host);
+    bar->setSizeGripEnabled(false);
+    bar->setObjectName(QStringLiteral("ctl%1").arg(id));
+    bar->setProperty("dlgCtrlId", id);
+    bar->setAccessibleName(QStringLiteral("Status"));
+    auto* part = new QLabel(bar);
+    part->setObjectName(QStringLiteral("part0"));
+    part->setTextFormat(Qt::PlainText);
+    bar->addWidget(part, 1);
+    new BottomDock(bar);
+    bar->show();
+    bar->raise();
+    return Attach(bar);
+}
+
+bool CStatusBarCtrl::SetParts(int parts, const int* rightEdges) {
+    // One part is all the game uses; its right edge reaches past any window, so it fills the bar.
+    return IsAttached() && parts == 1 && rightEdges != nullptr;
+}
+
+bool CStatusBarCtrl::SetText(const QString& text, int part) {
+    QLabel* label = PartOf(*this);
+    if (label == nullptr || part != 0) {
+        return false;
+    }
+    label->setText(text);
+    return true;
+}
+
+QString CStatusBarCtrl::GetText(int part) const {
+    const QLabel* label = PartOf(*this);
+    return label != nullptr && part == 0 ? label->text() : QString();
+}

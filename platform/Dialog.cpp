@@ -1,0 +1,590 @@
+// CDialog: windows built from the game's templates and run the way the game expects of a
+// dialog (modal loop, data exchange, keyboard, timers, commands, system menu).
+#include "platform/Dialog.h"
+
+#include "platform/IconPixmaps.h"
+#include "platform/MessageBox.h"
+#include "platform/TemplateWidgets.h"
+#include "platform/WinApp.h"
+#include "platform/Wnd.h"
+#include "resources/ResourceIds.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcDialog, "quillion.dialog")
+
+bool Has(std::uint32_t style, std::uint32_t bit) {
+    return (style & bit) != 0;
+}
+
+// The templates name the fonts of the desktop they were laid out on; a sans font of this one
+// stands in, so the layout keeps its proportions.
+QString FontFamily(const char* templateFont) {
+    const QString name = QString::fromUtf8(templateFont);
+    if (!name.startsWith(QLatin1String("MS "))) {
+        return name;
+    }
+    const QString dejaVu = QStringLiteral("DejaVu Sans");
+    if (QFontDatabase::families().contains(dejaVu)) {
+        return dejaVu;
+    }
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+}
+
+QFont DialogFont(const DlgTemplate* dialog) {
+    if (dialog == nullptr) {
+        return QApplication::font();
+    }
+    QFont font(FontFamily(dialog->fontName));
+    font.setPointSize(dialog->pointSize);
+    return font;
+}
+
+// The dialog manager's base units: the average width of the 52 letters, rounded, and the
+// font's height.
+QSize BaseUnits(const QFont& font) {
+    const QFontMetrics metrics(font);
+    const int letters = metrics.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    return {(letters / 26 + 1) / 2, metrics.height()};
+}
+
+// Multiplies and divides with rounding, as the dialog manager scales its units.
+int MulDiv(int value, int numerator, int denominator) {
+    const long long product = static_cast<long long>(value) * numerator;
+    const long long half = denominator / 2;
+    return static_cast<int>(product >= 0 ? (product + half) / denominator
+                                         : (product - half) / denominator);
+}
+
+Qt::WindowFlags WindowFlagsOf(const DlgTemplate& dialog) {
+    // A window with its own task bar button or a minimise box is a main window to the window
+    // manager; the others are dialogs kept above their owner.
+    const bool mainWindow =
+        Has(dialog.exStyle, ws::EX_APPWINDOW) || Has(dialog.style, ws::MINIMIZEBOX);
+    Qt::WindowFlags flags = (mainWindow ? Qt::Window : Qt::Dialog) | Qt::CustomizeWindowHint;
+    if ((dialog.style & ws::CAPTION) == ws::CAPTION) {
+        flags |= Qt::WindowTitleHint;
+    }
+    if (Has(dialog.style, ws::SYSMENU)) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    }
+    if (Has(dialog.style, ws::MINIMIZEBOX)) {
+        flags |= Qt::WindowMinimizeButtonHint;
+    }
+    return flags;
+}
+
+bool IsPushButton(const QWidget* widget) {
+    return qobject_cast<const QPushButton*>(widget) != nullptr ||
+           qobject_cast<const BitmapFaceButton*>(widget) != nullptr;
+}
+
+} // namespace
+
+// ---- Data exchange ----
+
+void DDX_Control(CDataExchange* pDX, int id, CWnd& control) {
+    if (pDX->m_bFailed || control.IsAttached()) {
+        return;
+    }
+    if (!control.Attach(pDX->m_pDlgWnd->GetDlgItem(id))) {
+        qCWarning(lcDialog, "dialog %d has no control %d to bind",
+                  pDX->m_pDlgWnd->GetTemplate() ? pDX->m_pDlgWnd->GetTemplate()->id : 0, id);
+    }
+}
+
+void DDX_Text(CDataExchange* pDX, int id, QString& value) {
+    if (pDX->m_bFailed) {
+        return;
+    }
+    pDX->m_idLastControl = id;
+    QWidget* control = pDX->m_pDlgWnd->GetDlgItem(id);
+    if (pDX->m_bSaveAndValidate) {
+        value = ControlText(control);
+    } else {
+        SetControlText(control, value);
+    }
+}
+
+void DDV_MaxChars(CDataExchange* pDX, const QString& value, int maxChars) {
+    if (pDX->m_bFailed) {
+        return;
+    }
+    QWidget* control = pDX->m_pDlgWnd->GetDlgItem(pDX->m_idLastControl);
+    if (!pDX->m_bSaveAndValidate) {
+        SetTypingLimit(control, maxChars);
+        return;
+    }
+    if (value.size() <= maxChars) {
+        return;
+    }
+    AfxMessageBox(QStringLiteral("Please enter no more than %1 characters.").arg(maxChars),
+                  MB_ICONEXCLAMATION);
+    // The user is taken back to the text that was refused, ready to be typed over.
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        edit->setFocus();
+        edit->selectAll();
+    } else if (control != nullptr) {
+        control->setFocus();
+    }
+    pDX->m_bFailed = true;
+}
+
+// ---- System menu ----
+
+bool CMenu::AppendMenu(unsigned flags, unsigned id, const QString& text) {
+    if (m_pMenu == nullptr) {
+        return false;
+    }
+    if ((flags & MF_SEPARATOR) != 0) {
+        m_pMenu->addSeparator();
+    } else {
+        m_pMenu->addAction(text)->setData(id);
+    }
+    return true;
+}
+
+// ---- Construction and building ----
+
+CDialog::CDialog(int templateId, QWidget* parent)
+    : QDialog(parent), m_pTemplate(FindDialogTemplate(templateId)),
+      m_baseUnits(BaseUnits(DialogFont(m_pTemplate))), m_pLayout(new QVBoxLayout(this)) {
+    if (m_pTemplate == nullptr) {
+        qCWarning(lcDialog, "no dialog template %d", templateId);
+    }
+    m_pLayout->setContentsMargins(0, 0, 0, 0);
+    m_pLayout->setSpacing(0);
+    m_pLayout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+CDialog::~CDialog() {
+    KillAllTimers();
+    DestroyControls();
+}
+
+void CDialog::BuildFromTemplate() {
+    DestroyControls();
+    const DlgTemplate& dialog = *m_pTemplate;
+    setWindowFlags(WindowFlagsOf(dialog));
+    setWindowTitle(QString::fromUtf8(dialog.caption));
+    setFont(DialogFont(m_pTemplate));
+
+    m_pClient = new QWidget(this);
+    m_pClient->setProperty("dlgClient", true);
+    m_pClient->setFixedSize(MapDialogRect(QRect(0, 0, dialog.cx, dialog.cy)).size());
+    m_pLayout->addWidget(m_pClient);
+    BuildMenuBar();
+
+    QButtonGroup* radioGroup = nullptr;
+    for (const DlgItemTemplate& item : dialog.items) {
+        QWidget* control = CreateControl(item);
+        if (Has(item.style, ws::GROUP)) {
+            radioGroup = nullptr;
+        }
+        if (auto* radio = qobject_cast<QAbstractButton*>(control);
+            radio != nullptr && item.kind == ControlKind::RadioButton) {
+            if (radioGroup == nullptr) {
+                radioGroup = new QButtonGroup(m_pClient);
+            }
+            radioGroup->addButton(radio);
+        }
+    }
+    if (Has(dialog.style, ws::SYSMENU)) {
+        m_pSystemMenuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
+        connect(m_pSystemMenuKey, &QShortcut::activated, this, &CDialog::OpenSystemMenu);
+    }
+    m_bBuilt = true;
+    m_bShownSinceBuild = false;
+    m_bEnded = false;
+}
+
+QWidget* CDialog::CreateControl(const DlgItemTemplate& item) {
+    QWidget* control = CreateTemplateWidget(item, m_pClient);
+    control->setGeometry(MapDialogRect(QRect(item.x, item.y, item.cx, item.cy)));
+    if (item.id != -1 && !m_controls.contains(item.id)) {
+        m_controls.insert(item.id, control);
+    }
+    m_templateOrder.push_back(control);
+    if (item.kind == ControlKind::DefPushButton && !m_pDefaultButton) {
+        m_pDefaultButton = qobject_cast<QPushButton*>(control);
+    }
+    if (item.kind == ControlKind::GroupBox) {
+        control->lower(); // frames stay behind the controls they surround
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(control); button && item.id != -1) {
+        connect(button, &QAbstractButton::clicked, this,
+                [this, id = item.id] { OnControlClicked(id); });
+    }
+    return control;
+}
+
+void CDialog::BuildMenuBar() {
+    const std::span<const MenuTemplate> menus = FindMenu(m_pTemplate->menuId);
+    if (m_pTemplate->menuId == 0 || menus.empty()) {
+        return;
+    }
+    m_pMenuBar = new QMenuBar(this);
+    // Menus read in the desktop's own font, not the dialog's small one.
+    m_pMenuBar->setFont(QApplication::font(m_pMenuBar));
+    m_pMenuBar->setNativeMenuBar(false);
+    for (const MenuTemplate& menu : menus) {
+        QMenu* popup = m_pMenuBar->addMenu(QString::fromUtf8(menu.title));
+        for (const MenuItemTemplate& item : menu.items) {
+            if (item.text == nullptr) {
+                popup->addSeparator();
+                continue;
+            }
+            connect(popup->addAction(QString::fromUtf8(item.text)), &QAction::triggered, this,
+                    [this, id = item.commandId] { SendCommand(id); });
+        }
+    }
+    m_pSystemMenuButton = new QToolButton(m_pMenuBar);
+    m_pSystemMenuButton->setAutoRaise(true);
+    m_pSystemMenuButton->setIcon(windowIcon());
+    m_pSystemMenuButton->setAccessibleName(QStringLiteral("System menu"));
+    m_pSystemMenuButton->setFocusPolicy(Qt::NoFocus);
+    connect(m_pSystemMenuButton, &QToolButton::clicked, this, &CDialog::OpenSystemMenu);
+    m_pMenuBar->setCornerWidget(m_pSystemMenuButton, Qt::TopLeftCorner);
+    m_pLayout->setMenuBar(m_pMenuBar);
+}
+
+void CDialog::DestroyControls() {
+    if (m_pMenuBar != nullptr) {
+        m_pLayout->setMenuBar(nullptr);
+    }
+    delete m_pMenuBar;
+    delete m_pClient;
+    delete m_pSystemMenuKey;
+    delete m_pSystemMenu;
+    m_pMenuBar = nullptr;
+    m_pSystemMenuButton = nullptr;
+    m_pClient = nullptr;
+    m_pSystemMenuKey = nullptr;
+    m_pSystemMenu = nullptr;
+    m_pSystemCMenu.reset();
+    m_controls.clear();
+    m_templateOrder.clear();
+    m_bBuilt = false;
+}
+
+QSize CDialog::DialogBaseUnits() const {
+    return m_baseUnits;
+}
+
+QRect CDialog::MapDialogRect(const QRect& dialogUnits) const {
+    const QSize base = DialogBaseUnits();
+    return {MulDiv(dialogUnits.x(), base.width(), 4), MulDiv(dialogUnits.y(), base.height(), 8),
+            MulDiv(dialogUnits.width(), base.width(), 4),
+            MulDiv(dialogUnits.height(), base.height(), 8)};
+}
+
+QWidget* CDialog::GetDlgItem(int id) const {
+    if (QWidget* control = m_controls.value(id)) {
+        return control;
+    }
+    // Controls created after the template's, such as the status bar, are found by name.
+    return m_pClient != nullptr ? m_pClient->findChild<QWidget*>(QStringLiteral("ctl%1").arg(id))
+                                : nullptr;
+}
+
+// ---- Running ----
+
+bool CDialog::Create() {
+    if (m_pTemplate == nullptr) {
+        return false;
+    }
+    BuildFromTemplate();
+    setResult(0);
+    const QWidget* focusBefore = focusWidget();
+    if (OnInitDialog() && focusWidget() == focusBefore) {
+        FocusFirstTabStop();
+    }
+    return true;
+}
+
+int CDialog::DoModal() {
+    // A dialog opened without an owner belongs to the main window while it runs, but never for
+    // longer: the owner must not delete it, as the game's dialogs live on the stack.
+    CWinApp* app = AfxGetApp();
+    CDialog* mainWindow = app != nullptr ? app->m_pMainWnd : nullptr;
+    const bool borrowOwner =
+        parentWidget() == nullptr && mainWindow != nullptr && mainWindow != this;
+    if (borrowOwner) {
+        setParent(mainWindow, windowFlags());
+    }
+    int result = -1;
+    if (Create()) {
+        // A dialog may end itself while it initialises; then it is never shown.
+        if (m_bEnded) {
+            result = QDialog::result();
+        } else {
+            setWindowModality(Qt::ApplicationModal);
+            result = exec();
+        }
+        DestroyWindow();
+    }
+    if (borrowOwner) {
+        setParent(nullptr, windowFlags());
+    }
+    return result;
+}
+
+void CDialog::DestroyWindow() {
+    if (!m_bBuilt) {
+        return;
+    }
+    hide();
+    OnDestroy();
+    KillAllTimers();
+    DestroyControls();
+}
+
+void CDialog::EndDialog(int result) {
+    m_bEnded = true;
+    QDialog::done(result);
+}
+
+void CDialog::FocusFirstTabStop() {
+    for (QWidget* control : m_templateOrder) {
+        if ((control->focusPolicy() & Qt::TabFocus) != 0 && control->isEnabled() &&
+            !control->isHidden()) {
+            control->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+bool CDialog::UpdateData(bool saveAndValidate) {
+    CDataExchange exchange(this, saveAndValidate);
+    DoDataExchange(&exchange);
+    return !exchange.m_bFailed;
+}
+
+// ---- Default handlers ----
+
+void CDialog::DoDataExchange(CDataExchange* /*pDX*/) {}
+
+bool CDialog::OnInitDialog() {
+    UpdateData(false);
+    return true;
+}
+
+void CDialog::OnOK() {
+    if (UpdateData(true)) {
+        EndDialog(IDOK);
+    }
+}
+
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
+
+void CDialog::OnClose() {
+    OnCancel();
+}
+
+void CDialog::OnTimer(int /*id*/) {}
+
+void CDialog::OnDestroy() {}
+
+void CDialog::OnShowWindow(bool /*show*/) {}
+
+bool CDialog::OnCommand(int /*id*/) {
+    return false;
+}
+
+void CDialog::OnSysCommand(unsigned id, long /*lParam*/) {
+    switch (id & 0xFFF0) {
+    case SC_MINIMIZE:
+        showMinimized();
+        break;
+    case SC_CLOSE:
+        OnClose();
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- Timers ----
+
+bool CDialog::SetTimer(int id, int periodMs) {
+    KillTimer(id);
+    const int timer = startTimer(periodMs);
+    if (timer == 0) {
+        return false;
+    }
+    m_timers[id] = timer;
+    return true;
+}
+
+bool CDialog::KillTimer(int id) {
+    auto found = m_timers.find(id);
+    if (found == m_timers.end()) {
+        return false;
+    }
+    killTimer(found->second);
+    m_timers.erase(found);
+    return true;
+}
+
+bool CDialog::HasTimer(int id) const {
+    return m_timers.contains(id);
+}
+
+void CDialog::KillAllTimers() {
+    for (const auto& [id, timer] : m_timers) {
+        killTimer(timer);
+    }
+    m_timers.clear();
+}
+
+void CDialog::timerEvent(QTimerEvent* event) {
+    for (const auto& [id, timer] : m_timers) {
+        if (timer == event->timerId()) {
+            OnTimer(id);
+            return;
+        }
+    }
+    QDialog::timerEvent(event);
+}
+
+// ---- Commands ----
+
+bool CDialog::SendCommand(int id) {
+    if (OnCommand(id)) {
+        return true;
+    }
+    CWinApp* app = AfxGetApp();
+    return app != nullptr && app->OnCommand(id);
+}
+
+void CDialog::OnControlClicked(int id) {
+    if (id == IDOK) {
+        OnOK();
+    } else if (id == IDCANCEL) {
+        OnCancel();
+    } else {
+        OnCommand(id);
+    }
+}
+
+CMenu* CDialog::GetSystemMenu(bool revert) {
+    if (revert) {
+        delete m_pSystemMenu;
+        m_pSystemMenu = nullptr;
+        m_pSystemCMenu.reset();
+        return nullptr;
+    }
+    if (m_pSystemMenu == nullptr) {
+        m_pSystemMenu = new QMenu(this);
+        m_pSystemMenu->setAccessibleName(QStringLiteral("System menu"));
+        QAction* minimize = m_pSystemMenu->addAction(QStringLiteral("Minimize"));
+        minimize->setData(SC_MINIMIZE);
+        minimize->setEnabled(m_pTemplate != nullptr && Has(m_pTemplate->style, ws::MINIMIZEBOX));
+        m_pSystemMenu->addAction(QStringLiteral("Close"))->setData(SC_CLOSE);
+        connect(m_pSystemMenu, &QMenu::triggered, this,
+                [this](QAction* item) { OnSysCommand(item->data().toUInt(), 0); });
+        m_pSystemCMenu = std::make_unique<CMenu>(m_pSystemMenu);
+    }
+    return m_pSystemCMenu.get();
+}
+
+void CDialog::OpenSystemMenu() {
+    QMenu* menu = GetSystemMenu()->GetQMenu();
+    const QPoint where =
+        m_pSystemMenuButton != nullptr
+            ? m_pSystemMenuButton->mapToGlobal(m_pSystemMenuButton->rect().bottomLeft())
+            : mapToGlobal(QPoint(0, 0));
+    menu->popup(where);
+}
+
+void CDialog::SetIcon(int iconId) {
+    setWindowIcon(WindowIcon(iconId));
+    if (m_pSystemMenuButton != nullptr) {
+        m_pSystemMenuButton->setIcon(windowIcon());
+    }
+}
+
+// ---- Window-system events ----
+
+void CDialog::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        OnCancel();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        PressEnter();
+        return;
+    case Qt::Key_F1:
+        if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd == this) {
+            SendCommand(ID_HELP);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// Enter presses the push button that has the focus, else the default button; a dialog without
+// one takes it as OK. A default button that is disabled cannot be pressed by Enter either.
+void CDialog::PressEnter() {
+    QWidget* focus = focusWidget();
+    if (IsPushButton(focus) && focus->isEnabled() && isAncestorOf(focus)) {
+        static_cast<QAbstractButton*>(focus)->click();
+        return;
+    }
+    if (m_pDefaultButton) {
+        if (m_pDefaultButton->isEnabled()) {
+            m_pDefaultButton->click();
+        }
+        return;
+    }
+    OnOK();
+}
+
+void CDialog::closeEvent(QCloseEvent* event) {
+    // The window stays until the game's close handler ends it.
+    event->ignore();
+    OnClose();
+}
+
+void CDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (m_bBuilt && !m_bShownSinceBuild) {
+        m_bShownSinceBuild = true;
+        OnShowWindow(true);
+    }
+}
+
+void CDialog::reject() {
+    OnCancel();
+}
+
+void CDialog::accept() {
+    OnOK();
+}

@@ -1,0 +1,207 @@
+// Drag and drop of plain text on QDrag, with drop targets answering as the game's tiles do.
+#include "platform/OleDragDrop.h"
+
+#include "platform/IconPixmaps.h"
+#include "platform/Wnd.h"
+
+#include <QDrag>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QWidget>
+
+namespace {
+
+const QString kTextFormat = QStringLiteral("text/plain");
+constexpr int kDragIconSide = 32;
+
+// The key state of a drag, in the bits the handlers know.
+constexpr unsigned MK_LBUTTON = 0x0001;
+constexpr unsigned MK_RBUTTON = 0x0002;
+constexpr unsigned MK_SHIFT = 0x0004;
+constexpr unsigned MK_CONTROL = 0x0008;
+constexpr unsigned MK_MBUTTON = 0x0010;
+constexpr unsigned MK_ALT = 0x0020;
+
+unsigned KeyState(const QDropEvent* event) {
+    const Qt::MouseButtons buttons = event->buttons();
+    const Qt::KeyboardModifiers keys = event->modifiers();
+    return (buttons.testFlag(Qt::LeftButton) ? MK_LBUTTON : 0) |
+           (buttons.testFlag(Qt::RightButton) ? MK_RBUTTON : 0) |
+           (buttons.testFlag(Qt::MiddleButton) ? MK_MBUTTON : 0) |
+           (keys.testFlag(Qt::ShiftModifier) ? MK_SHIFT : 0) |
+           (keys.testFlag(Qt::ControlModifier) ? MK_CONTROL : 0) |
+           (keys.testFlag(Qt::AltModifier) ? MK_ALT : 0);
+}
+
+Qt::DropActions ActionsOf(DROPEFFECT effects) {
+    Qt::DropActions actions;
+    if ((effects & DROPEFFECT_COPY) != 0) {
+        actions |= Qt::CopyAction;
+    }
+    if ((effects & DROPEFFECT_MOVE) != 0) {
+        actions |= Qt::MoveAction;
+    }
+    return actions;
+}
+
+DROPEFFECT EffectOf(Qt::DropAction action) {
+    switch (action) {
+    case Qt::CopyAction:
+        return DROPEFFECT_COPY;
+    case Qt::MoveAction:
+        return DROPEFFECT_MOVE;
+    default:
+        return DROPEFFECT_NONE;
+    }
+}
+
+} // namespace
+
+// ---- COleDataSource ----
+
+void COleDataSource::CacheText(const QByteArray& text) {
+    const qsizetype end = text.indexOf('\0');
+    m_text = end < 0 ? text : text.left(end);
+}
+
+void COleDataSource::Empty() {
+    m_text.reset();
+}
+
+QMimeData* COleDataSource::CreateMimeData() const {
+    auto* data = new QMimeData;
+    if (m_text) {
+        data->setData(kTextFormat, *m_text);
+    }
+    return data;
+}
+
+DROPEFFECT COleDataSource::DoDragDrop(QWidget* source, DROPEFFECT allowed, int pixmapIcon) {
+    if (source == nullptr || !m_text) {
+        return DROPEFFECT_NONE;
+    }
+    auto* drag = new QDrag(source);
+    drag->setMimeData(CreateMimeData());
+    const QPixmap pixmap =
+        IconPixmap(pixmapIcon, QSize(kDragIconSide, kDragIconSide), source->devicePixelRatioF());
+    if (!pixmap.isNull()) {
+        drag->setPixmap(pixmap);
+        drag->setHotSpot(QPoint(kDragIconSide / 2, kDragIconSide / 2));
+    }
+    return EffectOf(drag->exec(ActionsOf(allowed), Qt::CopyAction));
+}
+
+// ---- COleDataObject ----
+
+bool COleDataObject::IsTextAvailable() const {
+    return m_pData != nullptr && m_pData->hasText();
+}
+
+std::optional<QByteArray> COleDataObject::GetText() const {
+    if (m_pData == nullptr) {
+        return std::nullopt;
+    }
+    if (m_pData->hasFormat(kTextFormat)) {
+        return m_pData->data(kTextFormat);
+    }
+    // Other programs may offer only a text form with a character set.
+    if (m_pData->hasText()) {
+        return m_pData->text().toUtf8();
+    }
+    return std::nullopt;
+}
+
+// ---- COleDropTarget ----
+
+bool COleDropTarget::Register(CWnd* window) {
+    QWidget* widget = window != nullptr ? window->GetSafeHwnd() : nullptr;
+    if (widget == nullptr) {
+        return false;
+    }
+    Revoke();
+    m_pWindow = window;
+    m_lastEffect = DROPEFFECT_NONE;
+    widget->setAcceptDrops(true);
+    widget->installEventFilter(this);
+    return true;
+}
+
+void COleDropTarget::Revoke() {
+    if (m_pWindow != nullptr) {
+        if (QWidget* widget = m_pWindow->GetSafeHwnd()) {
+            widget->removeEventFilter(this);
+            widget->setAcceptDrops(false);
+        }
+    }
+    m_pWindow = nullptr;
+}
+
+DROPEFFECT COleDropTarget::OnDragEnter(CWnd* /*window*/, COleDataObject* /*data*/,
+                                       unsigned /*keyState*/, QPoint /*point*/) {
+    return DROPEFFECT_NONE;
+}
+
+DROPEFFECT COleDropTarget::OnDragOver(CWnd* /*window*/, COleDataObject* /*data*/,
+                                      unsigned /*keyState*/, QPoint /*point*/) {
+    return DROPEFFECT_NONE;
+}
+
+bool COleDropTarget::OnDrop(CWnd* /*window*/, COleDataObject* /*data*/, DROPEFFECT /*effect*/,
+                            QPoint /*point*/) {
+    return false;
+}
+
+void COleDropTarget::OnDragLeave(CWnd* /*window*/) {}
+
+bool COleDropTarget::eventFilter(QObject* watched, QEvent* event) {
+    if (m_pWindow == nullptr || watched != m_pWindow->GetSafeHwnd()) {
+        return QObject::eventFilter(watched, event);
+    }
+    switch (event->type()) {
+    case QEvent::DragEnter: {
+        // The enter is always taken, so that the leave arrives even where the drop is refused;
+        // whether a drop is allowed is told by the move that follows every enter.
+        auto* enter = static_cast<QDragEnterEvent*>(event);
+        COleDataObject data(enter->mimeData());
+        m_lastEffect = OnDragEnter(m_pWindow, &data, KeyState(enter), enter->position().toPoint());
+        enter->setDropAction(m_lastEffect != DROPEFFECT_NONE ? Qt::CopyAction : Qt::IgnoreAction);
+        enter->accept();
+        return true;
+    }
+    case QEvent::DragMove: {
+        auto* move = static_cast<QDragMoveEvent*>(event);
+        COleDataObject data(move->mimeData());
+        m_lastEffect = OnDragOver(m_pWindow, &data, KeyState(move), move->position().toPoint());
+        if (m_lastEffect != DROPEFFECT_NONE) {
+            move->setDropAction(Qt::CopyAction);
+            move->accept();
+        } else {
+            move->ignore();
+        }
+        return true;
+    }
+    case QEvent::DragLeave:
+        m_lastEffect = DROPEFFECT_NONE;
+        OnDragLeave(m_pWindow);
+        return true;
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        // A drop where the target last said no is a leave, as the window system reports it.
+        if (m_lastEffect == DROPEFFECT_NONE) {
+            drop->ignore();
+            OnDragLeave(m_pWindow);
+            return true;
+        }
+        COleDataObject data(drop->mimeData());
+        const DROPEFFECT effect = m_lastEffect;
+        m_lastEffect = DROPEFFECT_NONE;
+        OnDrop(m_pWindow, &data, effect, drop->position().toPoint());
+        drop->setDropAction(Qt::CopyAction);
+        drop->accept();
+        return true;
+    }
+    default:
+        return QObject::eventFilter(watched, event);
+    }
+}

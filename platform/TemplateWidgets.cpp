@@ -1,0 +1,365 @@
+// Template items turned into Qt widgets, looking and behaving as the game's controls do.
+#include "platform/TemplateWidgets.h"
+
+#include "platform/IconPixmaps.h"
+#include "resources/IconTable.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QValidator>
+#include <climits>
+
+namespace {
+
+constexpr const char* kWindowText = "windowText";
+constexpr const char* kTypingLimit = "typingLimit";
+
+// Refuses typing that would make the text longer than the limit, or put anything but digits
+// into a digits-only box. QLineEdit::setText bypasses validators, so text the program sets
+// stays whole; and a text already too long may still be shortened.
+class EditValidator : public QValidator {
+public:
+    EditValidator(QLineEdit* edit, bool digitsOnly)
+        : QValidator(edit), m_pEdit(edit), m_bDigitsOnly(digitsOnly) {}
+    void setLimit(int maxChars) { m_nLimit = maxChars; }
+    int limit() const { return m_nLimit; }
+
+    State validate(QString& input, int& /*pos*/) const override {
+        const QString& current = m_pEdit->text();
+        if (input == current) {
+            return Acceptable;
+        }
+        if (input.size() > m_nLimit && input.size() >= current.size()) {
+            return Invalid;
+        }
+        if (m_bDigitsOnly &&
+            std::any_of(input.cbegin(), input.cend(), [](QChar c) { return !c.isDigit(); })) {
+            return Invalid;
+        }
+        return Acceptable;
+    }
+
+private:
+    QLineEdit* m_pEdit;
+    bool m_bDigitsOnly;
+    int m_nLimit = INT_MAX;
+};
+
+bool Has(std::uint32_t style, std::uint32_t bit) {
+    return (style & bit) != 0;
+}
+
+// The sunken edges of the templates' extended styles.
+void ApplyEdge(QFrame* frame, const DlgItemTemplate& item) {
+    if (Has(item.exStyle, ws::EX_DLGMODALFRAME) || Has(item.exStyle, ws::EX_CLIENTEDGE)) {
+        frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        frame->setLineWidth(2);
+    } else if (Has(item.exStyle, ws::EX_STATICEDGE)) {
+        frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        frame->setLineWidth(1);
+    } else if (Has(item.style, ws::BORDER)) {
+        frame->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    } else {
+        frame->setFrameStyle(QFrame::NoFrame);
+    }
+}
+
+Qt::Alignment LabelAlignment(std::uint32_t style) {
+    if (Has(style, cs::SS_CENTER)) {
+        return Qt::AlignHCenter | Qt::AlignTop;
+    }
+    if (Has(style, cs::SS_RIGHT)) {
+        return Qt::AlignRight | Qt::AlignTop;
+    }
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+QWidget* CreateButton(const DlgItemTemplate& item, QWidget* parent) {
+    auto* button = new QPushButton(parent);
+    // Enter is the dialog's to route, so no button may take it over by gaining the focus.
+    button->setAutoDefault(false);
+    button->setDefault(item.kind == ControlKind::DefPushButton);
+    return button;
+}
+
+QWidget* CreateLabel(const DlgItemTemplate& item, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(LabelAlignment(item.style));
+    label->setWordWrap(true);
+    label->setProperty("noPrefix", Has(item.style, cs::SS_NOPREFIX));
+    return label;
+}
+
+QWidget* CreateIcon(const DlgItemTemplate& item, QWidget* parent) {
+    auto* icon = new IconLabel(parent);
+    ApplyEdge(icon, item);
+    icon->setIconId(item.icon);
+    return icon;
+}
+
+QWidget* CreateEdit(const DlgItemTemplate& item, QWidget* parent) {
+    if (Has(item.style, cs::ES_MULTILINE)) {
+        auto* edit = new QPlainTextEdit(parent);
+        edit->setReadOnly(Has(item.style, cs::ES_READONLY));
+        edit->setTabChangesFocus(true);
+        edit->setVerticalScrollBarPolicy(Has(item.style, ws::VSCROLL) ? Qt::ScrollBarAlwaysOn
+                                                                      : Qt::ScrollBarAlwaysOff);
+        edit->setLineWrapMode(Has(item.style, cs::ES_AUTOHSCROLL) ? QPlainTextEdit::NoWrap
+                                                                  : QPlainTextEdit::WidgetWidth);
+        ApplyEdge(edit, item);
+        return edit;
+    }
+    auto* edit = new QLineEdit(parent);
+    edit->setFrame(Has(item.style, ws::BORDER) || item.exStyle != 0);
+    edit->setReadOnly(Has(item.style, cs::ES_READONLY));
+    edit->setValidator(new EditValidator(edit, Has(item.style, cs::ES_NUMBER)));
+    return edit;
+}
+
+QWidget* CreateListBox(const DlgItemTemplate& item, QWidget* parent) {
+    auto* list = new QListWidget(parent);
+    list->setSelectionMode(Has(item.style, cs::LBS_MULTIPLESEL)
+                               ? QAbstractItemView::MultiSelection
+                               : QAbstractItemView::SingleSelection);
+    list->setVerticalScrollBarPolicy(Has(item.style, ws::VSCROLL) ? Qt::ScrollBarAsNeeded
+                                                                  : Qt::ScrollBarAlwaysOff);
+    ApplyEdge(list, item);
+    return list;
+}
+
+QWidget* CreateListView(const DlgItemTemplate& item, QWidget* parent) {
+    auto* view = new QTreeWidget(parent);
+    view->setColumnCount(0);
+    view->setRootIsDecorated(false);
+    view->setUniformRowHeights(true);
+    view->setSortingEnabled(false);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->header()->setSectionsClickable(!Has(item.style, cs::LVS_NOSORTHEADER));
+    view->header()->setSectionsMovable(false);
+    view->header()->setStretchLastSection(false);
+    ApplyEdge(view, item);
+    return view;
+}
+
+QWidget* CreateGroupBox(QWidget* parent) {
+    auto* group = new QGroupBox(parent);
+    // A frame drawn around other controls must never take their clicks or drops.
+    group->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return group;
+}
+
+QWidget* CreateWidgetOfKind(const DlgItemTemplate& item, QWidget* parent) {
+    switch (item.kind) {
+    case ControlKind::PushButton:
+    case ControlKind::DefPushButton:
+        return CreateButton(item, parent);
+    case ControlKind::BitmapButton:
+        return new BitmapFaceButton(parent);
+    case ControlKind::RadioButton:
+        return new QRadioButton(parent);
+    case ControlKind::GroupBox:
+        return CreateGroupBox(parent);
+    case ControlKind::Label:
+        return CreateLabel(item, parent);
+    case ControlKind::Icon:
+        return CreateIcon(item, parent);
+    case ControlKind::Edit:
+        return CreateEdit(item, parent);
+    case ControlKind::ListBox:
+        return CreateListBox(item, parent);
+    case ControlKind::ListView:
+        return CreateListView(item, parent);
+    }
+    return new QWidget(parent);
+}
+
+Qt::FocusPolicy FocusPolicyOf(const DlgItemTemplate& item) {
+    switch (item.kind) {
+    case ControlKind::GroupBox:
+    case ControlKind::Label:
+    case ControlKind::Icon:
+        return Qt::NoFocus;
+    default:
+        return Has(item.style, ws::TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus;
+    }
+}
+
+} // namespace
+
+IconLabel::IconLabel(QWidget* parent) : QLabel(parent) {
+    setAlignment(Qt::AlignCenter);
+}
+
+void IconLabel::setIconId(int iconId) {
+    m_nIconId = iconId;
+    const IconResource* icon = FindIcon(iconId);
+    setAccessibleName(icon != nullptr ? QString::fromUtf8(icon->accessibleName) : QString());
+    render();
+}
+
+void IconLabel::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    render();
+}
+
+// A window moved to a screen of another pixel ratio gets its icons drawn afresh for it.
+void IconLabel::paintEvent(QPaintEvent* event) {
+    if (m_nIconId != 0 && pixmap().devicePixelRatio() != devicePixelRatioF()) {
+        render();
+    }
+    QLabel::paintEvent(event);
+}
+
+void IconLabel::render() {
+    const QRect area = contentsRect();
+    const int side = std::min(area.width(), area.height());
+    if (m_nIconId == 0 || side <= 0) {
+        setPixmap(QPixmap());
+        return;
+    }
+    setPixmap(IconPixmap(m_nIconId, QSize(side, side), devicePixelRatioF()));
+}
+
+BitmapFaceButton::BitmapFaceButton(QWidget* parent) : QAbstractButton(parent) {}
+
+bool BitmapFaceButton::loadFaces() {
+    m_bLoaded = FindBitmap((text() + QLatin1Char('U')).toLatin1().constData()) != nullptr;
+    updateGeometry();
+    update();
+    return m_bLoaded;
+}
+
+QString BitmapFaceButton::faceName() const {
+    if (!m_bLoaded) {
+        return {};
+    }
+    const QChar suffix = !isEnabled() ? QLatin1Char('X')
+                         : isDown()   ? QLatin1Char('D')
+                                      : QLatin1Char('U');
+    return text() + suffix;
+}
+
+QSize BitmapFaceButton::faceSize() const {
+    const BitmapResource* up = FindBitmap((text() + QLatin1Char('U')).toLatin1().constData());
+    return up != nullptr ? QSize(up->width, up->height) : QSize();
+}
+
+QSize BitmapFaceButton::sizeHint() const {
+    return m_bLoaded ? faceSize() : QSize();
+}
+
+void BitmapFaceButton::paintEvent(QPaintEvent* /*event*/) {
+    if (!m_bLoaded) {
+        return;
+    }
+    QByteArray name = faceName().toLatin1();
+    // A face the art lacks shows the up face, as the class library's buttons do.
+    if (FindBitmap(name.constData()) == nullptr) {
+        name = (text() + QLatin1Char('U')).toLatin1();
+    }
+    const QPixmap face = BitmapPixmap(name.constData(), devicePixelRatioF());
+    QPainter painter(this);
+    const QSize size = face.deviceIndependentSize().toSize();
+    painter.drawPixmap(
+        QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size), face);
+}
+
+QWidget* CreateTemplateWidget(const DlgItemTemplate& item, QWidget* parent) {
+    QWidget* widget = CreateWidgetOfKind(item, parent);
+    widget->setProperty("dlgCtrlId", item.id);
+    widget->setObjectName(QStringLiteral("ctl%1").arg(item.id));
+    widget->setEnabled(!Has(item.style, ws::DISABLED));
+    widget->setFocusPolicy(FocusPolicyOf(item));
+    if (item.kind != ControlKind::Icon) {
+        SetControlText(widget, QString::fromUtf8(item.text));
+    }
+    return widget;
+}
+
+QString StripMnemonics(const QString& text) {
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&')) {
+            if (i + 1 >= text.size() || text[i + 1] != QLatin1Char('&')) {
+                continue;
+            }
+            ++i;
+        }
+        shown += text[i];
+    }
+    return shown;
+}
+
+QString ControlText(const QWidget* control) {
+    if (const auto* edit = qobject_cast<const QLineEdit*>(control)) {
+        return edit->text();
+    }
+    if (const auto* edit = qobject_cast<const QPlainTextEdit*>(control)) {
+        return edit->toPlainText();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+        return button->text();
+    }
+    if (const auto* group = qobject_cast<const QGroupBox*>(control)) {
+        return group->title();
+    }
+    if (qobject_cast<const QLabel*>(control) != nullptr) {
+        return control->property(kWindowText).toString();
+    }
+    return control != nullptr ? control->windowTitle() : QString();
+}
+
+void SetControlText(QWidget* control, const QString& text) {
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        edit->setText(text);
+    } else if (auto* edit = qobject_cast<QPlainTextEdit*>(control)) {
+        edit->setPlainText(text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        button->setText(text);
+        button->setAccessibleName(StripMnemonics(text));
+    } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
+        group->setTitle(text);
+    } else if (qobject_cast<IconLabel*>(control) != nullptr) {
+        control->setProperty(kWindowText, text);
+    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+        const QString shown = label->property("noPrefix").toBool() ? text : StripMnemonics(text);
+        label->setProperty(kWindowText, text);
+        label->setText(shown);
+        label->setAccessibleName(shown);
+    } else if (control != nullptr) {
+        control->setWindowTitle(text);
+    }
+}
+
+void SetTypingLimit(QWidget* edit, int maxChars) {
+    if (auto* line = qobject_cast<QLineEdit*>(edit)) {
+        auto* validator = dynamic_cast<EditValidator*>(const_cast<QValidator*>(line->validator()));
+        if (validator == nullptr) {
+            validator = new EditValidator(line, false);
+            line->setValidator(validator);
+        }
+        validator->setLimit(maxChars);
+    } else if (edit != nullptr) {
+        // Multi-line boxes are the program's own read-only texts; the limit is only recorded.
+        edit->setProperty(kTypingLimit, maxChars);
+    }
+}
+
+int TypingLimit(const QWidget* edit) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(edit)) {
+        if (const auto* validator = dynamic_cast<const EditValidator*>(line->validator())) {
+            return validator->limit();
+        }
+    }
+    const QVariant limit = edit != nullptr ? edit->property(kTypingLimit) : QVariant();
+    return limit.isValid() ? limit.toInt() : INT_MAX;
+}

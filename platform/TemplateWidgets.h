@@ -1,0 +1,61 @@
+// The widgets a dialog template turns into, and the few things every control class needs to
+// know about them; private to the platform.
+#pragma once
+
+#include "resources/DialogTemplate.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QString>
+
+// An icon control: shows one icon resource, centred and as large as the control allows,
+// re-rendered whenever its size or the screen's pixel ratio changes.
+class IconLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit IconLabel(QWidget* parent);
+    void setIconId(int iconId);
+    int iconId() const { return m_nIconId; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void render();
+    int m_nIconId = 0;
+};
+
+// An owner-drawn button whose faces are the bitmaps named by its caption plus U (up), D
+// (pressed) and X (disabled). It draws nothing until its faces are loaded.
+class BitmapFaceButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit BitmapFaceButton(QWidget* parent);
+    bool loadFaces(); // false when the up face is missing
+    bool facesLoaded() const { return m_bLoaded; }
+    QString faceName() const;
+    QSize faceSize() const;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool m_bLoaded = false;
+};
+
+// Creates the widget of one template item as a child of `parent`, with its id, text, style
+// and accessible name; placement is the caller's.
+QWidget* CreateTemplateWidget(const DlgItemTemplate& item, QWidget* parent);
+
+// The text a control shows or holds, as the game reads and writes it (labels keep their '&').
+QString ControlText(const QWidget* control);
+void SetControlText(QWidget* control, const QString& text);
+// A label's display text: '&' marks a mnemonic and is dropped, "&&" shows one '&'.
+QString StripMnemonics(const QString& text);
+
+// Limits what the user can type or paste into an edit box to `maxChars`; text the program
+// sets is kept whole, and a longer text can still be shortened.
+void SetTypingLimit(QWidget* edit, int maxChars);
+int TypingLimit(const QWidget* edit);

@@ -1,0 +1,108 @@
+// CWnd: the game's handle on one control, with its mouse handlers running after the control's.
+#include "platform/Wnd.h"
+
+#include "platform/TemplateWidgets.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+
+CWnd::~CWnd() {
+    Detach();
+}
+
+bool CWnd::Attach(QWidget* control) {
+    Detach();
+    if (control == nullptr) {
+        return false;
+    }
+    m_pWidget = control;
+    control->installEventFilter(this);
+    OnAttach();
+    return true;
+}
+
+void CWnd::Detach() {
+    if (m_pWidget) {
+        m_pWidget->removeEventFilter(this);
+    }
+    m_pWidget.clear();
+}
+
+int CWnd::GetDlgCtrlID() const {
+    const QVariant id = m_pWidget ? m_pWidget->property("dlgCtrlId") : QVariant();
+    return id.isValid() ? id.toInt() : -1;
+}
+
+// A dialog keeps its controls on a client area below the menu bar; the game knows only the
+// dialog as their parent.
+QWidget* CWnd::GetParent() const {
+    if (!m_pWidget) {
+        return nullptr;
+    }
+    QWidget* parent = m_pWidget->parentWidget();
+    if (parent != nullptr && parent->property("dlgClient").toBool()) {
+        return parent->parentWidget();
+    }
+    return parent;
+}
+
+void CWnd::EnableWindow(bool enable) {
+    if (m_pWidget) {
+        m_pWidget->setEnabled(enable);
+    }
+}
+
+// The control's own state: a control inside a window that is blocked by a modal one still
+// counts as enabled.
+bool CWnd::IsWindowEnabled() const {
+    return m_pWidget && !m_pWidget->testAttribute(Qt::WA_ForceDisabled);
+}
+
+void CWnd::ShowWindow(bool show) {
+    if (m_pWidget) {
+        m_pWidget->setVisible(show);
+    }
+}
+
+void CWnd::SetWindowText(const QString& text) {
+    SetControlText(m_pWidget, text);
+}
+
+QString CWnd::GetWindowText() const {
+    return ControlText(m_pWidget);
+}
+
+QRect CWnd::GetWindowRect() const {
+    return m_pWidget ? m_pWidget->geometry() : QRect();
+}
+
+void CWnd::OnLButtonDown(Qt::KeyboardModifiers /*flags*/, QPoint /*point*/) {}
+
+void CWnd::OnRButtonDown(Qt::KeyboardModifiers /*flags*/, QPoint /*point*/) {}
+
+bool CWnd::eventFilter(QObject* watched, QEvent* event) {
+    const bool press =
+        event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (!press || watched != m_pWidget.data() || m_bDelivering) {
+        return QObject::eventFilter(watched, event);
+    }
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton && mouse->button() != Qt::RightButton) {
+        return QObject::eventFilter(watched, event);
+    }
+    // The control handles the press first (a button goes down), then the game's handler runs;
+    // a quick second press arrives as a double click and counts as a press, as it does there.
+    m_bDelivering = true;
+    QPointer<QWidget> control = m_pWidget;
+    QCoreApplication::sendEvent(watched, event);
+    m_bDelivering = false;
+    if (control) {
+        const QPoint point = mouse->position().toPoint();
+        if (mouse->button() == Qt::LeftButton) {
+            OnLButtonDown(mouse->modifiers(), point);
+        } else {
+            OnRButtonDown(mouse->modifiers(), point);
+        }
+    }
+    return true;
+}
