@@ -1,0 +1,154 @@
+// The High Scores window: reads the three tables once when it opens and shows one at a time.
+#include "records/HighScoresDlg.h"
+
+#include "info/Emblem.h"
+#include "resources/ResourceIds.h"
+
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <array>
+#include <cstdint>
+
+namespace {
+constexpr int kPlayer1Table = 0;
+constexpr int kPlayer2Table = 1;
+constexpr int kCombinedTable = 2;
+// The lowest score of rating images 1 to 5 in each table; lower scores get better images.
+constexpr std::array<std::array<int, 5>, 3> kBandStarts{{
+    {22, 25, 28, 31, 34},
+    {20, 23, 26, 29, 32},
+    {43, 48, 53, 58, 63},
+}};
+
+struct Column {
+    const char* heading;
+    int format;
+    int width; // pixels
+};
+constexpr std::array<Column, 3> kColumns{{
+    {"Score", LVCFMT_RIGHT, 50},
+    {"Name", LVCFMT_CENTER, 120},
+    {"Date", LVCFMT_CENTER, 180},
+}};
+
+// Cut after one decimal, not rounded, as the table has always shown it.
+QString AverageText(std::int64_t games, std::int64_t points) {
+    if (games <= 0)
+        return QStringLiteral("0.0");
+    const std::int64_t whole = points / games;
+    const std::int64_t tenths = (10 * points - 10 * games * whole) / games;
+    return QStringLiteral("%1.%2").arg(whole).arg(tenths);
+}
+
+QString Text(const std::string& stored) {
+    return QString::fromLatin1(stored.data(), static_cast<qsizetype>(stored.size()));
+}
+} // namespace
+
+CHighScoresDlg::CHighScoresDlg(QWidget* parent) : CDialog(IDD_HIGH_SCORES, parent) {}
+
+void CHighScoresDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_GAMES_PLAYED, m_gamesPlayedEdit);
+    DDX_Control(pDX, IDC_AVERAGE_SCORE, m_averageEdit);
+    DDX_Control(pDX, IDC_HIGH_SCORES_EMBLEM, m_emblem);
+    DDX_Control(pDX, IDC_SCORE_LIST, m_scoreList);
+    DDX_Control(pDX, IDC_COMBINED_RADIO, m_combinedRadio);
+}
+
+bool CHighScoresDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    StartEmblem(*this, m_nEmblemFrame, kEmblemPeriodMs);
+    m_ratingImages.Create(12, 12, 6, 6);
+    m_ratingImages.Add("190");
+    for (int table = kPlayer1Table; table <= kCombinedTable; ++table)
+        LoadHighScoreTable(m_records, table);
+    m_scoreList.SetImageList(&m_ratingImages);
+    for (int column = 0; column < static_cast<int>(kColumns.size()); ++column) {
+        const Column& c = kColumns[static_cast<std::size_t>(column)];
+        m_scoreList.InsertColumn(column, QString::fromLatin1(c.heading), c.format, c.width);
+    }
+    m_gamesPlayedEdit.GetSafeHwnd()->setAccessibleName(QStringLiteral("Games Played"));
+    m_averageEdit.GetSafeHwnd()->setAccessibleName(QStringLiteral("Average Score"));
+    m_scoreList.GetSafeHwnd()->setAccessibleName(QStringLiteral("High scores"));
+    m_combinedRadio.SetCheck(true);
+    ShowTable(kCombinedTable);
+    return true;
+}
+
+bool CHighScoresDlg::OnCommand(int id) {
+    switch (id) {
+    case IDC_PLAYER1_RADIO:
+        OnPlayer1();
+        return true;
+    case IDC_PLAYER2_RADIO:
+        OnPlayer2();
+        return true;
+    case IDC_COMBINED_RADIO:
+        OnCombined();
+        return true;
+    default:
+        return CDialog::OnCommand(id);
+    }
+}
+
+void CHighScoresDlg::OnTimer(int id) {
+    StepEmblem(id, m_emblem, m_nEmblemFrame, kEmblemFramesReversed);
+    CDialog::OnTimer(id);
+}
+
+void CHighScoresDlg::OnDestroy() {
+    CDialog::OnDestroy();
+    StopEmblem(*this);
+}
+
+void CHighScoresDlg::OnPlayer1() {
+    ShowTable(kPlayer1Table);
+}
+void CHighScoresDlg::OnPlayer2() {
+    ShowTable(kPlayer2Table);
+}
+void CHighScoresDlg::OnCombined() {
+    ShowTable(kCombinedTable);
+}
+
+void CHighScoresDlg::ShowTable(int index) {
+    m_scoreList.DeleteAllItems();
+    const auto t = static_cast<std::size_t>(index);
+    const int games = ReadRecordNumber(m_records.gamesPlayed[t]);
+    const int points = ReadRecordNumber(m_records.totalPoints[t]);
+    m_averageEdit.SetWindowText(AverageText(games, points));
+    m_gamesPlayedEdit.SetWindowText(Text(m_records.gamesPlayed[t]));
+    int row = 0;
+    for (std::size_t entry = 0; entry < m_records.scores.size(); ++entry) {
+        const int score = m_records.scores[entry][t];
+        if (score >= kEmptyScore)
+            continue;
+        const QString name = Text(m_records.names[entry][t]);
+        const QString date = Text(m_records.dates[entry][t]);
+        m_scoreList.InsertItem(row, QString());
+        m_scoreList.SetItem(row, 0, QString::number(score), RatingImage(index, score));
+        m_scoreList.SetItem(row, 1, name);
+        m_scoreList.SetItem(row, 2, date);
+        SetRowAccessibleText(
+            row, QStringLiteral("%1. %2 points, %3, %4").arg(row + 1).arg(score).arg(name, date));
+        ++row;
+    }
+}
+
+int CHighScoresDlg::RatingImage(int index, int score) {
+    int image = 0;
+    for (const int start : kBandStarts[static_cast<std::size_t>(index)]) {
+        if (score >= start)
+            ++image;
+    }
+    return image;
+}
+
+// A screen reader reads a row as one sentence rather than as three bare cells.
+void CHighScoresDlg::SetRowAccessibleText(int row, const QString& text) {
+    if (auto* view = qobject_cast<QAbstractItemView*>(m_scoreList.GetSafeHwnd())) {
+        QAbstractItemModel* model = view->model();
+        model->setData(model->index(row, 0), text, Qt::AccessibleTextRole);
+    }
+}

@@ -1,0 +1,39 @@
+// The High Scores window: one of the three tables at a time, with its games and average.
+#pragma once
+
+#include "platform/Controls.h"
+#include "platform/Dialog.h"
+#include "records/RecordsLayout.h"
+
+class CHighScoresDlg : public CDialog {
+    Q_OBJECT
+public:
+    explicit CHighScoresDlg(QWidget* parent = nullptr);
+
+    void DoDataExchange(CDataExchange* pDX) override;
+    bool OnInitDialog() override;
+    bool OnCommand(int id) override;
+    void OnTimer(int id) override;
+    void OnDestroy() override;
+
+    void OnPlayer1();
+    void OnPlayer2();
+    void OnCombined();
+
+    // Fills the list and the two boxes from table `index` (0 Player 1, 1 Player 2, 2 Combined).
+    void ShowTable(int index);
+    // The rating image (0 best to 5) of a score in table `index`.
+    static int RatingImage(int index, int score);
+
+    CEdit m_gamesPlayedEdit;
+    CEdit m_averageEdit;
+    CStatic m_emblem;
+    CListCtrl m_scoreList;
+    CButton m_combinedRadio;
+    CImageList m_ratingImages;
+    HighScoreRecords m_records{};
+    int m_nEmblemFrame = 0;
+
+private:
+    void SetRowAccessibleText(int row, const QString& text);
+};

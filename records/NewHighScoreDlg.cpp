@@ -1,0 +1,53 @@
+// The New High Score prompt: asks a name for a table that a finished game enters.
+#include "records/NewHighScoreDlg.h"
+
+#include "resources/ResourceIds.h"
+
+#include <QByteArray>
+#include <QWidget>
+
+namespace {
+// Longer names are refused on OK; the box also stops typing here.
+constexpr int kMaxTypedName = 16;
+// The name box is read into a high-score name field, which holds 31 characters.
+constexpr int kMaxReadName = 31;
+} // namespace
+
+CNewHighScoreDlg::CNewHighScoreDlg(QWidget* parent) : CDialog(IDD_NEW_HIGH_SCORE, parent) {}
+
+void CNewHighScoreDlg::SetComboIcon(int iconId) {
+    m_nIcon = iconId;
+}
+
+void CNewHighScoreDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_NEW_HIGH_SCORE_ICON, m_comboIcon);
+    DDX_Control(pDX, IDOK, m_okButton);
+    DDX_Control(pDX, IDC_NEW_HIGH_SCORE_NAME, m_nameEdit);
+    DDX_Text(pDX, IDC_NEW_HIGH_SCORE_NAME, m_strEdit);
+    DDV_MaxChars(pDX, m_strEdit, kMaxTypedName);
+}
+
+bool CNewHighScoreDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    m_comboIcon.SetIcon(m_nIcon);
+    m_nameEdit.GetSafeHwnd()->setAccessibleName(QStringLiteral("Your name"));
+    m_nameEdit.SetWindowText(QString::fromLatin1(m_szName));
+    // The default name is selected, so that typing replaces it.
+    m_nameEdit.GetSafeHwnd()->setFocus();
+    m_nameEdit.SetSel(0, -1);
+    return true;
+}
+
+// The button is created disabled so that it cannot be pressed before the prompt is seen.
+void CNewHighScoreDlg::OnShowWindow(bool show) {
+    CDialog::OnShowWindow(show);
+    m_okButton.EnableWindow(true);
+}
+
+void CNewHighScoreDlg::OnOK() {
+    const QByteArray name = m_nameEdit.GetWindowText().left(kMaxReadName).toLatin1();
+    if (!name.isEmpty())
+        qstrncpy(m_szName, name.constData(), sizeof m_szName);
+    CDialog::OnOK();
+}
