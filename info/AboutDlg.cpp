@@ -15,6 +15,7 @@ void CAboutDlg::DoDataExchange(CDataExchange* pDX) {
 
 bool CAboutDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    NameEmblem(m_emblem);
     StartEmblem(*this, m_nEmblemFrame, kEmblemPeriodMs);
     return true;
 }

@@ -20,8 +20,15 @@ void StepEmblem(int timerId, CStatic& emblem, int& frameCounter, const EmblemFra
         frameCounter = 0;
     }
     emblem.SetIcon(frames[static_cast<std::size_t>(frameCounter)]);
+    NameEmblem(emblem);
 }
 
 void StopEmblem(CDialog& dialog) {
     dialog.KillTimer(ID_EMBLEM_TIMER);
+}
+
+void NameEmblem(CStatic& emblem) {
+    if (QWidget* control = emblem.GetSafeHwnd()) {
+        control->setAccessibleName(QStringLiteral("emblem"));
+    }
 }

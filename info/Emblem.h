@@ -23,3 +23,6 @@ void StartEmblem(CDialog& dialog, int& frameCounter, int periodMs);
 void StepEmblem(int timerId, CStatic& emblem, int& frameCounter, const EmblemFrames& frames);
 // In OnDestroy, after the default processing.
 void StopEmblem(CDialog& dialog);
+// In OnInitDialog: frame 0 is also the board's empty slot and is named for that, so an emblem
+// control takes the name "emblem" itself; StepEmblem keeps that name on every frame.
+void NameEmblem(CStatic& emblem);

@@ -5,7 +5,22 @@
 #include "info/InstructionPages.h"
 #include "resources/ResourceIds.h"
 
-#include <QAbstractButton>
+#include <array>
+
+namespace {
+
+struct PageCommand {
+    int radioId;
+    void (CInstructionsDlg::*handler)();
+};
+
+constexpr std::array<PageCommand, 3> kPageCommands{{
+    {IDC_DISCLAIMER_RADIO, &CInstructionsDlg::OnDisclaimer},
+    {IDC_RULES_RADIO, &CInstructionsDlg::OnRules},
+    {IDC_EXAMPLE_RADIO, &CInstructionsDlg::OnExample},
+}};
+
+} // namespace
 
 CInstructionsDlg::CInstructionsDlg(QWidget* parent) : CDialog(IDD_INSTRUCTIONS, parent) {}
 
@@ -20,18 +35,25 @@ void CInstructionsDlg::DoDataExchange(CDataExchange* pDX) {
 
 bool CInstructionsDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    NameEmblem(m_emblem);
     if (QWidget* list = m_textList.GetSafeHwnd()) {
         list->setAccessibleName(QStringLiteral("Instructions text"));
     }
-    // The controls are built anew for every opening, so their clicks are wired up here.
-    ConnectRadio(m_disclaimerRadio.GetSafeHwnd(), &CInstructionsDlg::OnDisclaimer);
-    ConnectRadio(GetDlgItem(IDC_RULES_RADIO), &CInstructionsDlg::OnRules);
-    ConnectRadio(GetDlgItem(IDC_EXAMPLE_RADIO), &CInstructionsDlg::OnExample);
-
     m_disclaimerRadio.SetCheck(true);
     StartEmblem(*this, m_nEmblemFrame, kEmblemPeriodMs);
     OnDisclaimer();
     return true;
+}
+
+// A click on a radio button refills its page, even when that page is already shown.
+bool CInstructionsDlg::OnCommand(int id) {
+    for (const PageCommand& command : kPageCommands) {
+        if (command.radioId == id) {
+            (this->*command.handler)();
+            return true;
+        }
+    }
+    return CDialog::OnCommand(id);
 }
 
 void CInstructionsDlg::OnTimer(int id) {
@@ -57,12 +79,6 @@ void CInstructionsDlg::OnExample() {
 void CInstructionsDlg::ClearPage() {
     for (int count = m_textList.GetCount(); count > 0; --count) {
         m_textList.DeleteString(0);
-    }
-}
-
-void CInstructionsDlg::ConnectRadio(QWidget* radio, void (CInstructionsDlg::*handler)()) {
-    if (auto* button = qobject_cast<QAbstractButton*>(radio)) {
-        connect(button, &QAbstractButton::clicked, this, handler);
     }
 }
 

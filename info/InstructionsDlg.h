@@ -16,6 +16,7 @@ public:
     bool OnInitDialog() override;
     void OnTimer(int id) override;
     void OnDestroy() override;
+    bool OnCommand(int id) override;
 
     void OnDisclaimer();
     void OnRules();
@@ -28,6 +29,5 @@ public:
     int m_nEmblemFrame = 0;
 
 private:
-    void ConnectRadio(QWidget* radio, void (CInstructionsDlg::*handler)());
     void ShowPage(std::span<const char* const> lines);
 };

@@ -1,0 +1,342 @@
+// The small information dialogs: the turning emblem, the About box and the Instructions pages.
+#include "info/AboutDlg.h"
+#include "info/Emblem.h"
+#include "info/InstructionsDlg.h"
+#include "resources/ResourceIds.h"
+
+#include <QAbstractButton>
+#include <QAbstractEventDispatcher>
+#include <QAccessible>
+#include <QLabel>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+// A dialog that turns its emblem the way the High Scores and player-name dialogs do, so the
+// other two frame orders and the slow period are checked through the same calls.
+class EmblemFixture : public CDialog {
+public:
+    EmblemFixture(const EmblemFrames& frames, int periodMs)
+        : CDialog(IDD_ABOUTBOX), m_frames(frames), m_periodMs(periodMs) {}
+    void DoDataExchange(CDataExchange* pDX) override {
+        CDialog::DoDataExchange(pDX);
+        DDX_Control(pDX, IDC_ABOUT_EMBLEM, m_emblem);
+    }
+    bool OnInitDialog() override {
+        CDialog::OnInitDialog();
+        StartEmblem(*this, m_nEmblemFrame, m_periodMs);
+        return true;
+    }
+    void OnTimer(int id) override {
+        StepEmblem(id, m_emblem, m_nEmblemFrame, m_frames);
+        CDialog::OnTimer(id);
+    }
+    void OnDestroy() override {
+        CDialog::OnDestroy();
+        StopEmblem(*this);
+    }
+    CStatic m_emblem;
+    int m_nEmblemFrame = 0;
+
+private:
+    EmblemFrames m_frames;
+    int m_periodMs;
+};
+
+// One open emblem dialog, whichever class it is.
+struct OpenEmblem {
+    std::unique_ptr<CDialog> dialog;
+    CStatic* emblem = nullptr;
+    int* counter = nullptr;
+
+    void Tick(int times, int id = ID_EMBLEM_TIMER) const {
+        for (int i = 0; i < times; ++i) {
+            dialog->OnTimer(id);
+        }
+    }
+};
+
+template <typename Dialog> OpenEmblem Open(std::unique_ptr<Dialog> dialog) {
+    OpenEmblem open{nullptr, &dialog->m_emblem, &dialog->m_nEmblemFrame};
+    open.dialog = std::move(dialog);
+    open.dialog->Create();
+    return open;
+}
+
+OpenEmblem OpenByName(const QByteArray& name) {
+    if (name == "About") {
+        return Open(std::make_unique<CAboutDlg>());
+    }
+    if (name == "Instructions") {
+        return Open(std::make_unique<CInstructionsDlg>());
+    }
+    if (name == "High Scores") {
+        return Open(std::make_unique<EmblemFixture>(kEmblemFramesReversed, kEmblemPeriodMs));
+    }
+    return Open(std::make_unique<EmblemFixture>(kEmblemFrames, kNameEmblemPeriodMs));
+}
+
+// The period the window system was asked for, read back from the timers Qt holds.
+int EmblemPeriod(const CDialog& dialog) {
+    const auto timers =
+        QAbstractEventDispatcher::instance()->registeredTimers(const_cast<CDialog*>(&dialog));
+    return timers.size() == 1 ? timers.front().interval : -1;
+}
+
+// What a screen reader says for each control that shows something, in template order.
+QStringList UnnamedControls(const CDialog& dialog) {
+    QStringList unnamed;
+    const auto controls =
+        dialog.GetClientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* control : controls) {
+        // An empty line of text shows nothing to name; icon controls are labels of their own.
+        const bool textLabel = control->metaObject() == &QLabel::staticMetaObject;
+        if (textLabel && static_cast<QLabel*>(control)->text().isEmpty()) {
+            continue;
+        }
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+        if (face == nullptr || face->text(QAccessible::Name).trimmed().isEmpty()) {
+            unnamed << control->metaObject()->className() + QString(" at ") +
+                           QString::number(control->x()) + "," + QString::number(control->y());
+        }
+    }
+    return unnamed;
+}
+
+QAbstractButton* Radio(const CInstructionsDlg& dialog, int id) {
+    return qobject_cast<QAbstractButton*>(dialog.GetDlgItem(id));
+}
+
+} // namespace
+
+class TestInfo : public QObject {
+    Q_OBJECT
+private slots:
+    void emblemShowsTheFrameOfItsSequenceAfterEachTick_data();
+    void emblemShowsTheFrameOfItsSequenceAfterEachTick();
+    void aTimerOtherThanTheEmblemsChangesNothing_data();
+    void aTimerOtherThanTheEmblemsChangesNothing();
+    void emblemTurnsAtItsDialogsPeriod_data();
+    void emblemTurnsAtItsDialogsPeriod();
+    void emblemTimerStopsWhenTheWindowIsDestroyed_data();
+    void emblemTimerStopsWhenTheWindowIsDestroyed();
+    void reopeningTheAboutBoxStartsTheEmblemAgainAtFrameZero();
+
+    void openingShowsTheDisclaimerChecked();
+    void eachPageHasItsLinesInOrder_data();
+    void eachPageHasItsLinesInOrder();
+    void switchingPagesNeverDoublesTheList_data();
+    void switchingPagesNeverDoublesTheList();
+    void reopeningTheInstructionsStartsOnTheDisclaimer();
+    void controlsHaveAccessibleNames();
+};
+
+void TestInfo::emblemShowsTheFrameOfItsSequenceAfterEachTick_data() {
+    QTest::addColumn<QByteArray>("dialog");
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<int>("counter");
+    for (const char* name : {"About", "Instructions", "Player Name"}) {
+        QTest::addRow("%s, 1 tick", name) << QByteArray(name) << 1 << IDI_EMBLEM_2 << 1;
+        QTest::addRow("%s, 4 ticks", name) << QByteArray(name) << 4 << IDI_EMBLEM_5 << 4;
+        QTest::addRow("%s, 5 ticks", name) << QByteArray(name) << 5 << IDI_EMBLEM << 0;
+    }
+    QTest::newRow("High Scores, 1 tick") << QByteArray("High Scores") << 1 << IDI_EMBLEM_5 << 1;
+    QTest::newRow("High Scores, 4 ticks") << QByteArray("High Scores") << 4 << IDI_EMBLEM_2 << 4;
+    QTest::newRow("High Scores, 5 ticks") << QByteArray("High Scores") << 5 << IDI_EMBLEM << 0;
+}
+
+void TestInfo::emblemShowsTheFrameOfItsSequenceAfterEachTick() {
+    QFETCH(QByteArray, dialog);
+    QFETCH(int, ticks);
+    QFETCH(int, icon);
+    QFETCH(int, counter);
+    const OpenEmblem open = OpenByName(dialog);
+    QCOMPARE(open.emblem->GetIcon(), IDI_EMBLEM);
+    open.Tick(ticks);
+    QCOMPARE(open.emblem->GetIcon(), icon);
+    QCOMPARE(*open.counter, counter);
+}
+
+void TestInfo::aTimerOtherThanTheEmblemsChangesNothing_data() {
+    QTest::addColumn<QByteArray>("dialog");
+    QTest::newRow("About") << QByteArray("About");
+    QTest::newRow("Instructions") << QByteArray("Instructions");
+}
+
+void TestInfo::aTimerOtherThanTheEmblemsChangesNothing() {
+    QFETCH(QByteArray, dialog);
+    const OpenEmblem open = OpenByName(dialog);
+    open.Tick(2);
+    open.Tick(3, ID_EMBLEM_TIMER + 1);
+    QCOMPARE(open.emblem->GetIcon(), IDI_EMBLEM_3);
+    QCOMPARE(*open.counter, 2);
+}
+
+void TestInfo::emblemTurnsAtItsDialogsPeriod_data() {
+    QTest::addColumn<QByteArray>("dialog");
+    QTest::addColumn<int>("periodMs");
+    QTest::newRow("About") << QByteArray("About") << 150;
+    QTest::newRow("Instructions") << QByteArray("Instructions") << 150;
+    QTest::newRow("High Scores") << QByteArray("High Scores") << 150;
+    QTest::newRow("Player Name") << QByteArray("Player Name") << 550;
+}
+
+void TestInfo::emblemTurnsAtItsDialogsPeriod() {
+    QFETCH(QByteArray, dialog);
+    QFETCH(int, periodMs);
+    const OpenEmblem open = OpenByName(dialog);
+    QVERIFY(open.dialog->HasTimer(ID_EMBLEM_TIMER));
+    QCOMPARE(EmblemPeriod(*open.dialog), periodMs);
+}
+
+void TestInfo::emblemTimerStopsWhenTheWindowIsDestroyed_data() {
+    aTimerOtherThanTheEmblemsChangesNothing_data();
+}
+
+void TestInfo::emblemTimerStopsWhenTheWindowIsDestroyed() {
+    QFETCH(QByteArray, dialog);
+    const OpenEmblem open = OpenByName(dialog);
+    open.dialog->OnDestroy();
+    QVERIFY(!open.dialog->HasTimer(ID_EMBLEM_TIMER));
+    QCOMPARE(EmblemPeriod(*open.dialog), -1);
+}
+
+void TestInfo::reopeningTheAboutBoxStartsTheEmblemAgainAtFrameZero() {
+    CAboutDlg about;
+    about.Create();
+    about.OnTimer(ID_EMBLEM_TIMER);
+    about.OnTimer(ID_EMBLEM_TIMER);
+    about.OnTimer(ID_EMBLEM_TIMER);
+    about.DestroyWindow();
+    QVERIFY(!about.HasTimer(ID_EMBLEM_TIMER));
+
+    about.Create();
+    QCOMPARE(about.m_emblem.GetIcon(), IDI_EMBLEM);
+    QCOMPARE(about.m_nEmblemFrame, 0);
+    // A counter left over from the first opening would skip frames here.
+    about.OnTimer(ID_EMBLEM_TIMER);
+    QCOMPARE(about.m_emblem.GetIcon(), IDI_EMBLEM_2);
+}
+
+void TestInfo::openingShowsTheDisclaimerChecked() {
+    CInstructionsDlg instructions;
+    instructions.Create();
+    QVERIFY(instructions.m_disclaimerRadio.GetCheck());
+    QVERIFY(!Radio(instructions, IDC_RULES_RADIO)->isChecked());
+    QVERIFY(!Radio(instructions, IDC_EXAMPLE_RADIO)->isChecked());
+    QCOMPARE(instructions.m_textList.GetCount(), 25);
+    QVERIFY(instructions.HasTimer(ID_EMBLEM_TIMER));
+}
+
+void TestInfo::eachPageHasItsLinesInOrder_data() {
+    QTest::addColumn<int>("radio");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("text");
+    const int disclaimer = IDC_DISCLAIMER_RADIO;
+    const int rules = IDC_RULES_RADIO;
+    const int example = IDC_EXAMPLE_RADIO;
+    QTest::newRow("Disclaimer 4 is blank") << disclaimer << 25 << 4 << " ";
+    QTest::newRow("Disclaimer 5")
+        << disclaimer << 25 << 5
+        << "I wrote this game as a learning experience. That's compensation";
+    QTest::newRow("Disclaimer 18")
+        << disclaimer << 25 << 18 << "experience as a result of running Quillion. I can't";
+    QTest::newRow("Disclaimer 22") << disclaimer << 25 << 22 << "Thanks for Playing.";
+    QTest::newRow("Rules 1") << rules << 36 << 1
+                             << "Quillion is centered around a set of 25 color/shape";
+    QTest::newRow("Rules 4 is blank") << rules << 36 << 4 << " ";
+    QTest::newRow("Rules 30")
+        << rules << 36 << 30
+        << "obligated to finish guessing colors before you guess shapes or vice versa.";
+    QTest::newRow("Rules 36") << rules << 36 << 36 << "player scores for the ultimate challenge.";
+    QTest::newRow("Example 3") << example << 18 << 3
+                               << "BLUE/HEART    RED/DIAMOND    YELLOW/OCTAGON";
+    QTest::newRow("Example 6 ends in a blank")
+        << example << 18 << 6
+        << "You receive one black chip for the color blue guessed correctly in ";
+    QTest::newRow("Example 16 is blank") << example << 18 << 16 << " ";
+    QTest::newRow("Example 18") << example << 18 << 18 << "Tutorial from the Information menu.";
+}
+
+void TestInfo::eachPageHasItsLinesInOrder() {
+    QFETCH(int, radio);
+    QFETCH(int, count);
+    QFETCH(int, line);
+    QFETCH(QString, text);
+    CInstructionsDlg instructions;
+    instructions.Create();
+    QTest::mouseClick(Radio(instructions, radio), Qt::LeftButton);
+    QCOMPARE(instructions.m_textList.GetCount(), count);
+    QCOMPARE(instructions.m_textList.GetText(line - 1), text);
+}
+
+void TestInfo::switchingPagesNeverDoublesTheList_data() {
+    QTest::addColumn<QList<int>>("clicks");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("firstLine");
+    const QString disclaimer =
+        "Quillion grew out of a pencil-and-paper code game played over many long";
+    const QString rules = "Quillion is centered around a set of 25 color/shape";
+    const QString example =
+        "For an example of how guessing works, imagine a hidden code as follows:";
+    QTest::newRow("Disclaimer again") << QList{IDC_DISCLAIMER_RADIO} << 25 << disclaimer;
+    QTest::newRow("Rules twice") << QList{IDC_RULES_RADIO, IDC_RULES_RADIO} << 36 << rules;
+    QTest::newRow("Example twice") << QList{IDC_EXAMPLE_RADIO, IDC_EXAMPLE_RADIO} << 18 << example;
+    QTest::newRow("Rules, then Disclaimer")
+        << QList{IDC_RULES_RADIO, IDC_DISCLAIMER_RADIO} << 25 << disclaimer;
+    QTest::newRow("Rules, Example, Rules")
+        << QList{IDC_RULES_RADIO, IDC_EXAMPLE_RADIO, IDC_RULES_RADIO} << 36 << rules;
+    QTest::newRow("Example, then Rules")
+        << QList{IDC_EXAMPLE_RADIO, IDC_RULES_RADIO} << 36 << rules;
+}
+
+void TestInfo::switchingPagesNeverDoublesTheList() {
+    QFETCH(QList<int>, clicks);
+    QFETCH(int, count);
+    QFETCH(QString, firstLine);
+    CInstructionsDlg instructions;
+    instructions.Create();
+    for (int radio : clicks) {
+        QTest::mouseClick(Radio(instructions, radio), Qt::LeftButton);
+        QVERIFY(Radio(instructions, radio)->isChecked());
+    }
+    QCOMPARE(instructions.m_textList.GetCount(), count);
+    QCOMPARE(instructions.m_textList.GetText(0), firstLine);
+}
+
+void TestInfo::reopeningTheInstructionsStartsOnTheDisclaimer() {
+    CInstructionsDlg instructions;
+    instructions.Create();
+    QTest::mouseClick(Radio(instructions, IDC_EXAMPLE_RADIO), Qt::LeftButton);
+    instructions.DestroyWindow();
+    instructions.Create();
+    QVERIFY(instructions.m_disclaimerRadio.GetCheck());
+    QCOMPARE(instructions.m_textList.GetCount(), 25);
+    // The controls are new, so their clicks must be wired up again.
+    QTest::mouseClick(Radio(instructions, IDC_RULES_RADIO), Qt::LeftButton);
+    QCOMPARE(instructions.m_textList.GetCount(), 36);
+}
+
+void TestInfo::controlsHaveAccessibleNames() {
+    CInstructionsDlg instructions;
+    instructions.Create();
+    QCOMPARE(instructions.m_textList.GetSafeHwnd()->accessibleName(), "Instructions text");
+    QCOMPARE(instructions.m_emblem.GetSafeHwnd()->accessibleName(), "emblem");
+    QCOMPARE(UnnamedControls(instructions), QStringList());
+    CAboutDlg about;
+    about.Create();
+    QCOMPARE(about.m_emblem.GetSafeHwnd()->accessibleName(), "emblem");
+    QCOMPARE(UnnamedControls(about), QStringList());
+    // Frame 0 comes round again after five frames, and elsewhere it is named as the empty slot.
+    for (int tick = 0; tick < 5; ++tick) {
+        about.OnTimer(ID_EMBLEM_TIMER);
+    }
+    QCOMPARE(about.m_emblem.GetIcon(), IDI_EMBLEM);
+    QCOMPARE(about.m_emblem.GetSafeHwnd()->accessibleName(), "emblem");
+}
+
+QTEST_MAIN(TestInfo)
+#include "test_info.moc"
