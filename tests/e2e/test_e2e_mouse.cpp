@@ -56,23 +56,23 @@ QPoint WindowOrigin(const QString& windowId) {
     return origin;
 }
 
-QColor MeanColour(const QImage& image) {
-    qint64 r = 0, g = 0, b = 0;
-    const qint64 n = qint64(image.width()) * image.height();
+// Share of the picture's pixels that are near black, and that are a strong red.
+struct ColourShares {
+    double dark = 0;
+    double red = 0;
+};
+
+ColourShares Shares(const QImage& image) {
+    int dark = 0, red = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            r += c.red();
-            g += c.green();
-            b += c.blue();
+            const QColor c = image.pixelColor(x, y).toHsv();
+            dark += c.value() < 60;
+            red += c.value() > 110 && c.saturation() > 120 && (c.hue() < 15 || c.hue() > 340);
         }
     }
-    return n == 0 ? QColor() : QColor(int(r / n), int(g / n), int(b / n));
-}
-
-int Distance(const QColor& a, const QColor& b) {
-    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
-           std::abs(a.blue() - b.blue());
+    const double n = std::max(1, image.width() * image.height());
+    return {dark / n, red / n};
 }
 
 } // namespace
@@ -171,13 +171,15 @@ QString E2eMouseTest::NextDrop(int timeoutMs) {
 }
 
 void E2eMouseTest::draggingFromThePaletteIntoTheActiveRowShowsTheIcon() {
-    const QColor before = MeanColour(GrabControl(kColorRow1Left));
+    const ColourShares before = Shares(GrabControl(kColorRow1Left));
     DragWithMouse(ControlCentre(kRedPalette), ControlCentre(kColorRow1Left));
-    const QColor after = MeanColour(GrabControl(kColorRow1Left));
-    // The slot now shows the red disc: it turned from the dark emblem to a clearly red picture.
-    QVERIFY2(after.red() > after.green() + 60 && after.red() > after.blue() + 60,
-             qPrintable(after.name()));
-    QVERIFY2(Distance(before, after) > 60, qPrintable(before.name() + " -> " + after.name()));
+    const ColourShares after = Shares(GrabControl(kColorRow1Left));
+    // The empty slot of the current row is the emblem on its black disc; the dropped red disc
+    // has no black in it and much more red.
+    QVERIFY2(before.dark > 0.15, qPrintable(QString::number(before.dark)));
+    QVERIFY2(after.dark < 0.05, qPrintable(QString::number(after.dark)));
+    QVERIFY2(after.red > before.red + 0.15,
+             qPrintable(QStringLiteral("%1 -> %2").arg(before.red).arg(after.red)));
 }
 
 void E2eMouseTest::draggingATileIntoAnotherProgramDeliversTheDigits() {
