@@ -209,6 +209,7 @@ void CDialog::BuildFromTemplate() {
         m_pSystemMenuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
         connect(m_pSystemMenuKey, &QShortcut::activated, this, &CDialog::OpenSystemMenu);
     }
+    m_pLayout->activate(); // the window takes its fixed size now, not only when shown
     m_bBuilt = true;
     m_bShownSinceBuild = false;
     m_bEnded = false;

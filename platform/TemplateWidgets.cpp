@@ -22,21 +22,26 @@ constexpr const char* kWindowText = "windowText";
 constexpr const char* kTypingLimit = "typingLimit";
 
 // Refuses typing that would make the text longer than the limit, or put anything but digits
-// into a digits-only box. QLineEdit::setText bypasses validators, so text the program sets
-// stays whole; and a text already too long may still be shortened.
+// into a digits-only box. Text the program sets stays whole (QLineEdit::setText never cuts it,
+// and the validator is told of it first, so the box counts it as valid), and a text already
+// too long may still be shortened. The box already holds the proposed text when it asks, so
+// the validator keeps the last text it let through.
 class EditValidator : public QValidator {
 public:
     EditValidator(QLineEdit* edit, bool digitsOnly)
-        : QValidator(edit), m_pEdit(edit), m_bDigitsOnly(digitsOnly) {}
+        : QValidator(edit), m_bDigitsOnly(digitsOnly), m_lastText(edit->text()) {
+        connect(edit, &QLineEdit::textChanged, this,
+                [this](const QString& text) { m_lastText = text; });
+    }
     void setLimit(int maxChars) { m_nLimit = maxChars; }
+    void acceptProgramText(const QString& text) { m_lastText = text; }
     int limit() const { return m_nLimit; }
 
     State validate(QString& input, int& /*pos*/) const override {
-        const QString& current = m_pEdit->text();
-        if (input == current) {
+        if (input == m_lastText) {
             return Acceptable;
         }
-        if (input.size() > m_nLimit && input.size() >= current.size()) {
+        if (input.size() > m_nLimit && input.size() >= m_lastText.size()) {
             return Invalid;
         }
         if (m_bDigitsOnly &&
@@ -47,10 +52,14 @@ public:
     }
 
 private:
-    QLineEdit* m_pEdit;
     bool m_bDigitsOnly;
     int m_nLimit = INT_MAX;
+    QString m_lastText;
 };
+
+EditValidator* ValidatorOf(const QLineEdit* edit) {
+    return dynamic_cast<EditValidator*>(const_cast<QValidator*>(edit->validator()));
+}
 
 bool Has(std::uint32_t style, std::uint32_t bit) {
     return (style & bit) != 0;
@@ -320,6 +329,9 @@ QString ControlText(const QWidget* control) {
 
 void SetControlText(QWidget* control, const QString& text) {
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        if (EditValidator* validator = ValidatorOf(edit)) {
+            validator->acceptProgramText(text);
+        }
         edit->setText(text);
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(control)) {
         edit->setPlainText(text);
@@ -342,7 +354,7 @@ void SetControlText(QWidget* control, const QString& text) {
 
 void SetTypingLimit(QWidget* edit, int maxChars) {
     if (auto* line = qobject_cast<QLineEdit*>(edit)) {
-        auto* validator = dynamic_cast<EditValidator*>(const_cast<QValidator*>(line->validator()));
+        EditValidator* validator = ValidatorOf(line);
         if (validator == nullptr) {
             validator = new EditValidator(line, false);
             line->setValidator(validator);
@@ -356,7 +368,7 @@ void SetTypingLimit(QWidget* edit, int maxChars) {
 
 int TypingLimit(const QWidget* edit) {
     if (const auto* line = qobject_cast<const QLineEdit*>(edit)) {
-        if (const auto* validator = dynamic_cast<const EditValidator*>(line->validator())) {
+        if (const EditValidator* validator = ValidatorOf(line)) {
             return validator->limit();
         }
     }

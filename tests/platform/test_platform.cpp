@@ -1,0 +1,979 @@
+// The window-system layer: dialogs built from the game's templates, their modal runs, data
+// exchange, keys, timers, commands, system menu, controls, message boxes and drag and drop.
+#include "platform/Controls.h"
+#include "platform/Dialog.h"
+#include "platform/IconPixmaps.h"
+#include "platform/MessageBox.h"
+#include "platform/OleDragDrop.h"
+#include "platform/TemplateWidgets.h"
+#include "platform/WinApp.h"
+#include "resources/IconTable.h"
+#include "resources/ResourceIds.h"
+#include "tests/support/ModalAnswer.h"
+
+#include <QButtonGroup>
+#include <QDragEnterEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <functional>
+
+namespace {
+
+class TestApp : public CWinApp {
+public:
+    bool InitInstance() override { return false; }
+    bool OnCommand(int id) override {
+        commands.push_back(id);
+        return id == ID_HELP || id == ID_INFO_INSTRUCTIONS;
+    }
+    std::vector<int> commands;
+};
+
+// A dialog that records every hook the platform calls.
+class ProbeDlg : public CDialog {
+public:
+    explicit ProbeDlg(int templateId) : CDialog(templateId) {}
+
+    void DoDataExchange(CDataExchange* pDX) override {
+        if (boundId != 0) {
+            DDX_Control(pDX, boundId, bound);
+        }
+    }
+    bool OnInitDialog() override {
+        ++inits;
+        return CDialog::OnInitDialog();
+    }
+    void OnShowWindow(bool show) override {
+        ++shows;
+        CDialog::OnShowWindow(show);
+    }
+    void OnDestroy() override { ++destroys; }
+    void OnClose() override {
+        ++closes;
+        CDialog::OnClose();
+    }
+    void OnTimer(int id) override { timerIds.push_back(id); }
+    bool OnCommand(int id) override {
+        commands.push_back(id);
+        return id == handledCommand;
+    }
+    void OnSysCommand(unsigned id, long lParam) override {
+        sysCommands.push_back(id);
+        CDialog::OnSysCommand(id, lParam);
+    }
+
+    int boundId = 0;
+    CStatic bound;
+    int handledCommand = -1;
+    int inits = 0;
+    int shows = 0;
+    int destroys = 0;
+    int closes = 0;
+    std::vector<int> timerIds;
+    std::vector<int> commands;
+    std::vector<unsigned> sysCommands;
+};
+
+// The name prompt's data exchange, with the name the program puts into the box.
+class NameDlg : public CDialog {
+public:
+    NameDlg() : CDialog(IDD_PLAYER_NAME) {}
+    void DoDataExchange(CDataExchange* pDX) override {
+        DDX_Control(pDX, IDC_PLAYER_NAME_EDIT, m_nameEdit);
+        DDX_Text(pDX, IDC_PLAYER_NAME_EDIT, m_strEdit);
+        DDV_MaxChars(pDX, m_strEdit, 7);
+    }
+    bool OnInitDialog() override {
+        CDialog::OnInitDialog();
+        if (!m_programText.isEmpty()) {
+            m_nameEdit.SetWindowText(m_programText);
+        }
+        return true;
+    }
+    void OnShowWindow(bool show) override {
+        CDialog::OnShowWindow(show);
+        GetDlgItem(IDOK)->setEnabled(true);
+    }
+    CEdit m_nameEdit;
+    QString m_strEdit;
+    QString m_programText;
+};
+
+class RecordingDropTarget : public COleDropTarget {
+public:
+    explicit RecordingDropTarget(DROPEFFECT answer) : m_answer(answer) {}
+    DROPEFFECT OnDragEnter(CWnd*, COleDataObject* data, unsigned, QPoint) override {
+        calls << QStringLiteral("enter ") + Text(data);
+        return m_answer;
+    }
+    DROPEFFECT OnDragOver(CWnd*, COleDataObject* data, unsigned, QPoint) override {
+        calls << QStringLiteral("over ") + Text(data);
+        return m_answer;
+    }
+    bool OnDrop(CWnd*, COleDataObject* data, DROPEFFECT, QPoint) override {
+        calls << QStringLiteral("drop ") + Text(data);
+        return true;
+    }
+    void OnDragLeave(CWnd*) override { calls << QStringLiteral("leave"); }
+    QStringList calls;
+
+private:
+    static QString Text(COleDataObject* data) {
+        return QString::fromLatin1(data->GetText().value_or("none"));
+    }
+    DROPEFFECT m_answer;
+};
+
+const DlgItemTemplate& ItemOf(int templateId, int id) {
+    for (const DlgItemTemplate& item : FindDialogTemplate(templateId)->items) {
+        if (item.id == id) {
+            return item;
+        }
+    }
+    qFatal("template %d has no control %d", templateId, id);
+}
+
+// The controls in the order they were created, which is also their tab order.
+QList<QWidget*> CreationOrder(const CDialog& dialog) {
+    QList<QWidget*> controls;
+    QWidget* client = dialog.GetClientArea();
+    for (QWidget* w = client->nextInFocusChain(); w != client; w = w->nextInFocusChain()) {
+        if (w->property("dlgCtrlId").isValid() && client->isAncestorOf(w)) {
+            controls << w;
+        }
+    }
+    return controls;
+}
+
+// The first child of `parent` of type T whose text (as `textOf` reads it) is `text`.
+template <typename T, typename TextOf>
+T* ChildWithText(const QObject* parent, const QString& text, TextOf textOf) {
+    const QList<T*> children = parent->findChildren<T*>();
+    const auto found = std::find_if(children.cbegin(), children.cend(), [&](const T* child) {
+        return std::invoke(textOf, child) == text;
+    });
+    return found != children.cend() ? *found : nullptr;
+}
+
+using WidgetCheck = std::function<bool(const QWidget*)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(ModalAnswer)
+Q_DECLARE_METATYPE(WidgetCheck)
+
+class TestPlatform : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void dialogUnitsScaleWithTheDialogFont_data();
+    void dialogUnitsScaleWithTheDialogFont();
+    void controlsAreCreatedInTemplateOrderWithTheirIds_data();
+    void controlsAreCreatedInTemplateOrderWithTheirIds();
+    void eachKindOfControlBecomesItsWidget_data();
+    void eachKindOfControlBecomesItsWidget();
+    void groupBoxesLetTheirControlsTakeTheMouse();
+    void radioButtonsOfOneGroupExcludeEachOther();
+    void labelsShowTheirTextWithoutMnemonicPrefixes_data();
+    void labelsShowTheirTextWithoutMnemonicPrefixes();
+    void labelWithoutPrefixShowsAmpersands();
+
+    void modalRunEndsWithTheCodeOfHowItWasClosed_data();
+    void modalRunEndsWithTheCodeOfHowItWasClosed();
+    void enterLeavesADisabledDefaultButtonUnpressed();
+    void modalRunBelongsToTheMainWindowWhileItRuns();
+    void everyModalRunBuildsAndDestroysItsControls();
+    void initialFocusGoesToTheFirstTabStopUnlessInitialisationMovedIt();
+
+    void textExchangeLoadsAndSavesTheEditText();
+    void overlongTextIsRefusedWithTheLimitMessageAndTheDialogStaysOpen();
+    void typingStopsAtTheLimitButProgramTextStaysWhole();
+
+    void timersDeliverTheirIdUntilKilledOrDestroyed();
+    void commandsReachTheDialogFirstThenTheApplication();
+    void menuCommandsTakeTheSameRoute();
+    void f1RaisesHelpAtTheMainWindowOnly_data();
+    void f1RaisesHelpAtTheMainWindowOnly();
+    void systemMenuOffersMinimizeCloseAndAppendedItems();
+    void systemMenuOpensFromTheIconLeftOfTheMenuBar();
+
+    void iconControlReportsTheIconItShows();
+    void iconsRenderAtTheScreensPixelRatio();
+    void missingArtGivesAnEmptyPictureAndOneWarning();
+    void statusBarDocksAtTheBottomAndShowsItsText();
+    void bitmapButtonShowsTheFaceOfItsState();
+    void listViewShowsColumnsRowsAndImages();
+    void listBoxAddsAndDeletesLines();
+
+    void dragPayloadIsTheTextUpToTheFirstZero();
+    void dataWithoutTextHasNoPayload();
+    void dropTargetAnswersEnterOverDropAndLeave_data();
+    void dropTargetAnswersEnterOverDropAndLeave();
+
+    void messageBoxReturnsOkOnlyForOk_data();
+    void messageBoxReturnsOkOnlyForOk();
+    void messageBoxWithoutOwnerBelongsToTheMainWindow();
+
+private:
+    TestApp m_app;
+};
+
+void TestPlatform::cleanup() {
+    m_app.m_pMainWnd = nullptr;
+    m_app.commands.clear();
+    QCOMPARE(PendingModalAnswers(), 0);
+    TakeAnsweredModalTexts();
+}
+
+// ---- Building from templates ----
+
+void TestPlatform::dialogUnitsScaleWithTheDialogFont_data() {
+    QTest::addColumn<int>("templateId");
+    QTest::addColumn<int>("controlId");
+    QTest::newRow("board, 8 pt") << IDD_BOARD << IDC_NEXT_PLAYER;
+    QTest::newRow("tutorial prompt, 6 pt") << IDD_TUTORIAL << IDC_TUTORIAL_TEXT;
+    QTest::newRow("name prompt, 8 pt") << IDD_PLAYER_NAME << IDC_PLAYER_NAME_EDIT;
+}
+
+void TestPlatform::dialogUnitsScaleWithTheDialogFont() {
+    QFETCH(int, templateId);
+    QFETCH(int, controlId);
+    CDialog dialog(templateId);
+    QVERIFY(dialog.Create());
+    const DlgTemplate& form = *dialog.GetTemplate();
+    QCOMPARE(dialog.font().family(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(dialog.font().pointSize(), form.pointSize);
+
+    const QFontMetrics metrics(dialog.font());
+    const double baseX = std::round(metrics.horizontalAdvance(QStringLiteral(
+                                        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
+                                    52.0);
+    const double baseY = metrics.height();
+    const auto px = [](int units, double base, int per) { return qRound(units * base / per); };
+
+    const DlgItemTemplate& item = ItemOf(templateId, controlId);
+    QCOMPARE(dialog.GetDlgItem(controlId)->geometry(),
+             QRect(px(item.x, baseX, 4), px(item.y, baseY, 8), px(item.cx, baseX, 4),
+                   px(item.cy, baseY, 8)));
+    QCOMPARE(dialog.GetClientArea()->size(), QSize(px(form.cx, baseX, 4), px(form.cy, baseY, 8)));
+    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    QCOMPARE(dialog.windowTitle(), QString::fromUtf8(form.caption));
+}
+
+void TestPlatform::controlsAreCreatedInTemplateOrderWithTheirIds_data() {
+    QTest::addColumn<int>("templateId");
+    for (int id : {IDD_ABOUTBOX, IDD_BOARD, IDD_INSTRUCTIONS, IDD_HIGH_SCORES, IDD_NEW_HIGH_SCORE,
+                   IDD_TUTORIAL, IDD_PLAYER_NAME}) {
+        QTest::addRow("template %d", id) << id;
+    }
+}
+
+void TestPlatform::controlsAreCreatedInTemplateOrderWithTheirIds() {
+    QFETCH(int, templateId);
+    CDialog dialog(templateId);
+    QVERIFY(dialog.Create());
+    const QList<QWidget*> created = CreationOrder(dialog);
+    const std::span<const DlgItemTemplate> items = dialog.GetTemplate()->items;
+    QCOMPARE(created.size(), static_cast<qsizetype>(items.size()));
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const QWidget* control = created[static_cast<qsizetype>(i)];
+        QCOMPARE(control->property("dlgCtrlId").toInt(), items[i].id);
+        QCOMPARE(control->objectName(), QStringLiteral("ctl%1").arg(items[i].id));
+        QCOMPARE(control->isEnabled(), (items[i].style & ws::DISABLED) == 0);
+        if (items[i].style & ws::TABSTOP) {
+            QCOMPARE(control->focusPolicy(), Qt::StrongFocus);
+        }
+    }
+}
+
+void TestPlatform::eachKindOfControlBecomesItsWidget_data() {
+    QTest::addColumn<int>("templateId");
+    QTest::addColumn<int>("controlId");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<WidgetCheck>("check");
+
+    const auto button = [](const QWidget* w) { return static_cast<const QPushButton*>(w); };
+    QTest::newRow("default push button")
+        << IDD_PLAYER_NAME << IDOK << "QPushButton" << WidgetCheck([=](const QWidget* w) {
+               return button(w)->isDefault() && button(w)->text() == "OK";
+           });
+    QTest::newRow("push button") << IDD_TUTORIAL << IDCANCEL << "QPushButton"
+                                 << WidgetCheck([=](const QWidget* w) {
+                                        return !button(w)->isDefault() &&
+                                               button(w)->text() == "Cancel";
+                                    });
+    QTest::newRow("bitmap button") << IDD_BOARD << IDC_COLOR_GUESS << "BitmapFaceButton"
+                                   << WidgetCheck([](const QWidget*) { return true; });
+    QTest::newRow("radio button") << IDD_INSTRUCTIONS << IDC_DISCLAIMER_RADIO << "QRadioButton"
+                                  << WidgetCheck([](const QWidget* w) {
+                                         return static_cast<const QRadioButton*>(w)->text() ==
+                                                "Disclaimer";
+                                     });
+    QTest::newRow("icon") << IDD_BOARD << IDC_COLOR_SLOT_TOP << "IconLabel"
+                          << WidgetCheck([](const QWidget* w) {
+                                 return static_cast<const IconLabel*>(w)->iconId() ==
+                                            IDI_SLOT_EMPTY &&
+                                        w->focusPolicy() == Qt::NoFocus;
+                             });
+    QTest::newRow("icon with a sunken edge")
+        << IDD_PLAYER_NAME << IDC_PLAYER_NAME_EMBLEM << "IconLabel"
+        << WidgetCheck([](const QWidget* w) {
+               return static_cast<const QFrame*>(w)->frameShadow() == QFrame::Sunken;
+           });
+    QTest::newRow("centred label")
+        << IDD_BOARD << IDC_PLAYER1_LABEL << "QLabel" << WidgetCheck([](const QWidget* w) {
+               const auto* label = static_cast<const QLabel*>(w);
+               return label->alignment().testFlag(Qt::AlignHCenter) &&
+                      label->text() == "Player 1" && label->accessibleName() == "Player 1";
+           });
+    QTest::newRow("read-only digits box")
+        << IDD_BOARD << 1131 << "QLineEdit" << WidgetCheck([](const QWidget* w) {
+               return static_cast<const QLineEdit*>(w)->isReadOnly();
+           });
+    QTest::newRow("name entry") << IDD_PLAYER_NAME << IDC_PLAYER_NAME_EDIT << "QLineEdit"
+                                << WidgetCheck([](const QWidget* w) {
+                                       return !static_cast<const QLineEdit*>(w)->isReadOnly();
+                                   });
+    QTest::newRow("multi-line read-only text")
+        << IDD_TUTORIAL << IDC_TUTORIAL_TEXT << "QPlainTextEdit"
+        << WidgetCheck([](const QWidget* w) {
+               const auto* edit = static_cast<const QPlainTextEdit*>(w);
+               return edit->isReadOnly() &&
+                      edit->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+           });
+    QTest::newRow("multiple-selection list box")
+        << IDD_INSTRUCTIONS << IDC_INSTRUCTIONS_LIST << "QListWidget"
+        << WidgetCheck([](const QWidget* w) {
+               return static_cast<const QListWidget*>(w)->selectionMode() ==
+                      QAbstractItemView::MultiSelection;
+           });
+    QTest::newRow("report list view without sorting headers")
+        << IDD_HIGH_SCORES << IDC_SCORE_LIST << "QTreeWidget" << WidgetCheck([](const QWidget* w) {
+               const auto* view = static_cast<const QTreeWidget*>(w);
+               return !view->rootIsDecorated() && !view->header()->sectionsClickable();
+           });
+}
+
+void TestPlatform::eachKindOfControlBecomesItsWidget() {
+    QFETCH(int, templateId);
+    QFETCH(int, controlId);
+    QFETCH(QString, className);
+    QFETCH(WidgetCheck, check);
+    CDialog dialog(templateId);
+    QVERIFY(dialog.Create());
+    const QWidget* control = dialog.GetDlgItem(controlId);
+    QVERIFY(control != nullptr);
+    QCOMPARE(QString::fromLatin1(control->metaObject()->className()), className);
+    QVERIFY(check(control));
+}
+
+// Group boxes come before or after the icons they frame; a drag or click must reach the icon.
+void TestPlatform::groupBoxesLetTheirControlsTakeTheMouse() {
+    CDialog board(IDD_BOARD);
+    QVERIFY(board.Create());
+    const QList<QGroupBox*> groups = board.GetClientArea()->findChildren<QGroupBox*>();
+    QVERIFY(std::any_of(groups.cbegin(), groups.cend(), [](const QGroupBox* g) {
+        return g->title() == QStringLiteral("Available Colors and Shapes");
+    }));
+    for (int id : {IDC_CHART_FIRST, IDC_CHART_FIRST + 24, 1132, 1158}) {
+        QWidget* cell = board.GetDlgItem(id);
+        QCOMPARE(board.GetClientArea()->childAt(cell->geometry().center()), cell);
+    }
+}
+
+void TestPlatform::radioButtonsOfOneGroupExcludeEachOther() {
+    CDialog dialog(IDD_INSTRUCTIONS);
+    QVERIFY(dialog.Create());
+    CButton disclaimer;
+    CButton rules;
+    disclaimer.Attach(dialog.GetDlgItem(IDC_DISCLAIMER_RADIO));
+    rules.Attach(dialog.GetDlgItem(IDC_RULES_RADIO));
+    disclaimer.SetCheck(true);
+    QVERIFY(disclaimer.GetCheck());
+    QTest::mouseClick(rules.GetSafeHwnd(), Qt::LeftButton);
+    QVERIFY(rules.GetCheck());
+    QVERIFY(!disclaimer.GetCheck());
+}
+
+void TestPlatform::labelsShowTheirTextWithoutMnemonicPrefixes_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("prefix dropped") << "&About Zelk..."
+                                    << "About Zelk...";
+    QTest::newRow("doubled shows one") << "Tom && Jerry"
+                                       << "Tom & Jerry";
+    QTest::newRow("doubled then prefix") << "a&&&b"
+                                         << "a&b";
+    QTest::newRow("trailing prefix") << "end&"
+                                     << "end";
+    QTest::newRow("plain") << "Player 1"
+                           << "Player 1";
+}
+
+void TestPlatform::labelsShowTheirTextWithoutMnemonicPrefixes() {
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    CDialog board(IDD_BOARD);
+    QVERIFY(board.Create());
+    CStatic label;
+    QVERIFY(label.Attach(board.GetDlgItem(IDC_PLAYER1_LABEL)));
+    label.SetWindowText(text);
+    const auto* widget = static_cast<const QLabel*>(label.GetSafeHwnd());
+    QCOMPARE(widget->text(), shown);
+    QCOMPARE(widget->accessibleName(), shown);
+    QCOMPARE(label.GetWindowText(), text);
+}
+
+void TestPlatform::labelWithoutPrefixShowsAmpersands() {
+    CDialog about(IDD_ABOUTBOX);
+    QVERIFY(about.Create());
+    CStatic product;
+    QVERIFY(product.Attach(ChildWithText<QLabel>(
+        about.GetClientArea(), QStringLiteral("Quillion v. 1.0"), &QLabel::text)));
+    product.SetWindowText(QStringLiteral("Q&A"));
+    QCOMPARE(static_cast<const QLabel*>(product.GetSafeHwnd())->text(), QStringLiteral("Q&A"));
+}
+
+// ---- Modal runs ----
+
+void TestPlatform::modalRunEndsWithTheCodeOfHowItWasClosed_data() {
+    QTest::addColumn<int>("templateId");
+    QTest::addColumn<ModalAnswer>("answer");
+    QTest::addColumn<int>("result");
+    QTest::newRow("OK button") << IDD_TUTORIAL << ModalAnswer{.button = IDOK} << IDOK;
+    QTest::newRow("Cancel button") << IDD_TUTORIAL << ModalAnswer{.button = IDCANCEL} << IDCANCEL;
+    QTest::newRow("Escape") << IDD_TUTORIAL << ModalAnswer{.key = Qt::Key_Escape} << IDCANCEL;
+    QTest::newRow("close box") << IDD_PLAYER_NAME << ModalAnswer{.button = kCloseBox} << IDCANCEL;
+    QTest::newRow("Enter on the focused default button")
+        << IDD_TUTORIAL << ModalAnswer{.key = Qt::Key_Return} << IDOK;
+    QTest::newRow("Enter on a focused other button")
+        << IDD_TUTORIAL
+        << ModalAnswer{.key = Qt::Key_Return,
+                       .inspect =
+                           [](QWidget* w) {
+                               w->findChild<QWidget*>(QStringLiteral("ctl2"))->setFocus();
+                           }}
+        << IDCANCEL;
+    QTest::newRow("Enter without a default button")
+        << IDD_BOARD << ModalAnswer{.key = Qt::Key_Enter} << IDOK;
+    QTest::newRow("Escape on the board")
+        << IDD_BOARD << ModalAnswer{.key = Qt::Key_Escape} << IDCANCEL;
+    QTest::newRow("close box of the board")
+        << IDD_BOARD << ModalAnswer{.button = kCloseBox} << IDCANCEL;
+}
+
+void TestPlatform::modalRunEndsWithTheCodeOfHowItWasClosed() {
+    QFETCH(int, templateId);
+    QFETCH(ModalAnswer, answer);
+    QFETCH(int, result);
+    ProbeDlg dialog(templateId);
+    AnswerNextModal(answer);
+    QCOMPARE(dialog.DoModal(), result);
+    QCOMPARE(dialog.closes, answer.button == kCloseBox ? 1 : 0);
+}
+
+// The name prompt's OK is created disabled; Enter must not press it behind the user's back.
+void TestPlatform::enterLeavesADisabledDefaultButtonUnpressed() {
+    CDialog dialog(IDD_PLAYER_NAME);
+    AnswerNextModal({.key = Qt::Key_Return});
+    AnswerNextModal({.key = Qt::Key_Escape});
+    QCOMPARE(dialog.DoModal(), IDCANCEL);
+    QCOMPARE(TakeAnsweredModalTexts().size(), 2);
+}
+
+void TestPlatform::modalRunBelongsToTheMainWindowWhileItRuns() {
+    CDialog board(IDD_BOARD);
+    QVERIFY(board.Create());
+    m_app.m_pMainWnd = &board;
+    ProbeDlg dialog(IDD_TUTORIAL);
+    QWidget* owner = nullptr;
+    Qt::WindowModality modality = Qt::NonModal;
+    AnswerNextModal({.button = IDOK, .inspect = [&](QWidget* w) {
+                         owner = w->parentWidget();
+                         modality = w->windowModality();
+                     }});
+    QCOMPARE(dialog.DoModal(), IDOK);
+    QCOMPARE(owner, &board);
+    QCOMPARE(modality, Qt::ApplicationModal);
+    QCOMPARE(dialog.parentWidget(), nullptr);
+}
+
+void TestPlatform::everyModalRunBuildsAndDestroysItsControls() {
+    ProbeDlg dialog(IDD_PLAYER_NAME);
+    dialog.boundId = IDC_PLAYER_NAME_EMBLEM;
+    bool boundWhileOpen = false;
+    for (int run = 1; run <= 2; ++run) {
+        AnswerNextModal({.button = IDCANCEL,
+                         .inspect = [&](QWidget*) { boundWhileOpen = dialog.bound.IsAttached(); }});
+        QCOMPARE(dialog.DoModal(), IDCANCEL);
+        QVERIFY(boundWhileOpen);
+        QVERIFY(!dialog.bound.IsAttached());
+        QCOMPARE(dialog.GetDlgItem(IDC_PLAYER_NAME_EMBLEM), nullptr);
+        QCOMPARE(dialog.inits, run);
+        QCOMPARE(dialog.shows, run);
+        QCOMPARE(dialog.destroys, run);
+    }
+}
+
+void TestPlatform::initialFocusGoesToTheFirstTabStopUnlessInitialisationMovedIt() {
+    CDialog tutorial(IDD_TUTORIAL);
+    QVERIFY(tutorial.Create());
+    QCOMPARE(tutorial.focusWidget(), tutorial.GetDlgItem(IDOK));
+
+    // The name prompt's OK is disabled, so the first tab stop that can take the focus is the box.
+    CDialog prompt(IDD_PLAYER_NAME);
+    QVERIFY(prompt.Create());
+    QCOMPARE(prompt.focusWidget(), prompt.GetDlgItem(IDC_PLAYER_NAME_EDIT));
+
+    class FocusCancel : public CDialog {
+    public:
+        FocusCancel() : CDialog(IDD_TUTORIAL) {}
+        bool OnInitDialog() override {
+            GetDlgItem(IDCANCEL)->setFocus();
+            return true;
+        }
+    } moved;
+    QVERIFY(moved.Create());
+    QCOMPARE(moved.focusWidget(), moved.GetDlgItem(IDCANCEL));
+}
+
+// ---- Data exchange ----
+
+void TestPlatform::textExchangeLoadsAndSavesTheEditText() {
+    NameDlg dialog;
+    dialog.m_strEdit = QStringLiteral("Ann");
+    QVERIFY(dialog.Create());
+    QCOMPARE(dialog.m_nameEdit.GetWindowText(), QStringLiteral("Ann"));
+    dialog.m_nameEdit.SetWindowText(QStringLiteral("Bob"));
+    QVERIFY(dialog.UpdateData(true));
+    QCOMPARE(dialog.m_strEdit, QStringLiteral("Bob"));
+}
+
+void TestPlatform::overlongTextIsRefusedWithTheLimitMessageAndTheDialogStaysOpen() {
+    NameDlg dialog;
+    dialog.m_programText = QStringLiteral("Longname");
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QWidget* focusAfterRefusal = nullptr;
+    AnswerNextModal(IDOK);
+    AnswerNextModal({.button = IDOK,
+                     .inspect = [&](QWidget* w) { icon = static_cast<QMessageBox*>(w)->icon(); }});
+    AnswerNextModal(
+        {.button = IDCANCEL, .inspect = [&](QWidget* w) { focusAfterRefusal = w->focusWidget(); }});
+    QCOMPARE(dialog.DoModal(), IDCANCEL);
+    QCOMPARE(TakeAnsweredModalTexts(),
+             QStringList({"Enter New Player Name", "Please enter no more than 7 characters.",
+                          "Enter New Player Name"}));
+    QCOMPARE(icon, QMessageBox::Warning);
+    QVERIFY(focusAfterRefusal != nullptr);
+    QCOMPARE(focusAfterRefusal->objectName(), QStringLiteral("ctl%1").arg(IDC_PLAYER_NAME_EDIT));
+}
+
+void TestPlatform::typingStopsAtTheLimitButProgramTextStaysWhole() {
+    NameDlg dialog;
+    dialog.m_programText = QStringLiteral("Longname");
+    QVERIFY(dialog.Create());
+    auto* edit = static_cast<QLineEdit*>(dialog.m_nameEdit.GetSafeHwnd());
+    QCOMPARE(edit->text(), QStringLiteral("Longname"));
+    QCOMPARE(dialog.m_nameEdit.GetLimitText(), 7);
+
+    edit->end(false);
+    QTest::keyClick(edit, Qt::Key_X);
+    QCOMPARE(edit->text(), QStringLiteral("Longname"));
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QCOMPARE(edit->text(), QStringLiteral("Longnam"));
+
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("abcdefghij"));
+    QCOMPARE(edit->text(), QStringLiteral("abcdefg"));
+}
+
+// ---- Timers, commands, keys, system menu ----
+
+void TestPlatform::timersDeliverTheirIdUntilKilledOrDestroyed() {
+    ProbeDlg dialog(IDD_ABOUTBOX);
+    QVERIFY(dialog.Create());
+    QVERIFY(dialog.SetTimer(ID_EMBLEM_TIMER, 5));
+    QVERIFY(dialog.SetTimer(401, 5));
+    const auto count = [&](int id) {
+        return std::count(dialog.timerIds.begin(), dialog.timerIds.end(), id);
+    };
+    QTRY_VERIFY(count(ID_EMBLEM_TIMER) >= 2 && count(401) >= 2);
+
+    QVERIFY(dialog.KillTimer(401));
+    QVERIFY(!dialog.KillTimer(401));
+    QVERIFY(!dialog.HasTimer(401));
+    dialog.timerIds.clear();
+    QTRY_VERIFY(count(ID_EMBLEM_TIMER) >= 2);
+    QCOMPARE(count(401), 0);
+
+    dialog.DestroyWindow();
+    QVERIFY(!dialog.HasTimer(ID_EMBLEM_TIMER));
+    dialog.timerIds.clear();
+    QTest::qWait(40);
+    QVERIFY(dialog.timerIds.empty());
+}
+
+void TestPlatform::commandsReachTheDialogFirstThenTheApplication() {
+    ProbeDlg board(IDD_BOARD);
+    board.handledCommand = ID_BOARD_NEW_GAME;
+    QVERIFY(board.SendCommand(ID_BOARD_NEW_GAME));
+    QCOMPARE(board.commands, std::vector<int>{ID_BOARD_NEW_GAME});
+    QVERIFY(m_app.commands.empty());
+
+    QVERIFY(board.SendCommand(ID_INFO_INSTRUCTIONS));
+    QCOMPARE(m_app.commands, std::vector<int>{ID_INFO_INSTRUCTIONS});
+    QVERIFY(!board.SendCommand(9999));
+}
+
+void TestPlatform::menuCommandsTakeTheSameRoute() {
+    ProbeDlg board(IDD_BOARD);
+    QVERIFY(board.Create());
+    QVERIFY(board.GetMenuBar() != nullptr);
+    QAction* instructions =
+        ChildWithText<QAction>(board.GetMenuBar(), QStringLiteral("&Instructions"), &QAction::text);
+    QVERIFY(instructions != nullptr);
+    instructions->trigger();
+    QCOMPARE(board.commands, std::vector<int>{ID_INFO_INSTRUCTIONS});
+    QCOMPARE(m_app.commands, std::vector<int>{ID_INFO_INSTRUCTIONS});
+}
+
+void TestPlatform::f1RaisesHelpAtTheMainWindowOnly_data() {
+    QTest::addColumn<bool>("mainWindow");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("help");
+    QTest::newRow("main window") << true << Qt::KeyboardModifiers() << true;
+    QTest::newRow("with Shift") << true << Qt::KeyboardModifiers(Qt::ShiftModifier) << false;
+    QTest::newRow("with Ctrl") << true << Qt::KeyboardModifiers(Qt::ControlModifier) << false;
+    QTest::newRow("another window") << false << Qt::KeyboardModifiers() << false;
+}
+
+void TestPlatform::f1RaisesHelpAtTheMainWindowOnly() {
+    QFETCH(bool, mainWindow);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, help);
+    ProbeDlg board(IDD_BOARD);
+    QVERIFY(board.Create());
+    if (mainWindow) {
+        m_app.m_pMainWnd = &board;
+    }
+    QTest::keyClick(&board, Qt::Key_F1, modifiers);
+    QCOMPARE(m_app.commands, help ? std::vector<int>{ID_HELP} : std::vector<int>{});
+    QCOMPARE(board.commands, help ? std::vector<int>{ID_HELP} : std::vector<int>{});
+}
+
+void TestPlatform::systemMenuOffersMinimizeCloseAndAppendedItems() {
+    ProbeDlg board(IDD_BOARD);
+    QVERIFY(board.Create());
+    CMenu* menu = board.GetSystemMenu(false);
+    QVERIFY(menu != nullptr);
+    QVERIFY(menu->AppendMenu(CMenu::MF_SEPARATOR));
+    QVERIFY(menu->AppendMenu(CMenu::MF_STRING, ID_SYSMENU_ABOUT, QStringLiteral("&About Zelk...")));
+    const QList<QAction*> items = menu->GetQMenu()->actions();
+    QCOMPARE(items.size(), 4);
+    QCOMPARE(items[0]->text(), QStringLiteral("Minimize"));
+    QCOMPARE(items[1]->text(), QStringLiteral("Close"));
+    QVERIFY(items[2]->isSeparator());
+    QCOMPARE(items[3]->text(), QStringLiteral("&About Zelk..."));
+    QCOMPARE(board.GetSystemMenu(false), menu);
+
+    items[3]->trigger();
+    QCOMPARE(board.sysCommands, std::vector<unsigned>{ID_SYSMENU_ABOUT});
+    QCOMPARE(board.closes, 0);
+    items[1]->trigger();
+    QCOMPARE(board.sysCommands, (std::vector<unsigned>{ID_SYSMENU_ABOUT, SC_CLOSE}));
+    QCOMPARE(board.closes, 1);
+    QCOMPARE(board.result(), IDCANCEL);
+}
+
+void TestPlatform::systemMenuOpensFromTheIconLeftOfTheMenuBar() {
+    CDialog board(IDD_BOARD);
+    QVERIFY(board.Create());
+    board.SetIcon(IDI_APP);
+    board.show();
+    auto* button = qobject_cast<QToolButton*>(board.GetMenuBar()->cornerWidget(Qt::TopLeftCorner));
+    QVERIFY(button != nullptr);
+    QVERIFY(!button->icon().isNull());
+    QVERIFY(!board.windowIcon().availableSizes().isEmpty());
+    button->click();
+    QTRY_VERIFY(board.GetSystemMenu(false)->GetQMenu()->isVisible());
+    board.GetSystemMenu(false)->GetQMenu()->hide();
+
+    CDialog prompt(IDD_PLAYER_NAME);
+    QVERIFY(prompt.Create());
+    QCOMPARE(prompt.GetMenuBar(), nullptr);
+}
+
+// ---- Controls ----
+
+void TestPlatform::iconControlReportsTheIconItShows() {
+    CDialog board(IDD_BOARD);
+    QVERIFY(board.Create());
+    board.show();
+    CStatic slot;
+    QVERIFY(slot.Attach(board.GetDlgItem(IDC_COLOR_SLOT_TOP)));
+    QCOMPARE(slot.GetIcon(), IDI_SLOT_EMPTY);
+    QCOMPARE(slot.GetSafeHwnd()->accessibleName(), QStringLiteral("empty"));
+    slot.SetIcon(IDI_SLOT_RED);
+    QCOMPARE(slot.GetIcon(), IDI_SLOT_RED);
+    QCOMPARE(slot.GetSafeHwnd()->accessibleName(),
+             QString::fromUtf8(FindIcon(IDI_SLOT_RED)->accessibleName));
+    const QPixmap picture = static_cast<const QLabel*>(slot.GetSafeHwnd())->pixmap();
+    QVERIFY(!picture.isNull());
+    QCOMPARE(picture.devicePixelRatio(), slot.GetSafeHwnd()->devicePixelRatioF());
+}
+
+void TestPlatform::iconsRenderAtTheScreensPixelRatio() {
+    const QPixmap sharp = IconPixmap(IDI_EMBLEM, QSize(32, 32), 2.0);
+    QCOMPARE(sharp.size(), QSize(64, 64));
+    QCOMPARE(sharp.devicePixelRatio(), 2.0);
+    QCOMPARE(sharp.deviceIndependentSize(), QSizeF(32, 32));
+    const QPixmap face = BitmapPixmap("COLORGUESSU", 1.5);
+    QCOMPARE(face.deviceIndependentSize().toSize(), QSize(43, 30));
+    QCOMPARE(WindowIcon(IDI_APP).availableSizes().size(), 6);
+}
+
+void TestPlatform::missingArtGivesAnEmptyPictureAndOneWarning() {
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no art for icon 9999"));
+    QVERIFY(IconPixmap(9999, QSize(32, 32), 1.0).isNull());
+    QTest::failOnWarning(QRegularExpression("no art for icon 9999"));
+    QVERIFY(IconPixmap(9999, QSize(16, 16), 1.0).isNull());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no art for bitmap NOSUCHU"));
+    QVERIFY(BitmapPixmap("NOSUCHU", 1.0).isNull());
+}
+
+void TestPlatform::statusBarDocksAtTheBottomAndShowsItsText() {
+    CDialog board(IDD_BOARD);
+    QVERIFY(board.Create());
+    CStatusBarCtrl status;
+    QVERIFY(status.Create(&board, IDC_STATUSBAR));
+    const int edges[] = {2000};
+    QVERIFY(status.SetParts(1, edges));
+    QVERIFY(status.SetText(QStringLiteral("Drag icons from the Color or Shape boxes.")));
+    QCOMPARE(status.GetText(), QStringLiteral("Drag icons from the Color or Shape boxes."));
+    QWidget* bar = board.GetDlgItem(IDC_STATUSBAR);
+    QCOMPARE(bar, status.GetSafeHwnd());
+    QCOMPARE(bar->accessibleName(), QStringLiteral("Status"));
+    QCOMPARE(status.GetDlgCtrlID(), IDC_STATUSBAR);
+    QCOMPARE(bar->geometry().bottom(), board.GetClientArea()->height() - 1);
+    QCOMPARE(bar->width(), board.GetClientArea()->width());
+
+    QWidget window;
+    window.resize(300, 200);
+    window.show();
+    CStatusBarCtrl docked;
+    QVERIFY(docked.Create(&window, IDC_STATUSBAR));
+    window.resize(420, 260);
+    QCOMPARE(docked.GetSafeHwnd()->geometry().bottom(), 259);
+    QCOMPARE(docked.GetSafeHwnd()->width(), 420);
+}
+
+void TestPlatform::bitmapButtonShowsTheFaceOfItsState() {
+    CDialog board(IDD_BOARD);
+    QVERIFY(board.Create());
+    CBitmapButton guess;
+    QVERIFY(guess.AutoLoad(IDC_COLOR_GUESS, &board));
+    guess.SizeToContent();
+    QCOMPARE(guess.GetSafeHwnd()->size(), QSize(43, 30));
+    QCOMPARE(guess.FaceName(), QStringLiteral("COLORGUESSU"));
+    static_cast<QAbstractButton*>(guess.GetSafeHwnd())->setDown(true);
+    QCOMPARE(guess.FaceName(), QStringLiteral("COLORGUESSD"));
+    static_cast<QAbstractButton*>(guess.GetSafeHwnd())->setDown(false);
+    guess.EnableWindow(false);
+    QVERIFY(!guess.IsWindowEnabled());
+    QCOMPARE(guess.FaceName(), QStringLiteral("COLORGUESSX"));
+}
+
+void TestPlatform::listViewShowsColumnsRowsAndImages() {
+    CDialog scores(IDD_HIGH_SCORES);
+    QVERIFY(scores.Create());
+    CImageList ratings;
+    QVERIFY(ratings.Create(12, 12, 6, 6));
+    QCOMPARE(ratings.Add("190"), 0);
+    QCOMPARE(ratings.GetImageCount(), 6);
+    QCOMPARE(ratings.GetImage(5).deviceIndependentSize().toSize(), QSize(12, 12));
+    QCOMPARE(ratings.Add("190"), 6);
+    QVERIFY(ratings.GetImage(12).isNull());
+
+    CListCtrl list;
+    QVERIFY(list.Attach(scores.GetDlgItem(IDC_SCORE_LIST)));
+    list.SetImageList(&ratings);
+    QCOMPARE(list.InsertColumn(0, QStringLiteral("Score"), LVCFMT_RIGHT, 50), 0);
+    QCOMPARE(list.InsertColumn(1, QStringLiteral("Name"), LVCFMT_CENTER, 120), 1);
+    QCOMPARE(list.InsertColumn(2, QStringLiteral("Date"), LVCFMT_CENTER, 180), 2);
+    const auto* view = static_cast<const QTreeWidget*>(list.GetSafeHwnd());
+    QCOMPARE(view->columnCount(), 3);
+    QCOMPARE(view->headerItem()->text(1), QStringLiteral("Name"));
+    QCOMPARE(view->columnWidth(0), 50);
+
+    QCOMPARE(list.InsertItem(0, QStringLiteral("12")), 0);
+    QVERIFY(list.SetItem(0, 0, QStringLiteral("12"), 3));
+    QVERIFY(list.SetItem(0, 1, QStringLiteral("Ann")));
+    QCOMPARE(list.InsertItem(5, QStringLiteral("999")), 1);
+    QVERIFY(!list.SetItem(7, 0, QStringLiteral("x")));
+    QCOMPARE(list.GetItemCount(), 2);
+    QCOMPARE(list.GetItemText(0, 1), QStringLiteral("Ann"));
+    QCOMPARE(list.GetItemImage(0), 3);
+    QCOMPARE(list.GetItemImage(1), -1);
+    QCOMPARE(view->topLevelItem(0)->textAlignment(0) & Qt::AlignRight, Qt::AlignRight);
+    QVERIFY(list.DeleteAllItems());
+    QCOMPARE(list.GetItemCount(), 0);
+}
+
+void TestPlatform::listBoxAddsAndDeletesLines() {
+    CDialog instructions(IDD_INSTRUCTIONS);
+    QVERIFY(instructions.Create());
+    CListBox lines;
+    QVERIFY(lines.Attach(instructions.GetDlgItem(IDC_INSTRUCTIONS_LIST)));
+    QCOMPARE(lines.AddString(QStringLiteral("one")), 0);
+    QCOMPARE(lines.AddString(QStringLiteral("two")), 1);
+    QCOMPARE(lines.GetText(1), QStringLiteral("two"));
+    QCOMPARE(lines.DeleteString(5), -1);
+    QCOMPARE(lines.DeleteString(0), 1);
+    QCOMPARE(lines.GetText(0), QStringLiteral("two"));
+    lines.ResetContent();
+    QCOMPARE(lines.GetCount(), 0);
+}
+
+// ---- Drag and drop ----
+
+void TestPlatform::dragPayloadIsTheTextUpToTheFirstZero() {
+    COleDataSource source;
+    source.CacheText(QByteArray("8") + QByteArray(24, '\0'));
+    std::unique_ptr<QMimeData> data(source.CreateMimeData());
+    QCOMPARE(data->data(QStringLiteral("text/plain")), QByteArray("8"));
+    QCOMPARE(data->text(), QStringLiteral("8"));
+    COleDataObject received(data.get());
+    QVERIFY(received.IsTextAvailable());
+    QCOMPARE(received.GetText(), std::optional<QByteArray>("8"));
+
+    source.Empty();
+    std::unique_ptr<QMimeData> empty(source.CreateMimeData());
+    QVERIFY(!empty->hasText());
+    QWidget tile;
+    QCOMPARE(source.DoDragDrop(&tile, DROPEFFECT_COPY | DROPEFFECT_MOVE, IDI_APP), DROPEFFECT_NONE);
+}
+
+void TestPlatform::dataWithoutTextHasNoPayload() {
+    QMimeData image;
+    image.setData(QStringLiteral("image/png"), QByteArray("\x89PNG"));
+    COleDataObject data(&image);
+    QVERIFY(!data.IsTextAvailable());
+    QCOMPARE(data.GetText(), std::nullopt);
+    QCOMPARE(COleDataObject(nullptr).GetText(), std::nullopt);
+}
+
+void TestPlatform::dropTargetAnswersEnterOverDropAndLeave_data() {
+    QTest::addColumn<DROPEFFECT>("answer");
+    QTest::addColumn<QStringList>("calls");
+    QTest::newRow("accepting target")
+        << DROPEFFECT_COPY << QStringList{"enter 3", "over 3", "drop 3", "enter 3", "leave"};
+    QTest::newRow("refusing target")
+        << DROPEFFECT_NONE << QStringList{"enter 3", "over 3", "leave", "enter 3", "leave"};
+}
+
+void TestPlatform::dropTargetAnswersEnterOverDropAndLeave() {
+    QFETCH(DROPEFFECT, answer);
+    QFETCH(QStringList, calls);
+    QLabel tile;
+    CStatic window;
+    QVERIFY(window.Attach(&tile));
+    RecordingDropTarget target(answer);
+    QVERIFY(target.Register(&window));
+    QVERIFY(tile.acceptDrops());
+
+    QMimeData payload;
+    payload.setData(QStringLiteral("text/plain"), QByteArray("3"));
+    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+    const QPoint point(4, 4);
+    QDragEnterEvent enter(point, offered, &payload, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&tile, &enter);
+    QVERIFY(enter.isAccepted()); // or the leave that sets the status text never comes
+    QDragMoveEvent move(point, offered, &payload, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&tile, &move);
+    QCOMPARE(move.isAccepted(), answer != DROPEFFECT_NONE);
+    if (move.isAccepted()) {
+        QCOMPARE(move.dropAction(), Qt::CopyAction);
+    }
+    QDropEvent drop(QPointF(point), offered, &payload, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&tile, &drop);
+    QCOMPARE(drop.isAccepted(), answer != DROPEFFECT_NONE);
+
+    QDragEnterEvent again(point, offered, &payload, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&tile, &again);
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(&tile, &leave);
+    QCOMPARE(target.calls, calls);
+
+    target.Revoke();
+    QVERIFY(!tile.acceptDrops());
+}
+
+// ---- Message boxes ----
+
+void TestPlatform::messageBoxReturnsOkOnlyForOk_data() {
+    QTest::addColumn<ModalAnswer>("answer");
+    QTest::addColumn<int>("result");
+    QTest::newRow("OK") << ModalAnswer{.button = IDOK} << IDOK;
+    QTest::newRow("Cancel") << ModalAnswer{.button = IDCANCEL} << IDCANCEL;
+    QTest::newRow("Escape") << ModalAnswer{.key = Qt::Key_Escape} << IDCANCEL;
+    QTest::newRow("close box") << ModalAnswer{.button = kCloseBox} << IDCANCEL;
+}
+
+void TestPlatform::messageBoxReturnsOkOnlyForOk() {
+    QFETCH(ModalAnswer, answer);
+    QFETCH(int, result);
+    QString caption;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    bool onTop = false;
+    answer.inspect = [&](QWidget* w) {
+        auto* box = static_cast<QMessageBox*>(w);
+        caption = box->windowTitle();
+        icon = box->icon();
+        buttons = box->standardButtons();
+        onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    };
+    AnswerNextModal(answer);
+    QCOMPARE(MessageBox(nullptr, QStringLiteral("Would you like to start over?"),
+                        QStringLiteral("Quillion"), MB_SYSTEMMODAL | MB_ICONWARNING | MB_OKCANCEL),
+             result);
+    QCOMPARE(TakeAnsweredModalTexts(), QStringList{"Would you like to start over?"});
+    QCOMPARE(caption, QStringLiteral("Quillion"));
+    QCOMPARE(icon, QMessageBox::Warning);
+    QCOMPARE(buttons, QMessageBox::Ok | QMessageBox::Cancel);
+    QVERIFY(onTop);
+}
+
+void TestPlatform::messageBoxWithoutOwnerBelongsToTheMainWindow() {
+    CDialog board(IDD_BOARD);
+    QVERIFY(board.Create());
+    m_app.m_pMainWnd = &board;
+    QWidget* owner = nullptr;
+    QMessageBox::StandardButtons buttons;
+    AnswerNextModal({.button = IDOK, .inspect = [&](QWidget* w) {
+                         owner = w->parentWidget();
+                         buttons = static_cast<QMessageBox*>(w)->standardButtons();
+                     }});
+    QCOMPARE(AfxMessageBox(QStringLiteral("Ole Initialization Failed"), MB_ICONWARNING), IDOK);
+    QCOMPARE(owner, &board);
+    QCOMPARE(buttons, QMessageBox::Ok);
+}
+
+QTEST_MAIN(TestPlatform)
+#include "test_platform.moc"
