@@ -3,6 +3,7 @@
 #include "info/Emblem.h"
 #include "info/InstructionsDlg.h"
 #include "resources/ResourceIds.h"
+#include "tests/support/ModalAnswer.h"
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
@@ -122,6 +123,8 @@ private slots:
     void emblemTimerStopsWhenTheWindowIsDestroyed_data();
     void emblemTimerStopsWhenTheWindowIsDestroyed();
     void reopeningTheAboutBoxStartsTheEmblemAgainAtFrameZero();
+    void aboutBoxClosesTheSameWayByEveryRoute_data();
+    void aboutBoxClosesTheSameWayByEveryRoute();
 
     void openingShowsTheDisclaimerChecked();
     void eachPageHasItsLinesInOrder_data();
@@ -205,19 +208,46 @@ void TestInfo::emblemTimerStopsWhenTheWindowIsDestroyed() {
 
 void TestInfo::reopeningTheAboutBoxStartsTheEmblemAgainAtFrameZero() {
     CAboutDlg about;
-    about.Create();
-    about.OnTimer(ID_EMBLEM_TIMER);
-    about.OnTimer(ID_EMBLEM_TIMER);
-    about.OnTimer(ID_EMBLEM_TIMER);
-    about.DestroyWindow();
+    QList<int> iconsAtOpening;
+    QList<int> iconsAfterOneTick;
+    const auto look = [&](QWidget*) {
+        iconsAtOpening << about.m_emblem.GetIcon();
+        about.OnTimer(ID_EMBLEM_TIMER);
+        iconsAfterOneTick << about.m_emblem.GetIcon();
+        about.OnTimer(ID_EMBLEM_TIMER); // the first opening closes two frames further on
+    };
+    AnswerNextModal({.button = IDOK, .inspect = look});
+    AnswerNextModal({.button = IDOK, .inspect = look});
+    about.DoModal();
     QVERIFY(!about.HasTimer(ID_EMBLEM_TIMER));
-
-    about.Create();
-    QCOMPARE(about.m_emblem.GetIcon(), IDI_EMBLEM);
-    QCOMPARE(about.m_nEmblemFrame, 0);
+    about.DoModal();
+    QCOMPARE(iconsAtOpening, (QList{IDI_EMBLEM, IDI_EMBLEM}));
     // A counter left over from the first opening would skip frames here.
-    about.OnTimer(ID_EMBLEM_TIMER);
-    QCOMPARE(about.m_emblem.GetIcon(), IDI_EMBLEM_2);
+    QCOMPARE(iconsAfterOneTick, (QList{IDI_EMBLEM_2, IDI_EMBLEM_2}));
+}
+
+void TestInfo::aboutBoxClosesTheSameWayByEveryRoute_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("key");
+    QTest::newRow("OK") << IDOK << 0;
+    QTest::newRow("Enter") << 0 << int(Qt::Key_Return);
+    QTest::newRow("Escape") << 0 << int(Qt::Key_Escape);
+    QTest::newRow("close box") << kCloseBox << 0;
+}
+
+void TestInfo::aboutBoxClosesTheSameWayByEveryRoute() {
+    QFETCH(int, button);
+    QFETCH(int, key);
+    CAboutDlg about;
+    bool turning = false;
+    AnswerNextModal({.button = button, .key = key, .inspect = [&](QWidget*) {
+                         turning = about.HasTimer(ID_EMBLEM_TIMER);
+                     }});
+    about.DoModal();
+    QVERIFY(turning);
+    QVERIFY(!about.HasTimer(ID_EMBLEM_TIMER));
+    QVERIFY(!about.isVisible());
+    QCOMPARE(PendingModalAnswers(), 0);
 }
 
 void TestInfo::openingShowsTheDisclaimerChecked() {

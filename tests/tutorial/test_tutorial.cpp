@@ -1,12 +1,11 @@
 // The tutorial's script, checked against the game's rules, and its prompt window.
 #include "resources/ResourceIds.h"
 #include "rules/GameModel.h"
+#include "tests/support/ModalAnswer.h"
 #include "tutorial/TutorialDlg.h"
 #include "tutorial/TutorialScript.h"
 
-#include <QApplication>
 #include <QTest>
-#include <QTimer>
 #include <map>
 #include <set>
 
@@ -101,6 +100,7 @@ private slots:
     void promptOpensAtItsPositionShowingItsText();
     void promptEndsWithTheButtonPressed_data();
     void promptEndsWithTheButtonPressed();
+    void reopenedPromptShowsOnlyItsNewText();
 };
 
 void TestTutorial::scriptHasFifteenPromptsAtTheirOffsets() {
@@ -203,20 +203,19 @@ void TestTutorial::promptOpensAtItsPositionShowingItsText() {
     prompt.m_nY = 123;
     QPoint corner;
     QString shown;
-    bool okHasFocus = false;
     QString editName;
-    QTimer::singleShot(0, [&] {
-        corner = prompt.frameGeometry().topLeft();
+    bool okHasFocus = false;
+    AnswerNextModal({.inspect = [&](QWidget* window) {
+        corner = window->frameGeometry().topLeft();
         shown = prompt.m_textEdit.GetWindowText();
-        okHasFocus = prompt.focusWidget() == prompt.GetDlgItem(IDOK);
         editName = prompt.m_textEdit.GetSafeHwnd()->accessibleName();
-        prompt.EndDialog(IDOK);
-    });
+        okHasFocus = window->focusWidget() == prompt.GetDlgItem(IDOK);
+    }});
     QCOMPARE(prompt.DoModal(), IDOK);
     QCOMPARE(corner, QPoint(321, 123));
     QCOMPARE(shown, prompt.m_strText);
-    QVERIFY(okHasFocus);
     QCOMPARE(editName, "Tutorial explanation");
+    QVERIFY(okHasFocus);
     // It can be dragged by its title bar but offers no way to close it but its buttons.
     QVERIFY(prompt.windowFlags().testFlag(Qt::WindowTitleHint));
     QVERIFY(!prompt.windowFlags().testFlag(Qt::WindowCloseButtonHint));
@@ -224,29 +223,35 @@ void TestTutorial::promptOpensAtItsPositionShowingItsText() {
 }
 
 void TestTutorial::promptEndsWithTheButtonPressed_data() {
-    QTest::addColumn<int>("key");
     QTest::addColumn<int>("button");
+    QTest::addColumn<int>("key");
     QTest::addColumn<int>("result");
-    QTest::newRow("OK") << 0 << IDOK << IDOK;
-    QTest::newRow("Cancel") << 0 << IDCANCEL << IDCANCEL;
-    QTest::newRow("Enter") << int(Qt::Key_Return) << 0 << IDOK;
-    QTest::newRow("Escape") << int(Qt::Key_Escape) << 0 << IDCANCEL;
+    QTest::newRow("OK") << IDOK << 0 << IDOK;
+    QTest::newRow("Cancel") << IDCANCEL << 0 << IDCANCEL;
+    QTest::newRow("Enter") << 0 << int(Qt::Key_Return) << IDOK;
+    QTest::newRow("Escape") << 0 << int(Qt::Key_Escape) << IDCANCEL;
 }
 
 void TestTutorial::promptEndsWithTheButtonPressed() {
-    QFETCH(int, key);
     QFETCH(int, button);
+    QFETCH(int, key);
     QFETCH(int, result);
     CTutorialDlg prompt;
     prompt.m_strText = QString(TutorialSteps().back().text);
-    QTimer::singleShot(0, [&] {
-        if (button != 0) {
-            QTest::mouseClick(prompt.GetDlgItem(button), Qt::LeftButton);
-        } else {
-            QTest::keyClick(prompt.focusWidget(), Qt::Key(key));
-        }
-    });
+    AnswerNextModal({.button = button, .key = key});
     QCOMPARE(prompt.DoModal(), result);
+}
+
+// One prompt object serves the whole script; each opening shows only its own text.
+void TestTutorial::reopenedPromptShowsOnlyItsNewText() {
+    CTutorialDlg prompt;
+    QStringList shown;
+    for (std::size_t i : {0u, 1u}) {
+        prompt.m_strText = QString(TutorialSteps()[i].text);
+        AnswerNextModal({.inspect = [&](QWidget*) { shown << prompt.m_textEdit.GetWindowText(); }});
+        QCOMPARE(prompt.DoModal(), IDOK);
+    }
+    QCOMPARE(shown, (QStringList{TutorialSteps()[0].text, TutorialSteps()[1].text}));
 }
 
 QTEST_MAIN(TestTutorial)
