@@ -65,6 +65,7 @@ void CountFinishedGame(HighScoreRecords& records, int table, int score) {
 
 bool RecordFinishedGame(const FinishedGame& game, const NamePrompt& askName) {
     // The names are asked against the tables as they stand when the game ends ...
+    // Tables that cannot be read hold the defaults then, so the names are asked all the same.
     HighScoreRecords seen;
     LoadAllTables(seen);
     std::array<std::string, kHighScoreTables> names = game.defaultNames;

@@ -4,6 +4,7 @@
 #include "records/EndOfGame.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QList>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -98,6 +99,7 @@ private slots:
     void aGameEntersEachTableBelowEveryEqualOrBetterScore();
     void aGameFinishedWhileThePromptIsOpenIsKept();
     void twoCopiesFinishingGamesAtOnceLoseNoGame();
+    void aGameThatCannotBeStoredIsStillPromptedAndReportedUnstored();
 
 private:
     std::unique_ptr<QTemporaryDir> m_store;
@@ -259,6 +261,20 @@ void TestEndOfGame::twoCopiesFinishingGamesAtOnceLoseNoGame() {
         }
         QCOMPARE(kept, all);
     }
+}
+
+void TestEndOfGame::aGameThatCannotBeStoredIsStillPromptedAndReportedUnstored() {
+    // A data folder below a plain file can never be created.
+    QFile blocker(m_store->filePath(QStringLiteral("file")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    qputenv("XDG_DATA_HOME", blocker.fileName().toLocal8Bit() + "/data");
+    int prompts = 0;
+    QVERIFY(!RecordFinishedGame({{30, 28, 58}, kDefaultNames, kGameDate},
+                                [&](int table, const std::string&) {
+                                    ++prompts;
+                                    return AnsweredName(table);
+                                }));
+    QCOMPARE(prompts, 3);
 }
 
 QTEST_GUILESS_MAIN(TestEndOfGame)

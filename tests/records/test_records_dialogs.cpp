@@ -1,0 +1,406 @@
+// The three records windows as a player meets them: the New High Score prompt, the High Scores
+// window and the Enter New Player Name prompt, run modally and answered from the test.
+#include "platform/Registry.h"
+#include "records/EndOfGame.h"
+#include "records/HighScoresDlg.h"
+#include "records/NewHighScoreDlg.h"
+#include "records/PlayerNameDlg.h"
+#include "resources/ResourceIds.h"
+#include "tests/support/ModalAnswer.h"
+
+#include <QAbstractButton>
+#include <QAbstractEventDispatcher>
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+constexpr const char* kDate = "Mon Dec 21 10:00:00 2026";
+constexpr int kSpareComboIcon = 172; // combination 20, the first of the last series
+
+QLineEdit* Edit(QWidget* window, int id) {
+    return qobject_cast<QLineEdit*>(qobject_cast<CDialog*>(window)->GetDlgItem(id));
+}
+
+// The store as a hand-edit or earlier games left it: one table's filled entries and counts.
+void StoreTable(int table, const QList<int>& scores, const std::string& games = "0",
+                const std::string& points = "0") {
+    HighScoreRecords records;
+    const auto t = static_cast<std::size_t>(table);
+    for (qsizetype entry = 0; entry < scores.size(); ++entry) {
+        const auto e = static_cast<std::size_t>(entry);
+        records.scores[e][t] = scores[entry];
+        records.names[e][t] = "name" + std::to_string(entry);
+        records.dates[e][t] = kDate;
+    }
+    records.gamesPlayed[t] = games;
+    records.totalPoints[t] = points;
+    QVERIFY(SaveHighScoreTable(records, table));
+}
+
+void ClickRadio(const CDialog& dialog, int id) {
+    auto* radio = qobject_cast<QAbstractButton*>(dialog.GetDlgItem(id));
+    QVERIFY(radio != nullptr);
+    radio->click();
+}
+
+// The controls that a screen reader would have nothing to say for.
+QStringList UnnamedControls(const CDialog& dialog) {
+    QStringList unnamed;
+    const auto controls =
+        dialog.GetClientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* control : controls) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+        if (face == nullptr || face->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed << QString::fromLatin1(control->metaObject()->className()) + " " +
+                           control->property("dlgCtrlId").toString();
+    }
+    return unnamed;
+}
+
+int TimerPeriod(const CDialog& dialog) {
+    const auto timers =
+        QAbstractEventDispatcher::instance()->registeredTimers(const_cast<CDialog*>(&dialog));
+    return timers.size() == 1 ? timers.front().interval : -1;
+}
+
+} // namespace
+
+class TestRecordsDialogs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void theNewHighScorePromptOpensWithTheDefaultNameSelected();
+    void theNewHighScorePromptKeepsTheNameItIsClosedWith_data();
+    void theNewHighScorePromptKeepsTheNameItIsClosedWith();
+    void aSixteenCharacterNameReachesEveryTable();
+
+    void theAverageIsCutAfterOneDecimal_data();
+    void theAverageIsCutAfterOneDecimal();
+    void eachBandEdgeShowsItsRatingImage_data();
+    void eachBandEdgeShowsItsRatingImage();
+    void entriesAroundEmptyOnesAreShownInStoredOrder();
+    void aFirstRunShowsThreeEmptyTablesAndStoresNothing();
+    void theWindowOpensOnTheCombinedTableWhateverWasShownLast();
+
+    void thePlayerNameBoxTakesNoMoreThanSevenTypedCharacters();
+    void aNameLongerThanSevenIsRefusedOnOkAndTheReadTextStays_data();
+    void aNameLongerThanSevenIsRefusedOnOkAndTheReadTextStays();
+    void cancellingThePlayerNamePromptKeepsTheCurrentName();
+
+    void theEmblemTurnsAtItsDialogsPaceAndDirection_data();
+    void theEmblemTurnsAtItsDialogsPaceAndDirection();
+    void everyControlHasAnAccessibleName_data();
+    void everyControlHasAnAccessibleName();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_store;
+};
+
+void TestRecordsDialogs::init() {
+    m_store = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_store->isValid());
+    qputenv("XDG_DATA_HOME", m_store->path().toLocal8Bit());
+    TakeAnsweredModalTexts();
+}
+
+// ---- New High Score ----
+
+void TestRecordsDialogs::theNewHighScorePromptOpensWithTheDefaultNameSelected() {
+    CNewHighScoreDlg prompt;
+    qstrncpy(prompt.m_szName, "Anna", sizeof prompt.m_szName);
+    prompt.SetComboIcon(kSpareComboIcon);
+    QString selected;
+    bool focused = false;
+    bool okEnabled = false;
+    int icon = 0;
+    AnswerNextModal({.button = IDCANCEL, .inspect = [&](QWidget* window) {
+                         QLineEdit* name = Edit(window, IDC_NEW_HIGH_SCORE_NAME);
+                         selected = name->selectedText();
+                         focused = window->focusWidget() == name;
+                         okEnabled = qobject_cast<CDialog*>(window)->GetDlgItem(IDOK)->isEnabled();
+                         icon = prompt.m_comboIcon.GetIcon();
+                     }});
+    prompt.DoModal();
+    QCOMPARE(selected, "Anna");
+    QVERIFY(focused);
+    QVERIFY(okEnabled);
+    QCOMPARE(icon, kSpareComboIcon);
+}
+
+void TestRecordsDialogs::theNewHighScorePromptKeepsTheNameItIsClosedWith_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QByteArray>("name");
+
+    QTest::newRow("OK with a typed name") << "Zoe" << IDOK << 0 << QByteArray("Zoe");
+    QTest::newRow("OK with an empty box keeps the default")
+        << "\b" << IDOK << 0 << QByteArray("Anna");
+    QTest::newRow("Escape keeps the default")
+        << "Zoe" << IDOK << int(Qt::Key_Escape) << QByteArray("Anna");
+    QTest::newRow("the close box keeps the default")
+        << "Zoe" << kCloseBox << 0 << QByteArray("Anna");
+    QTest::newRow("sixteen characters are kept, a seventeenth cannot be typed")
+        << "ABCDEFGHIJKLMNOPQ" << IDOK << 0 << QByteArray("ABCDEFGHIJKLMNOP");
+}
+
+void TestRecordsDialogs::theNewHighScorePromptKeepsTheNameItIsClosedWith() {
+    QFETCH(QString, typed);
+    QFETCH(int, button);
+    QFETCH(int, key);
+    QFETCH(QByteArray, name);
+    CNewHighScoreDlg prompt;
+    qstrncpy(prompt.m_szName, "Anna", sizeof prompt.m_szName);
+    AnswerNextModal(
+        {.button = button, .editId = IDC_NEW_HIGH_SCORE_NAME, .text = typed, .key = key});
+    prompt.DoModal();
+    QCOMPARE(QByteArray(prompt.m_szName), name);
+}
+
+// The prompt as the board builds it, one dialog object for all three prompts of a game.
+void TestRecordsDialogs::aSixteenCharacterNameReachesEveryTable() {
+    CNewHighScoreDlg prompt;
+    const FinishedGame game{{30, 28, 58}, {"Anna", "Bert", "Combined"}, kDate};
+    for (int table = 0; table < kHighScoreTables; ++table)
+        AnswerNextModal({.editId = IDC_NEW_HIGH_SCORE_NAME, .text = "0123456789abcdefXYZ"});
+    QVERIFY(RecordFinishedGame(game, [&](int, const std::string& defaultName) {
+        qstrncpy(prompt.m_szName, defaultName.c_str(), sizeof prompt.m_szName);
+        prompt.SetComboIcon(kSpareComboIcon);
+        prompt.DoModal();
+        return std::string(prompt.m_szName);
+    }));
+    QCOMPARE(PendingModalAnswers(), 0);
+    QCOMPARE(TakeAnsweredModalTexts(), QStringList(3, "New High Score"));
+    HighScoreRecords stored;
+    for (int table = 0; table < kHighScoreTables; ++table) {
+        QVERIFY(LoadHighScoreTable(stored, table));
+        QCOMPARE(stored.names[0][static_cast<std::size_t>(table)], "0123456789abcdef");
+    }
+}
+
+// ---- High Scores ----
+
+void TestRecordsDialogs::theAverageIsCutAfterOneDecimal_data() {
+    QTest::addColumn<QByteArray>("games");
+    QTest::addColumn<QByteArray>("points");
+    QTest::addColumn<QString>("average");
+
+    QTest::newRow("40 in 4") << QByteArray("4") << QByteArray("40") << "10.0";
+    QTest::newRow("47 in 3 is cut, not rounded") << QByteArray("3") << QByteArray("47") << "15.6";
+    QTest::newRow("2 in 3") << QByteArray("3") << QByteArray("2") << "0.6";
+    QTest::newRow("12 in no games") << QByteArray("0") << QByteArray("12") << "0.0";
+    QTest::newRow("a count with trailing text is shown as stored")
+        << QByteArray("07 games") << QByteArray("70") << "10.0";
+}
+
+void TestRecordsDialogs::theAverageIsCutAfterOneDecimal() {
+    QFETCH(QByteArray, games);
+    QFETCH(QByteArray, points);
+    QFETCH(QString, average);
+    StoreTable(2, {}, games.toStdString(), points.toStdString());
+    CHighScoresDlg window;
+    QVERIFY(window.Create());
+    QCOMPARE(window.m_averageEdit.GetWindowText(), average);
+    QCOMPARE(window.m_gamesPlayedEdit.GetWindowText(), QString::fromLatin1(games));
+}
+
+void TestRecordsDialogs::eachBandEdgeShowsItsRatingImage_data() {
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<int>("image");
+
+    const int edges[3][4] = {{21, 22, 33, 34}, {19, 20, 31, 32}, {42, 43, 62, 63}};
+    const int images[4] = {0, 1, 4, 5};
+    for (int table = 0; table < 3; ++table) {
+        for (int i = 0; i < 4; ++i) {
+            QTest::addRow("table %d, score %d", table, edges[table][i])
+                << table << edges[table][i] << images[i];
+        }
+    }
+    QTest::newRow("a stored score of 0") << 0 << 0 << 0;
+}
+
+void TestRecordsDialogs::eachBandEdgeShowsItsRatingImage() {
+    QFETCH(int, table);
+    QFETCH(int, score);
+    QFETCH(int, image);
+    constexpr int kRadios[] = {IDC_PLAYER1_RADIO, IDC_PLAYER2_RADIO, IDC_COMBINED_RADIO};
+    StoreTable(table, {score});
+    CHighScoresDlg window;
+    QVERIFY(window.Create());
+    ClickRadio(window, kRadios[table]);
+    QCOMPARE(window.m_scoreList.GetItemCount(), 1);
+    QCOMPARE(window.m_scoreList.GetItemText(0, 0), QString::number(score));
+    QCOMPARE(window.m_scoreList.GetItemImage(0), image);
+    QCOMPARE(CHighScoresDlg::RatingImage(table, score), image);
+}
+
+void TestRecordsDialogs::entriesAroundEmptyOnesAreShownInStoredOrder() {
+    StoreTable(2, {23, 30, 31, kEmptyScore, 40, kEmptyScore, 41, 50, 51, 60});
+    CHighScoresDlg window;
+    QVERIFY(window.Create());
+    const QList<int> shownEntries{0, 1, 2, 4, 6, 7, 8, 9};
+    QCOMPARE(window.m_scoreList.GetItemCount(), shownEntries.size());
+    for (int row = 0; row < shownEntries.size(); ++row) {
+        const auto e = static_cast<std::size_t>(shownEntries[row]);
+        QCOMPARE(window.m_scoreList.GetItemText(row, 0),
+                 QString::number(window.m_records.scores[e][2]));
+        QCOMPARE(window.m_scoreList.GetItemText(row, 1), QString("name%1").arg(e));
+        QCOMPARE(window.m_scoreList.GetItemText(row, 2), kDate);
+    }
+    auto* view = qobject_cast<QAbstractItemView*>(window.m_scoreList.GetSafeHwnd());
+    const QModelIndex first = view->model()->index(0, 0);
+    QCOMPARE(first.data(Qt::AccessibleTextRole).toString(),
+             "1. 23 points, name0, Mon Dec 21 10:00:00 2026");
+}
+
+void TestRecordsDialogs::aFirstRunShowsThreeEmptyTablesAndStoresNothing() {
+    CHighScoresDlg window;
+    QVERIFY(window.Create());
+    QVERIFY(window.m_combinedRadio.GetCheck());
+    for (int radio : {IDC_COMBINED_RADIO, IDC_PLAYER1_RADIO, IDC_PLAYER2_RADIO}) {
+        ClickRadio(window, radio);
+        QCOMPARE(window.m_scoreList.GetItemCount(), 0);
+        QCOMPARE(window.m_gamesPlayedEdit.GetWindowText(), "0");
+        QCOMPARE(window.m_averageEdit.GetWindowText(), "0.0");
+    }
+    window.DestroyWindow();
+    QVERIFY(!QFileInfo::exists(QString::fromStdString(RegistryFilePath())));
+}
+
+void TestRecordsDialogs::theWindowOpensOnTheCombinedTableWhateverWasShownLast() {
+    StoreTable(0, {25});
+    StoreTable(2, {50, 52});
+    CHighScoresDlg window;
+    AnswerNextModal({.inspect = [&](QWidget*) { ClickRadio(window, IDC_PLAYER1_RADIO); }});
+    window.DoModal();
+    QCOMPARE(window.m_scoreList.GetItemCount(), 0); // the controls went with the window
+    bool combinedChecked = false;
+    int rows = 0;
+    AnswerNextModal({.inspect = [&](QWidget*) {
+        combinedChecked = window.m_combinedRadio.GetCheck();
+        rows = window.m_scoreList.GetItemCount();
+    }});
+    window.DoModal();
+    QVERIFY(combinedChecked);
+    QCOMPARE(rows, 2);
+}
+
+// ---- Enter New Player Name ----
+
+void TestRecordsDialogs::thePlayerNameBoxTakesNoMoreThanSevenTypedCharacters() {
+    CPlayerNameDlg prompt;
+    qstrncpy(prompt.m_szName, "Ann", sizeof prompt.m_szName);
+    QString selected;
+    bool focused = false;
+    AnswerNextModal(
+        {.editId = IDC_PLAYER_NAME_EDIT, .text = "Alexandra", .inspect = [&](QWidget* window) {
+             QLineEdit* name = Edit(window, IDC_PLAYER_NAME_EDIT);
+             selected = name->selectedText();
+             focused = window->focusWidget() == name;
+         }});
+    QCOMPARE(prompt.DoModal(), IDOK);
+    QCOMPARE(selected, "Ann");
+    QVERIFY(focused);
+    QCOMPARE(QByteArray(prompt.m_szName), "Alexand");
+}
+
+void TestRecordsDialogs::aNameLongerThanSevenIsRefusedOnOkAndTheReadTextStays_data() {
+    QTest::addColumn<QByteArray>("current");
+    QTest::addColumn<QByteArray>("kept");
+
+    QTest::newRow("a default name") << QByteArray("Player 1") << QByteArray("Player 1");
+    QTest::newRow("a longer stored name, read up to eight")
+        << QByteArray("Christopher") << QByteArray("Christop");
+}
+
+void TestRecordsDialogs::aNameLongerThanSevenIsRefusedOnOkAndTheReadTextStays() {
+    QFETCH(QByteArray, current);
+    QFETCH(QByteArray, kept);
+    CPlayerNameDlg prompt;
+    qstrncpy(prompt.m_szName, current.constData(), sizeof prompt.m_szName);
+    QString shown;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    AnswerNextModal(
+        {.inspect = [&](QWidget* window) { shown = Edit(window, IDC_PLAYER_NAME_EDIT)->text(); }});
+    AnswerNextModal(
+        {.inspect = [&](QWidget* box) { icon = qobject_cast<QMessageBox*>(box)->icon(); }});
+    AnswerNextModal({.key = Qt::Key_Escape});
+    QCOMPARE(prompt.DoModal(), IDCANCEL);
+    QCOMPARE(TakeAnsweredModalTexts(),
+             (QStringList{"Enter New Player Name", "Please enter no more than 7 characters.",
+                          "Enter New Player Name"}));
+    QCOMPARE(icon, QMessageBox::Warning);
+    QCOMPARE(shown, QString::fromLatin1(current)); // shown whole, not cut to seven
+    QCOMPARE(QByteArray(prompt.m_szName), kept);
+}
+
+void TestRecordsDialogs::cancellingThePlayerNamePromptKeepsTheCurrentName() {
+    CPlayerNameDlg prompt;
+    qstrncpy(prompt.m_szName, "Ann", sizeof prompt.m_szName);
+    AnswerNextModal({.editId = IDC_PLAYER_NAME_EDIT, .text = "Bob", .key = Qt::Key_Escape});
+    QCOMPARE(prompt.DoModal(), IDCANCEL);
+    QCOMPARE(QByteArray(prompt.m_szName), "Ann");
+}
+
+// ---- All three ----
+
+void TestRecordsDialogs::theEmblemTurnsAtItsDialogsPaceAndDirection_data() {
+    QTest::addColumn<bool>("highScores");
+    QTest::addColumn<int>("period");
+    QTest::addColumn<int>("secondFrame");
+
+    QTest::newRow("High Scores, the other way") << true << 150 << IDI_EMBLEM_5;
+    QTest::newRow("Enter New Player Name, slowly") << false << 550 << IDI_EMBLEM_2;
+}
+
+void TestRecordsDialogs::theEmblemTurnsAtItsDialogsPaceAndDirection() {
+    QFETCH(bool, highScores);
+    QFETCH(int, period);
+    QFETCH(int, secondFrame);
+    CHighScoresDlg scores;
+    CPlayerNameDlg name;
+    CDialog& dialog = highScores ? static_cast<CDialog&>(scores) : name;
+    CStatic& emblem = highScores ? scores.m_emblem : name.m_emblem;
+    QVERIFY(dialog.Create());
+    QCOMPARE(TimerPeriod(dialog), period);
+    QCOMPARE(emblem.GetIcon(), IDI_EMBLEM);
+    dialog.OnTimer(ID_EMBLEM_TIMER);
+    QCOMPARE(emblem.GetIcon(), secondFrame);
+    dialog.DestroyWindow();
+    QVERIFY(!dialog.HasTimer(ID_EMBLEM_TIMER));
+}
+
+void TestRecordsDialogs::everyControlHasAnAccessibleName_data() {
+    QTest::addColumn<int>("which");
+    QTest::newRow("New High Score") << 0;
+    QTest::newRow("High Scores") << 1;
+    QTest::newRow("Enter New Player Name") << 2;
+}
+
+void TestRecordsDialogs::everyControlHasAnAccessibleName() {
+    QFETCH(int, which);
+    StoreTable(2, {50});
+    CNewHighScoreDlg newHighScore;
+    newHighScore.SetComboIcon(kSpareComboIcon);
+    CHighScoresDlg highScores;
+    CPlayerNameDlg playerName;
+    CDialog* dialogs[] = {&newHighScore, &highScores, &playerName};
+    CDialog& dialog = *dialogs[which];
+    QVERIFY(dialog.Create());
+    QCOMPARE(UnnamedControls(dialog), QStringList());
+}
+
+QTEST_MAIN(TestRecordsDialogs)
+#include "test_records_dialogs.moc"
