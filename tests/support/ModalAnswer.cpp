@@ -49,6 +49,7 @@ public:
     }
 
     void Schedule(const ModalAnswer& answer) {
+        ForgetEarlierTests();
         if (m_queue.empty()) {
             m_waited.start();
         }
@@ -57,7 +58,10 @@ public:
     }
 
     int Pending() const { return static_cast<int>(m_queue.size()); }
-    QStringList TakeTexts() { return std::exchange(m_texts, {}); }
+    QStringList TakeTexts() {
+        ForgetEarlierTests();
+        return std::exchange(m_texts, {});
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -68,6 +72,16 @@ protected:
     }
 
 private:
+    // Each test function (and each row of its data) sees only the windows answered for it.
+    void ForgetEarlierTests() {
+        const QString test = QString::fromLatin1(QTest::currentTestFunction()) + QLatin1Char('/') +
+                             QString::fromLatin1(QTest::currentDataTag());
+        if (test != m_test) {
+            m_test = test;
+            m_texts.clear();
+        }
+    }
+
     // A window answered once is answered again only when it is still open after a refused
     // answer (a later step), or once it has been hidden and shown anew.
     bool IsNew(QWidget* modal) const {
@@ -172,6 +186,7 @@ private:
     bool m_bLastStayedOpen = false;
     bool m_bActing = false;
     QStringList m_texts;
+    QString m_test; // the test function whose answers m_texts holds
 };
 
 Answerer& TheAnswerer() {

@@ -50,6 +50,6 @@ void AnswerNextModal(const ModalAnswer& answer);
 void AnswerNextModal(int button);
 // Answers scheduled and not yet given.
 int PendingModalAnswers();
-// The texts of the windows answered so far, in order (a message box's text, a dialog's title),
-// and forgets them.
+// The texts of the windows answered so far in this test function (and data row), in order: a
+// message box's text, a dialog's title. Taking them forgets them.
 QStringList TakeAnsweredModalTexts();
