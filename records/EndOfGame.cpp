@@ -64,8 +64,8 @@ void CountFinishedGame(HighScoreRecords& records, int table, int score) {
 }
 
 bool RecordFinishedGame(const FinishedGame& game, const NamePrompt& askName) {
-    // The names are asked against the tables as they stand when the game ends ...
-    // Tables that cannot be read hold the defaults then, so the names are asked all the same.
+    // The names are asked against the tables as they stand when the game ends (a table that
+    // cannot be read counts as empty, so its name is asked all the same) ...
     HighScoreRecords seen;
     LoadAllTables(seen);
     std::array<std::string, kHighScoreTables> names = game.defaultNames;
@@ -76,7 +76,8 @@ bool RecordFinishedGame(const FinishedGame& game, const NamePrompt& askName) {
     }
 
     // ... but the prompts can stay open for minutes while another copy of the game finishes
-    // its own, so the entries go into the tables as they stand when they are written.
+    // its own, so the entries go into the tables as they stand when they are written. A table
+    // that has filled up with better scores meanwhile no longer takes the entry.
     RegistryTransaction transaction(RegistryTransaction::Mode::Write);
     HighScoreRecords records;
     if (transaction.Status() != ERROR_SUCCESS || !LoadAllTables(records))

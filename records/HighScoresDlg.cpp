@@ -20,6 +20,11 @@ constexpr std::array<std::array<int, 5>, 3> kBandStarts{{
     {43, 48, 53, 58, 63},
 }};
 
+// Six rating images of 12 x 12 pixels side by side in one bitmap.
+constexpr const char* kRatingBitmap = "190";
+constexpr int kRatingImageSize = 12;
+constexpr int kRatingImages = 6;
+
 struct Column {
     const char* heading;
     int format;
@@ -59,8 +64,8 @@ void CHighScoresDlg::DoDataExchange(CDataExchange* pDX) {
 bool CHighScoresDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     StartEmblem(*this, m_nEmblemFrame, kEmblemPeriodMs);
-    m_ratingImages.Create(12, 12, 6, 6);
-    m_ratingImages.Add("190");
+    m_ratingImages.Create(kRatingImageSize, kRatingImageSize, kRatingImages, kRatingImages);
+    m_ratingImages.Add(kRatingBitmap);
     for (int table = kPlayer1Table; table <= kCombinedTable; ++table)
         LoadHighScoreTable(m_records, table);
     m_scoreList.SetImageList(&m_ratingImages);

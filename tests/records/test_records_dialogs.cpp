@@ -243,6 +243,7 @@ void TestRecordsDialogs::eachBandEdgeShowsItsRatingImage() {
     QCOMPARE(window.m_scoreList.GetItemCount(), 1);
     QCOMPARE(window.m_scoreList.GetItemText(0, 0), QString::number(score));
     QCOMPARE(window.m_scoreList.GetItemImage(0), image);
+    QCOMPARE(window.m_ratingImages.GetImageCount(), 6);
     QCOMPARE(CHighScoresDlg::RatingImage(table, score), image);
 }
 
