@@ -111,7 +111,6 @@ void TestRecordsDialogs::init() {
     m_store = std::make_unique<QTemporaryDir>();
     QVERIFY(m_store->isValid());
     qputenv("XDG_DATA_HOME", m_store->path().toLocal8Bit());
-    TakeAnsweredModalTexts();
 }
 
 // ---- New High Score ----
