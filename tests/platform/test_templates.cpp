@@ -315,7 +315,7 @@ private slots:
                    {-1, Label, "Quillion v. 1.0", 40, 10, 105, 8, cs::SS_NOPREFIX | ws::GROUP},
                    {-1, Label, "Copyright © 1996 Marrowby", 40, 26, 141, 8, ws::GROUP},
                    {1, DefPushButton, "OK", 153, 7, 57, 14, ws::TABSTOP | ws::GROUP},
-                   {-1, Label, "Written by the Marrowby games team", 40, 40, 110, 8, ws::GROUP},
+                   {-1, Label, "By the Marrowby games team", 40, 40, 110, 8, ws::GROUP},
                    {-1, Label, "", 40, 55, 150, 8, ws::GROUP},
                    {-1, Label, "", 40, 63, 159, 8, ws::GROUP},
                    {-1, Label, "", 40, 71, 171, 8, ws::GROUP},
