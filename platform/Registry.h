@@ -4,7 +4,7 @@
 // Key paths and value names compare without regard to ASCII case. The file comes into being
 // at the first write. Every call answers ERROR_SUCCESS only when it did what was asked; store
 // failures (unreadable file, full or read-only disk, a lock held too long) answer
-// ERROR_REGISTRY_IO_FAILED. Use from one thread at a time per transaction.
+// ERROR_REGISTRY_IO_FAILED. A transaction belongs to the thread that began it.
 #pragma once
 
 #include <cstdint>
@@ -57,8 +57,8 @@ class RegistryStore;
 // either all its writes reach the file or none. A transaction begun while another is open on
 // the same thread joins it: a nested Write one commits or rolls back only its own part, and a
 // Read one sees the outer one's writes. Whatever is not committed is rolled back when the
-// object goes. A transaction that failed to begin makes every call within it fail, so that no
-// write slips out on its own.
+// object goes; after Commit, calls run as they would without the object. A transaction that
+// failed to begin makes every call within it fail, so that no write slips out on its own.
 class RegistryTransaction {
 public:
     enum class Mode { Read, Write };

@@ -1,0 +1,388 @@
+// The registry store: keys and values, transactions, and files in its place that are no store.
+#include "platform/Registry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+constexpr const char* kPlayer1 = "Software\\Marrowby\\Vantor\\Player1";
+
+struct Read {
+    long status = ERROR_SUCCESS;
+    std::uint32_t type = 0;
+    QByteArray data;
+};
+
+const unsigned char* Data(const QByteArray& bytes) {
+    return reinterpret_cast<const unsigned char*>(bytes.constData());
+}
+
+long Write(const char* path, const char* name, const QByteArray& bytes,
+           std::uint32_t type = REG_SZ) {
+    HKEY key = nullptr;
+    long status = RegCreateKeyEx(HKEY_LOCAL_MACHINE, path, KEY_ALL_ACCESS, &key);
+    if (status == ERROR_SUCCESS)
+        status =
+            RegSetValueEx(key, name, type, Data(bytes), static_cast<std::uint32_t>(bytes.size()));
+    RegCloseKey(key);
+    return status;
+}
+
+Read Query(const char* path, const char* name, std::uint32_t capacity = 64) {
+    HKEY key = nullptr;
+    const long opened = RegOpenKeyEx(HKEY_LOCAL_MACHINE, path, KEY_READ, &key);
+    if (opened != ERROR_SUCCESS)
+        return {opened, 0, {}};
+    Read read;
+    read.data.resize(capacity);
+    std::uint32_t length = capacity;
+    read.status = RegQueryValueEx(key, name, &read.type,
+                                  reinterpret_cast<unsigned char*>(read.data.data()), &length);
+    read.data.resize(read.status == ERROR_SUCCESS ? length : 0);
+    RegCloseKey(key);
+    return read;
+}
+
+// Counts the values committed to the file, as another copy of the game would see them.
+int CommittedValues(const QString& file) {
+    sqlite3* db = nullptr;
+    int count = -1;
+    if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+        SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, "SELECT count(*) FROM registry_values", -1, &statement, nullptr);
+        if (sqlite3_step(statement) == SQLITE_ROW)
+            count = sqlite3_column_int(statement, 0);
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return count;
+}
+
+// Sends what the code under test prints on stderr to a file while it lives.
+class StderrCapture {
+public:
+    explicit StderrCapture(const QString& file) : m_saved(dup(STDERR_FILENO)) {
+        std::fflush(stderr);
+        const int fd = open(file.toUtf8().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(fd, STDERR_FILENO);
+        close(fd);
+    }
+    ~StderrCapture() {
+        std::fflush(stderr);
+        dup2(m_saved, STDERR_FILENO);
+        close(m_saved);
+    }
+
+private:
+    int m_saved;
+};
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class TestRegistry : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void readingBeforeAnyWriteFindsNothingAndMakesNoFile();
+    void creatingAKeyCreatesEveryKeyAlongItsPath();
+    void keyPathsAndValueNamesIgnoreCase();
+    void valueKeepsItsExactBytesAndType();
+    void queryAnswersAsTheBufferAllows_data();
+    void queryAnswersAsTheBufferAllows();
+    void pathsWithEmptyPartsAreRefused_data();
+    void pathsWithEmptyPartsAreRefused();
+    void keyOpenedForReadingRefusesWrites();
+    void storeFollowsXdgDataHomeAtEveryCall();
+    void transactionWritesNothingUntilItCommits();
+    void nestedTransactionRollsBackOnlyItsOwnPart();
+    void writeInsideAReadTransactionIsRefused();
+    void fileThatIsNoStoreIsMovedAsideAndAFreshStoreBegins_data();
+    void fileThatIsNoStoreIsMovedAsideAndAFreshStoreBegins();
+
+private:
+    QString StoreFile() const { return m_pHome->path() + "/data/quillion/registry.sqlite3"; }
+
+    std::unique_ptr<QTemporaryDir> m_pHome;
+};
+
+// Every test gets a home of its own, so that none ever touches the user's real store.
+void TestRegistry::init() {
+    m_pHome = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_pHome->isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_pHome->path() + "/data"));
+    qputenv("HOME", QFile::encodeName(m_pHome->path() + "/home"));
+    QCOMPARE(QString::fromStdString(RegistryFilePath()), StoreFile());
+}
+
+void TestRegistry::readingBeforeAnyWriteFindsNothingAndMakesNoFile() {
+    QCOMPARE(Query(kPlayer1, "DialogName").status, ERROR_FILE_NOT_FOUND);
+    QVERIFY(!QFile::exists(StoreFile()));
+    QVERIFY(!QFile::exists(m_pHome->path() + "/data"));
+
+    QCOMPARE(Write(kPlayer1, "DialogName", QByteArray("Anna", 5)), ERROR_SUCCESS);
+    QVERIFY(QFile::exists(StoreFile()));
+    QCOMPARE(Query(kPlayer1, "Score0").status, ERROR_FILE_NOT_FOUND);
+}
+
+void TestRegistry::creatingAKeyCreatesEveryKeyAlongItsPath() {
+    HKEY key = nullptr;
+    QCOMPARE(RegCreateKeyEx(HKEY_LOCAL_MACHINE, kPlayer1, KEY_ALL_ACCESS, &key), ERROR_SUCCESS);
+    QCOMPARE(RegCloseKey(key), ERROR_SUCCESS);
+    for (const char* path :
+         {"Software", "Software\\Marrowby", "Software\\Marrowby\\Vantor", kPlayer1}) {
+        QCOMPARE(RegOpenKeyEx(HKEY_LOCAL_MACHINE, path, KEY_READ, &key), ERROR_SUCCESS);
+        QCOMPARE(RegCloseKey(key), ERROR_SUCCESS);
+    }
+    QCOMPARE(
+        RegOpenKeyEx(HKEY_LOCAL_MACHINE, "Software\\Marrowby\\Vantor\\Combined", KEY_READ, &key),
+        ERROR_FILE_NOT_FOUND);
+    QCOMPARE(key, nullptr);
+}
+
+void TestRegistry::keyPathsAndValueNamesIgnoreCase() {
+    QCOMPARE(Write(kPlayer1, "DialogName", "Anna"), ERROR_SUCCESS);
+    QCOMPARE(Write("SOFTWARE\\marrowby\\VANTOR\\player1", "DIALOGNAME", "Bert"), ERROR_SUCCESS);
+
+    const Read read = Query("software\\MARROWBY\\vantor\\PLAYER1", "dialogname");
+    QCOMPARE(read.status, ERROR_SUCCESS);
+    QCOMPARE(read.data, QByteArray("Bert"));
+    QCOMPARE(CommittedValues(StoreFile()), 1);
+}
+
+void TestRegistry::valueKeepsItsExactBytesAndType() {
+    const QByteArray bytes("A\0B\0\0\xff", 6);
+    QCOMPARE(Write(kPlayer1, "Name0", bytes, REG_BINARY), ERROR_SUCCESS);
+    QCOMPARE(Write(kPlayer1, "Empty", QByteArray()), ERROR_SUCCESS);
+
+    const Read read = Query(kPlayer1, "Name0");
+    QCOMPARE(read.status, ERROR_SUCCESS);
+    QCOMPARE(read.type, REG_BINARY);
+    QCOMPARE(read.data, bytes);
+    const Read empty = Query(kPlayer1, "Empty");
+    QCOMPARE(empty.status, ERROR_SUCCESS);
+    QCOMPARE(empty.type, REG_SZ);
+    QCOMPARE(empty.data.size(), 0);
+}
+
+void TestRegistry::queryAnswersAsTheBufferAllows_data() {
+    QTest::addColumn<bool>("withBuffer");
+    QTest::addColumn<uint>("capacity");
+    QTest::addColumn<long>("status");
+    QTest::addColumn<uint>("length");
+    QTest::addColumn<QByteArray>("buffer");
+
+    const QByteArray untouched(8, '#');
+    QTest::newRow("roomier buffer")
+        << true << 8u << ERROR_SUCCESS << 5u << QByteArray("Anna\0###", 8);
+    QTest::newRow("buffer of the exact length")
+        << true << 5u << ERROR_SUCCESS << 5u << QByteArray("Anna\0###", 8);
+    QTest::newRow("buffer one byte short") << true << 4u << ERROR_MORE_DATA << 5u << untouched;
+    QTest::newRow("length only") << false << 0u << ERROR_SUCCESS << 5u << untouched;
+}
+
+void TestRegistry::queryAnswersAsTheBufferAllows() {
+    QFETCH(bool, withBuffer);
+    QFETCH(uint, capacity);
+    QFETCH(long, status);
+    QFETCH(uint, length);
+    QFETCH(QByteArray, buffer);
+    QCOMPARE(Write(kPlayer1, "DialogName", QByteArray("Anna", 5)), ERROR_SUCCESS);
+
+    HKEY key = nullptr;
+    QCOMPARE(RegOpenKeyEx(HKEY_LOCAL_MACHINE, kPlayer1, KEY_READ, &key), ERROR_SUCCESS);
+    QByteArray data(8, '#');
+    std::uint32_t dataLength = capacity;
+    auto* target = withBuffer ? reinterpret_cast<unsigned char*>(data.data()) : nullptr;
+    QCOMPARE(RegQueryValueEx(key, "DialogName", nullptr, target, &dataLength), status);
+    RegCloseKey(key);
+    QCOMPARE(dataLength, length);
+    QCOMPARE(data, buffer);
+}
+
+void TestRegistry::pathsWithEmptyPartsAreRefused_data() {
+    QTest::addColumn<QByteArray>("path");
+    QTest::newRow("leading backslash") << QByteArray("\\Software\\Marrowby");
+    QTest::newRow("trailing backslash") << QByteArray("Software\\Marrowby\\");
+    QTest::newRow("doubled backslash") << QByteArray("Software\\\\Marrowby");
+}
+
+void TestRegistry::pathsWithEmptyPartsAreRefused() {
+    QFETCH(QByteArray, path);
+    HKEY key = nullptr;
+    QCOMPARE(RegCreateKeyEx(HKEY_LOCAL_MACHINE, path.constData(), KEY_ALL_ACCESS, &key),
+             ERROR_INVALID_PARAMETER);
+    QCOMPARE(RegOpenKeyEx(HKEY_LOCAL_MACHINE, path.constData(), KEY_READ, &key),
+             ERROR_INVALID_PARAMETER);
+    QVERIFY(!QFile::exists(StoreFile()));
+}
+
+void TestRegistry::keyOpenedForReadingRefusesWrites() {
+    QCOMPARE(Write(kPlayer1, "DialogName", "Anna"), ERROR_SUCCESS);
+    HKEY key = nullptr;
+    QCOMPARE(RegOpenKeyEx(HKEY_LOCAL_MACHINE, kPlayer1, KEY_READ, &key), ERROR_SUCCESS);
+    QCOMPARE(RegSetValueEx(key, "DialogName", REG_SZ, Data("Bert"), 4), ERROR_ACCESS_DENIED);
+    RegCloseKey(key);
+    QCOMPARE(Query(kPlayer1, "DialogName").data, QByteArray("Anna"));
+}
+
+// Tests rely on this to keep away from the user's own store.
+void TestRegistry::storeFollowsXdgDataHomeAtEveryCall() {
+    QCOMPARE(Write(kPlayer1, "DialogName", "Anna"), ERROR_SUCCESS);
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_pHome->path() + "/other"));
+    QCOMPARE(Query(kPlayer1, "DialogName").status, ERROR_FILE_NOT_FOUND);
+    qunsetenv("XDG_DATA_HOME");
+    QCOMPARE(QString::fromStdString(RegistryFilePath()),
+             m_pHome->path() + "/home/.local/share/quillion/registry.sqlite3");
+    QCOMPARE(Write(kPlayer1, "DialogName", "Bert"), ERROR_SUCCESS);
+    QVERIFY(QFile::exists(m_pHome->path() + "/home/.local/share/quillion/registry.sqlite3"));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_pHome->path() + "/data"));
+    QCOMPARE(Query(kPlayer1, "DialogName").data, QByteArray("Anna"));
+}
+
+void TestRegistry::transactionWritesNothingUntilItCommits() {
+    QCOMPARE(Write(kPlayer1, "DialogName", "Anna"), ERROR_SUCCESS);
+    {
+        RegistryTransaction transaction;
+        QCOMPARE(transaction.Status(), ERROR_SUCCESS);
+        QCOMPARE(Write(kPlayer1, "Score0", "17"), ERROR_SUCCESS);
+        QCOMPARE(Write(kPlayer1, "Score1", "18"), ERROR_SUCCESS);
+        QCOMPARE(Query(kPlayer1, "Score1").data, QByteArray("18"));
+        QCOMPARE(CommittedValues(StoreFile()), 1);
+        QCOMPARE(transaction.Commit(), ERROR_SUCCESS);
+    }
+    QCOMPARE(CommittedValues(StoreFile()), 3);
+    {
+        RegistryTransaction abandoned;
+        QCOMPARE(Write(kPlayer1, "Score2", "19"), ERROR_SUCCESS);
+    }
+    QCOMPARE(Query(kPlayer1, "Score2").status, ERROR_FILE_NOT_FOUND);
+    QCOMPARE(CommittedValues(StoreFile()), 3);
+}
+
+void TestRegistry::nestedTransactionRollsBackOnlyItsOwnPart() {
+    RegistryTransaction game;
+    QCOMPARE(Write(kPlayer1, "Score0", "17"), ERROR_SUCCESS);
+    {
+        RegistryTransaction table;
+        QCOMPARE(Write(kPlayer1, "Score1", "18"), ERROR_SUCCESS);
+    }
+    {
+        RegistryTransaction table;
+        QCOMPARE(Write(kPlayer1, "Score2", "19"), ERROR_SUCCESS);
+        QCOMPARE(table.Commit(), ERROR_SUCCESS);
+    }
+    QCOMPARE(CommittedValues(StoreFile()), 0);
+    QCOMPARE(game.Commit(), ERROR_SUCCESS);
+    QCOMPARE(Query(kPlayer1, "Score0").status, ERROR_SUCCESS);
+    QCOMPARE(Query(kPlayer1, "Score1").status, ERROR_FILE_NOT_FOUND);
+    QCOMPARE(Query(kPlayer1, "Score2").status, ERROR_SUCCESS);
+}
+
+// A read transaction holds no write lock, so what it read could change before a write.
+void TestRegistry::writeInsideAReadTransactionIsRefused() {
+    QCOMPARE(Write(kPlayer1, "DialogName", "Anna"), ERROR_SUCCESS);
+    {
+        const RegistryTransaction reading(RegistryTransaction::Mode::Read);
+        QCOMPARE(Query(kPlayer1, "DialogName").data, QByteArray("Anna"));
+        QCOMPARE(Write(kPlayer1, "DialogName", "Bert"), ERROR_ACCESS_DENIED);
+    }
+    QCOMPARE(Query(kPlayer1, "DialogName").data, QByteArray("Anna"));
+}
+
+void TestRegistry::fileThatIsNoStoreIsMovedAsideAndAFreshStoreBegins_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("junk") << "junk";
+    QTest::newRow("store cut in half") << "half";
+    QTest::newRow("store cut after its header") << "header";
+    QTest::newRow("store with junk over a page inside") << "scribbled";
+    QTest::newRow("zero bytes") << "empty";
+    QTest::newRow("another program's database") << "foreign";
+    QTest::newRow("a directory") << "directory";
+}
+
+void TestRegistry::fileThatIsNoStoreIsMovedAsideAndAFreshStoreBegins() {
+    QFETCH(QString, kind);
+    // A store large enough to span several pages, so that a cut loses some of them.
+    {
+        RegistryTransaction transaction;
+        for (int n = 0; n < 200; ++n)
+            QCOMPARE(Write(kPlayer1, qPrintable(QString("Value%1").arg(n)), QByteArray(100, 'v')),
+                     ERROR_SUCCESS);
+        QCOMPARE(transaction.Commit(), ERROR_SUCCESS);
+    }
+    const QByteArray store = FileBytes(StoreFile());
+    QVERIFY(store.size() > 8 * 4096);
+    QByteArray bad;
+    if (kind == "junk")
+        bad =
+            QByteArray("This is no database, only a note left in the wrong place.\n").repeated(100);
+    else if (kind == "half")
+        bad = store.left(store.size() / 2);
+    else if (kind == "header")
+        bad = store.left(100);
+    else if (kind == "scribbled")
+        bad = QByteArray(store).replace(5 * 4096, 4096, QByteArray(4096, '\x5a'));
+    QVERIFY(QFile::remove(StoreFile()));
+    if (kind == "directory") {
+        QVERIFY(QDir().mkpath(StoreFile()));
+        QVERIFY(WriteFile(StoreFile() + "/inside", "kept"));
+    } else if (kind == "foreign") {
+        sqlite3* db = nullptr;
+        QCOMPARE(sqlite3_open(StoreFile().toUtf8().constData(), &db), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(db,
+                              "CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('hi');",
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        sqlite3_close(db);
+        bad = FileBytes(StoreFile());
+    } else {
+        QVERIFY(WriteFile(StoreFile(), bad));
+    }
+
+    const QString messages = m_pHome->path() + "/stderr.txt";
+    {
+        const StderrCapture capture(messages);
+        QCOMPARE(Query(kPlayer1, "Value0").status, ERROR_FILE_NOT_FOUND);
+        QCOMPARE(Write(kPlayer1, "DialogName", "Anna"), ERROR_SUCCESS);
+        QCOMPARE(Query(kPlayer1, "DialogName").data, QByteArray("Anna"));
+    }
+
+    const QFileInfo storeFile(StoreFile());
+    const QStringList aside =
+        storeFile.dir().entryList({storeFile.fileName() + ".corrupt-*"}, QDir::AllEntries);
+    QCOMPARE(aside.size(), 1);
+    const QString asidePath = storeFile.dir().filePath(aside.first());
+    if (kind == "directory")
+        QCOMPARE(FileBytes(asidePath + "/inside"), QByteArray("kept"));
+    else
+        QCOMPARE(FileBytes(asidePath), bad);
+    const QList<QByteArray> lines = FileBytes(messages).trimmed().split('\n');
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().contains(QFile::encodeName(asidePath)), lines.first().constData());
+}
+
+QTEST_GUILESS_MAIN(TestRegistry)
+#include "test_registry.moc"
