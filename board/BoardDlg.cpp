@@ -27,6 +27,9 @@ constexpr int kPlayer1Total = 8;
 constexpr int kPlayer2Total = 9;
 
 constexpr int kStatusBarRightEdge = 2000;
+// Dialog base units, in pixels, of the 8-point font the board's layout was made with.
+constexpr double kLayoutBaseUnitX = 6.0;
+constexpr double kLayoutBaseUnitY = 13.0;
 constexpr int kCombinations = 25;
 constexpr int kSpareDeckPosition = 24;
 // A combination outside the chart shows as the green club, as it always has.
@@ -363,15 +366,11 @@ void CBoardDlg::PrepareShapeRow(int row) {
 }
 
 void CBoardDlg::PrepareRow(GuessSide side, int row) {
-    ShowRowIcon(side, row, IDI_EMBLEM);
-    SetStatusText(kConstructGuessText);
-}
-
-void CBoardDlg::ShowRowIcon(GuessSide side, int row, int iconId) {
     SideControls controls = Side(side);
     for (int column = 0; column < kSlotsPerRow; ++column) {
-        controls.tiles[SlotIndex(row, column)].SetIcon(iconId);
+        controls.tiles[SlotIndex(row, column)].SetIcon(IDI_EMBLEM);
     }
+    SetStatusText(kConstructGuessText);
 }
 
 void CBoardDlg::PlaceChips(GuessSide board, int row, const std::array<ChipKind, 3>& chips) {
@@ -518,9 +517,12 @@ void CBoardDlg::OnTutorial() {
 // Returns false when the player cancelled the tutorial.
 bool CBoardDlg::ShowTutorialPrompt(CTutorialDlg& prompt, const TutorialStep& step) {
     prompt.m_strText = QString::fromUtf8(step.text);
+    // The offsets are pixels of the font the board was laid out with; this board is drawn in
+    // another font, so they grow or shrink with its dialog units.
+    const QRect baseUnits = MapDialogRect(QRect(0, 0, 4, 8));
     const QPoint origin = frameGeometry().topLeft();
-    prompt.m_nX = origin.x() + step.xOffset;
-    prompt.m_nY = origin.y() + kTutorialPromptY;
+    prompt.m_nX = origin.x() + qRound(step.xOffset * baseUnits.width() / kLayoutBaseUnitX);
+    prompt.m_nY = origin.y() + qRound(kTutorialPromptY * baseUnits.height() / kLayoutBaseUnitY);
     return prompt.DoModal() != IDCANCEL;
 }
 

@@ -20,6 +20,7 @@ struct TutorialStep;
 enum class GuessSide { Color, Shape };
 
 class CBoardDlg : public CDialog {
+    Q_OBJECT
 public:
     explicit CBoardDlg(QWidget* parent = nullptr);
     ~CBoardDlg() override;
@@ -91,7 +92,6 @@ private:
     void OnGuess(GuessSide side);
     void FinishSide(GuessSide side, const GuessResult& result);
     void PrepareRow(GuessSide side, int row);
-    void ShowRowIcon(GuessSide side, int row, int iconId);
     void UpdateGuessButton(GuessSide side, const char* readyText);
     void StartNewGame(std::optional<std::uint32_t> seed);
     void AppendAboutItem();

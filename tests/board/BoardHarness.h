@@ -1,0 +1,69 @@
+// The board as the application opens it, on a store of its own, and the hands that play it:
+// drops as the window system delivers them, button clicks and looks at what the board shows.
+#pragma once
+
+#include "board/BoardDlg.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QMimeData;
+
+// Points the registry store at an empty folder for as long as it lives, so that no test
+// reads or writes the player's own records.
+class ScratchStore {
+public:
+    ScratchStore();
+    ~ScratchStore();
+    ScratchStore(const ScratchStore&) = delete;
+    ScratchStore& operator=(const ScratchStore&) = delete;
+
+private:
+    QTemporaryDir m_dir;
+    std::optional<QByteArray> m_previous;
+};
+
+using Row = std::array<int, 3>;
+
+// Drag data as another program or a tile offers it: text/plain with `text`, or, without text,
+// only a format the board knows nothing of.
+std::unique_ptr<QMimeData> DragData(const std::optional<QByteArray>& text);
+
+// What a tile answered to a drag passing over it.
+struct DragAnswer {
+    bool enterAllowsCopy = false; // the enter's drop action was Copy
+    bool moveAccepted = false;
+};
+DragAnswer DragOver(CIconTile& tile, const QMimeData& data);
+void DropOnto(CIconTile& tile, const QMimeData& data);
+void LeaveTile(CIconTile& tile);
+// A whole drag of `item` onto `tile`, as a drag from a palette ends there.
+void DropItem(CIconTile& tile, int item);
+void FillRow(CBoardDlg& board, GuessSide side, int row, const Row& items);
+void RightClick(CIconTile& tile);
+// Presses a button of the board the way the mouse does.
+void Click(CWnd& button);
+// Fills the active row of the side with `items` and presses its guess button.
+void Guess(CBoardDlg& board, GuessSide side, const Row& items);
+
+QString StatusText(const CBoardDlg& board);
+CIconTile& Slot(CBoardDlg& board, GuessSide side, int row, int column);
+Row SlotIcons(CBoardDlg& board, GuessSide side, int row);
+Row ChipIcons(CBoardDlg& board, GuessSide side, int row);
+std::vector<int> ChartIcons(const CBoardDlg& board);
+std::vector<int> IndicatorIcons(const CBoardDlg& board);
+QStringList ScoreTexts(const CBoardDlg& board);
+// The combinations the chart shows as used, ascending.
+std::vector<int> UsedCombinations(const CBoardDlg& board);
+// Chart icons with every combination available except `used`.
+std::vector<int> ChartWithUsed(const std::vector<int>& used);
+
+// The code of the current turn as items, from the deal: colours 0-4 and shapes 5-9.
+Row CodeColors(const CBoardDlg& board);
+Row CodeShapes(const CBoardDlg& board);

@@ -1,0 +1,478 @@
+// The board window and its turn controller: start-up, guesses, codes, turns, the end of a game,
+// the rename commands and the ways the board closes.
+#include "tests/board/BoardHarness.h"
+#include "tests/support/ModalAnswer.h"
+
+#include "info/AboutDlg.h"
+#include "platform/Registry.h"
+#include "records/RecordsLayout.h"
+#include "resources/ResourceIds.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+namespace {
+
+constexpr int kArrow = 179;
+constexpr int kDot = 178;
+constexpr const char* kConstruct = "Drag icons from the Color or Shape boxes to construct a guess.";
+
+// Seed 1 deals red octagon, purple spade, blue club first.
+constexpr std::uint32_t kSeed = 1;
+constexpr Row kFirstColors{0, 4, 2};
+constexpr Row kFirstShapes{5, 8, 7};
+
+std::vector<int> IndicatorsWithArrowOn(int turn) {
+    std::vector<int> icons(8, kDot);
+    icons[turn] = kArrow;
+    return icons;
+}
+
+// The icons of a board right after its rows were reset: row 1 marked, every chip place empty.
+void VerifyFreshRows(CBoardDlg& board) {
+    for (GuessSide side : {GuessSide::Color, GuessSide::Shape}) {
+        for (int row = 1; row <= 8; ++row) {
+            const int slot = row == 1 ? 191 : 129;
+            QCOMPARE(SlotIcons(board, side, row), (Row{slot, slot, slot}));
+            QCOMPARE(ChipIcons(board, side, row), (Row{142, 142, 142}));
+            for (int column = 0; column < 3; ++column) {
+                QCOMPARE(Slot(board, side, row, column).m_nItem, 999);
+            }
+        }
+    }
+}
+
+QString StoredDialogName(int player) {
+    const std::string path =
+        player == 1 ? "Software\\Marrowby\\Vantor\\Player1" : "Software\\Marrowby\\Vantor\\Player2";
+    HKEY key = nullptr;
+    if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, path.c_str(), KEY_READ, &key) != ERROR_SUCCESS) {
+        return QStringLiteral("<none>");
+    }
+    unsigned char data[32] = {};
+    std::uint32_t length = sizeof data;
+    const long result = RegQueryValueEx(key, "DialogName", nullptr, data, &length);
+    RegCloseKey(key);
+    return result == ERROR_SUCCESS ? QString::fromLatin1(reinterpret_cast<char*>(data))
+                                   : QStringLiteral("<none>");
+}
+
+} // namespace
+
+class BoardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void firstRunNamesThePlayersByNumber();
+    void startUpShowsStoredNames();
+    void startUpShowsTheFirstGameWithNothingToPress();
+    void systemMenuEndsWithTheAboutItem();
+    void everyControlHasANameAScreenReaderCanSpeak();
+    void iconControlsSayWhereTheyStand();
+
+    void newGameResetsEveryPartOfTheBoard();
+    void guessThatLeavesTheSideOpenMovesUpARow();
+    void sideFinishedFirstRulesOutItsMissingValues_data();
+    void sideFinishedFirstRulesOutItsMissingValues();
+    void finishedCodeRedrawsTheChartAndScores();
+    void nextPlayerClearsTheBoardsAndMovesTheArrow();
+    void seededGamePlaysToTheEndThroughTheBoard();
+    void comboIconSkipsTheMissingIcon_data();
+    void comboIconSkipsTheMissingIcon();
+
+    void renamingAppliesAndStoresTheName_data();
+    void renamingAppliesAndStoresTheName();
+    void escapeAndCloseBoxEndTheBoardWithoutAPrompt_data();
+    void escapeAndCloseBoxEndTheBoardWithoutAPrompt();
+
+private:
+    std::unique_ptr<ScratchStore> m_store;
+};
+
+void BoardTest::init() {
+    m_store = std::make_unique<ScratchStore>();
+}
+
+void BoardTest::cleanup() {
+    QCOMPARE(PendingModalAnswers(), 0);
+    TakeAnsweredModalTexts();
+    m_store.reset();
+}
+
+void BoardTest::firstRunNamesThePlayersByNumber() {
+    CBoardDlg board;
+    QVERIFY(board.Create());
+    QCOMPARE(board.m_nameLabels[0].GetWindowText(), QStringLiteral("Player 1"));
+    QCOMPARE(board.m_nameLabels[1].GetWindowText(), QStringLiteral("Player 2"));
+}
+
+void BoardTest::startUpShowsStoredNames() {
+    QVERIFY(SavePlayerName(1, "Ann"));
+    QVERIFY(SavePlayerName(2, "Bob"));
+    CBoardDlg board;
+    QVERIFY(board.Create());
+    QCOMPARE(board.m_nameLabels[0].GetWindowText(), QStringLiteral("Ann"));
+    QCOMPARE(board.m_nameLabels[1].GetWindowText(), QStringLiteral("Bob"));
+}
+
+void BoardTest::startUpShowsTheFirstGameWithNothingToPress() {
+    CBoardDlg board;
+    QVERIFY(board.Create());
+    QCOMPARE(StatusText(board), QString::fromLatin1(kConstruct));
+    QCOMPARE(board.m_turnIndicators[0].GetDlgCtrlID(), 1149);
+    QCOMPARE(IndicatorIcons(board), IndicatorsWithArrowOn(0));
+    QVERIFY(!board.m_colorGuessButton.IsWindowEnabled());
+    QVERIFY(!board.m_shapeGuessButton.IsWindowEnabled());
+    QVERIFY(!board.m_nextPlayerButton.IsWindowEnabled());
+    // The bitmap buttons were loaded and show their disabled faces.
+    QCOMPARE(board.m_colorGuessButton.FaceName(), QStringLiteral("COLORGUESSX"));
+    QCOMPARE(board.m_shapeGuessButton.FaceName(), QStringLiteral("SHAPEGUESSX"));
+    QVERIFY(!board.windowIcon().isNull());
+}
+
+void BoardTest::systemMenuEndsWithTheAboutItem() {
+    CBoardDlg board;
+    QVERIFY(board.Create());
+    const QList<QAction*> items = board.GetSystemMenu(false)->GetQMenu()->actions();
+    QVERIFY(items.size() >= 2);
+    QVERIFY(items[items.size() - 2]->isSeparator());
+    QAction* about = items.last();
+    QCOMPARE(about->text(), QStringLiteral("&About Zelk..."));
+
+    QString openedClass;
+    ModalAnswer answer;
+    answer.button = IDOK;
+    answer.inspect = [&](QWidget* window) {
+        openedClass = QString::fromLatin1(window->metaObject()->className());
+    };
+    AnswerNextModal(answer);
+    about->trigger();
+    QCOMPARE(openedClass, QStringLiteral("CAboutDlg"));
+}
+
+void BoardTest::everyControlHasANameAScreenReaderCanSpeak() {
+    CBoardDlg board;
+    QVERIFY(board.Create());
+    int named = 0;
+    for (QWidget* control : board.findChildren<QWidget*>()) {
+        const int id = control->property("dlgCtrlId").toInt();
+        if (id <= 0 || id == IDC_STATUSBAR) {
+            continue;
+        }
+        QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(QString::number(id)));
+        ++named;
+    }
+    QCOMPARE(named, 154); // every control the game addresses by id
+    QCOMPARE(board.m_colorGuessButton.GetSafeHwnd()->accessibleName(),
+             QStringLiteral("Color Guess"));
+    QCOMPARE(board.m_shapeGuessButton.GetSafeHwnd()->accessibleName(),
+             QStringLiteral("Shape Guess"));
+    QCOMPARE(board.GetDlgItem(1133)->accessibleName(), QStringLiteral("Player 1, round 2 score"));
+    QCOMPARE(board.GetDlgItem(1145)->accessibleName(), QStringLiteral("Player 2, round 4 score"));
+    QCOMPARE(board.GetDlgItem(1148)->accessibleName(), QStringLiteral("Player 2 total score"));
+}
+
+// A picture alone does not tell a listener which slot or chip it is, nor which combination a
+// used chart cell stood for.
+void BoardTest::iconControlsSayWhereTheyStand() {
+    CBoardDlg board;
+    QVERIFY(board.Create());
+    QCOMPARE(board.GetDlgItem(1017)->accessibleDescription(),
+             QStringLiteral("color row 3, slot 2"));
+    QCOMPARE(board.GetDlgItem(1125)->accessibleDescription(),
+             QStringLiteral("shape row 1, slot 3"));
+    QCOMPARE(board.GetDlgItem(1029)->accessibleDescription(),
+             QStringLiteral("color row 8, chip 1"));
+    QCOMPARE(board.GetDlgItem(1101)->accessibleDescription(),
+             QStringLiteral("shape row 1, chip 3"));
+    QCOMPARE(board.GetDlgItem(1053 + 9)->accessibleDescription(),
+             QStringLiteral("chart, purple heart"));
+    QCOMPARE(board.GetDlgItem(1154)->accessibleDescription(),
+             QStringLiteral("Player 2, round 2 turn indicator"));
+
+    QWidget* slot = board.GetDlgItem(1022);
+    const QString emptyName = slot->accessibleName();
+    DropItem(board.m_colorSlots[0], 4);
+    QVERIFY(slot->accessibleName() != emptyName);
+    QCOMPARE(slot->accessibleDescription(), QStringLiteral("color row 1, slot 1"));
+}
+
+void BoardTest::newGameResetsEveryPartOfTheBoard() {
+    CBoardDlg board;
+    QVERIFY(board.Create());
+    board.DealSeededGame(kSeed);
+    Guess(board, GuessSide::Color, kFirstColors);
+    Guess(board, GuessSide::Shape, {5, 6, 6});
+
+    QVERIFY(board.SendCommand(ID_BOARD_NEW_GAME));
+    VerifyFreshRows(board);
+    QCOMPARE(ChartIcons(board), ChartWithUsed({}));
+    QCOMPARE(ScoreTexts(board), QStringList(10, QStringLiteral("0")));
+    QCOMPARE(IndicatorIcons(board), IndicatorsWithArrowOn(0));
+    QVERIFY(!board.m_colorGuessButton.IsWindowEnabled());
+    QVERIFY(!board.m_shapeGuessButton.IsWindowEnabled());
+    QVERIFY(!board.m_nextPlayerButton.IsWindowEnabled());
+    QCOMPARE(StatusText(board), QString::fromLatin1(kConstruct));
+    QCOMPARE(board.Game().colorRow, 1);
+    QCOMPARE(board.Game().patternIndex, 0);
+}
+
+void BoardTest::guessThatLeavesTheSideOpenMovesUpARow() {
+    CBoardDlg board;
+    QVERIFY(board.Create());
+    board.DealSeededGame(kSeed);
+    // Red, blue, yellow against red, purple, blue: one black, one white.
+    Guess(board, GuessSide::Color, {0, 2, 3});
+
+    QCOMPARE(ChipIcons(board, GuessSide::Color, 1), (Row{143, 144, 145}));
+    QCOMPARE(SlotIcons(board, GuessSide::Color, 1), (Row{130, 131, 133}));
+    QCOMPARE(Slot(board, GuessSide::Color, 1, 1).m_nItem, 2);
+    QCOMPARE(SlotIcons(board, GuessSide::Color, 2), (Row{191, 191, 191}));
+    QCOMPARE(SlotIcons(board, GuessSide::Color, 3), (Row{129, 129, 129}));
+    QVERIFY(!board.m_colorGuessButton.IsWindowEnabled());
+    QCOMPARE(StatusText(board), QString::fromLatin1(kConstruct));
+    QCOMPARE(SlotIcons(board, GuessSide::Shape, 1), (Row{191, 191, 191}));
+    QCOMPARE(ChartIcons(board), ChartWithUsed({}));
+}
+
+void BoardTest::sideFinishedFirstRulesOutItsMissingValues_data() {
+    QTest::addColumn<bool>("colorSide");
+    QTest::addColumn<QList<int>>("guesses"); // three items per guess
+    QTest::addColumn<std::vector<int>>("ruledOut");
+    QTest::addColumn<QString>("status");
+
+    const QString colorsDone = QStringLiteral(
+        "You've finished guessing colors. Guess the shapes to complete the pattern.");
+    const QString shapesDone = QStringLiteral(
+        "You've finished guessing shapes. Guess the colors to complete the pattern.");
+    // The code uses red, purple, blue and octagon, spade, club.
+    const std::vector<int> greenAndYellow{1, 3, 6, 8, 11, 13, 16, 18, 21, 23};
+    const std::vector<int> heartsAndDiamonds{5, 6, 7, 8, 9, 20, 21, 22, 23, 24};
+
+    QTest::newRow("colours solved") << true << QList<int>{0, 4, 2} << greenAndYellow << colorsDone;
+    QTest::newRow("colours unsolved after eight guesses")
+        << true << QList<int>(24, 1) << greenAndYellow << colorsDone;
+    QTest::newRow("shapes solved on the second guess")
+        << false << QList<int>{5, 7, 8, 5, 8, 7} << heartsAndDiamonds << shapesDone;
+}
+
+void BoardTest::sideFinishedFirstRulesOutItsMissingValues() {
+    QFETCH(bool, colorSide);
+    QFETCH(QList<int>, guesses);
+    QFETCH(std::vector<int>, ruledOut);
+    QFETCH(QString, status);
+    const GuessSide side = colorSide ? GuessSide::Color : GuessSide::Shape;
+    const GuessSide other = colorSide ? GuessSide::Shape : GuessSide::Color;
+
+    CBoardDlg board;
+    QVERIFY(board.Create());
+    board.DealSeededGame(kSeed);
+    for (qsizetype i = 0; i < guesses.size(); i += 3) {
+        Guess(board, side, {guesses[i], guesses[i + 1], guesses[i + 2]});
+    }
+
+    QCOMPARE(ChartIcons(board), ChartWithUsed(ruledOut));
+    QCOMPARE(StatusText(board), status);
+    QVERIFY(!(colorSide ? board.m_colorGuessButton : board.m_shapeGuessButton).IsWindowEnabled());
+    // The other board is left as it was, still waiting in its first row.
+    QCOMPARE(SlotIcons(board, other, 1), (Row{191, 191, 191}));
+    QVERIFY(!board.m_nextPlayerButton.IsWindowEnabled());
+    QCOMPARE(ScoreTexts(board), QStringList(10, QStringLiteral("0")));
+}
+
+void BoardTest::finishedCodeRedrawsTheChartAndScores() {
+    CBoardDlg board;
+    QVERIFY(board.Create());
+    board.DealSeededGame(kSeed);
+    Guess(board, GuessSide::Color, kFirstColors);
+    Guess(board, GuessSide::Shape, {5, 7, 8});
+    Guess(board, GuessSide::Shape, kFirstShapes);
+
+    // Only the three combinations of the code are used; the marks of the colour side are gone.
+    QCOMPARE(UsedCombinations(board), (std::vector<int>{0, 12, 19}));
+    QCOMPARE(ChipIcons(board, GuessSide::Shape, 2), (Row{143, 143, 143}));
+    QStringList scores(10, QStringLiteral("0"));
+    scores[0] = scores[8] = QStringLiteral("3");
+    QCOMPARE(ScoreTexts(board), scores);
+    QVERIFY(board.m_nextPlayerButton.IsWindowEnabled());
+    QVERIFY(!board.m_colorGuessButton.IsWindowEnabled());
+    QVERIFY(!board.m_shapeGuessButton.IsWindowEnabled());
+    QCOMPARE(StatusText(board),
+             QStringLiteral(
+                 "The Pattern is complete. Select 'Next Player' to continue to the next turn."));
+    QCOMPARE(IndicatorIcons(board), IndicatorsWithArrowOn(0));
+}
+
+void BoardTest::nextPlayerClearsTheBoardsAndMovesTheArrow() {
+    CBoardDlg board;
+    QVERIFY(board.Create());
+    board.DealSeededGame(kSeed);
+    Guess(board, GuessSide::Color, kFirstColors);
+    Guess(board, GuessSide::Shape, kFirstShapes);
+
+    Click(board.m_nextPlayerButton);
+    VerifyFreshRows(board);
+    QCOMPARE(UsedCombinations(board), (std::vector<int>{0, 12, 19}));
+    QCOMPARE(IndicatorIcons(board), IndicatorsWithArrowOn(1));
+    QVERIFY(!board.m_nextPlayerButton.IsWindowEnabled());
+    QCOMPARE(StatusText(board), QString::fromLatin1(kConstruct));
+    QCOMPARE(board.Game().CurrentTurn(), 1);
+}
+
+// Eight codes through the board's own buttons: the arrow walks the score grid, every score
+// lands in its box, and the end of the game asks the three names once.
+void BoardTest::seededGamePlaysToTheEndThroughTheBoard() {
+    CBoardDlg board;
+    QVERIFY(board.Create());
+    board.DealSeededGame(kSeed);
+    const std::array<int, 8> arrowOrder{1149, 1153, 1150, 1154, 1151, 1155, 1152, 1156};
+
+    QStringList expectedScores(10, QStringLiteral("0"));
+    std::array<int, 2> totals{};
+    for (int turn = 0; turn < 8; ++turn) {
+        QCOMPARE(board.m_turnIndicators[turn].GetDlgCtrlID(), arrowOrder[turn]);
+        QCOMPARE(IndicatorIcons(board), IndicatorsWithArrowOn(turn));
+        const Row colors = CodeColors(board);
+        const Row shapes = CodeShapes(board);
+        // Every other turn starts with a miss: a colour the code does not use, three times.
+        int score = 2;
+        if (turn % 2 == 1) {
+            int absent = 0;
+            while (absent == colors[0] || absent == colors[1] || absent == colors[2]) {
+                ++absent;
+            }
+            Guess(board, GuessSide::Color, {absent, absent, absent});
+            ++score;
+        }
+        Guess(board, GuessSide::Color, colors);
+        if (turn == 7) {
+            ModalAnswer answer;
+            answer.button = IDOK;
+            AnswerNextModal(answer);
+            AnswerNextModal(answer);
+            AnswerNextModal(answer);
+        }
+        Guess(board, GuessSide::Shape, shapes);
+        expectedScores[turn] = QString::number(score);
+        totals[turn % 2] += score;
+        expectedScores[8] = QString::number(totals[0]);
+        expectedScores[9] = QString::number(totals[1]);
+        QCOMPARE(ScoreTexts(board), expectedScores);
+        if (turn < 7) {
+            QVERIFY(board.m_nextPlayerButton.IsWindowEnabled());
+            Click(board.m_nextPlayerButton);
+        }
+    }
+
+    QCOMPARE(StatusText(board),
+             QStringLiteral(
+                 "The Game is complete. Select 'New Game' from the Menu to start a new game."));
+    QCOMPARE(TakeAnsweredModalTexts(), QStringList(3, QStringLiteral("New High Score")));
+    QVERIFY(!board.m_nextPlayerButton.IsWindowEnabled());
+    QCOMPARE(IndicatorIcons(board), IndicatorsWithArrowOn(7));
+    QCOMPARE(UsedCombinations(board).size(), std::size_t{24});
+    QCOMPARE(board.m_chartCells[board.Game().deck[24]].GetIcon(), board.ComboIcon(24, false));
+
+    HighScoreRecords records;
+    for (int table = 0; table < 3; ++table) {
+        QVERIFY(LoadHighScoreTable(records, table));
+    }
+    QCOMPARE(records.scores[0][0], totals[0]);
+    QCOMPARE(records.scores[0][1], totals[1]);
+    QCOMPARE(records.scores[0][2], totals[0] + totals[1]);
+    QCOMPARE(records.names[0][0], std::string("Player 1"));
+    QCOMPARE(records.names[0][2], std::string("Combined"));
+    QCOMPARE(records.scores[1][0], 999);
+}
+
+void BoardTest::comboIconSkipsTheMissingIcon_data() {
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("isCombination");
+    QTest::addColumn<int>("icon");
+    QTest::newRow("red octagon") << 0 << true << 151;
+    QTest::newRow("green club") << 11 << true << 162;
+    QTest::newRow("purple spade") << 19 << true << 170;
+    QTest::newRow("red diamond") << 20 << true << 172;
+    QTest::newRow("purple diamond") << 24 << true << 176;
+    QTest::newRow("past the chart") << 25 << true << 162;
+    QTest::newRow("before the chart") << -1 << true << 162;
+    // Seed 1 leaves the red spade over.
+    QTest::newRow("spare combination of the deal") << 24 << false << 166;
+    QTest::newRow("first dealt combination") << 1 << false << 170;
+}
+
+void BoardTest::comboIconSkipsTheMissingIcon() {
+    QFETCH(int, value);
+    QFETCH(bool, isCombination);
+    QFETCH(int, icon);
+    CBoardDlg board;
+    QVERIFY(board.Create());
+    board.DealSeededGame(kSeed);
+    QCOMPARE(board.ComboIcon(value, isCombination), icon);
+}
+
+void BoardTest::renamingAppliesAndStoresTheName_data() {
+    QTest::addColumn<int>("player");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("player 1 types a name") << 1 << IDOK << QStringLiteral("Cy") << "Cy";
+    QTest::newRow("player 2 types a name") << 2 << IDOK << QStringLiteral("Dee") << "Dee";
+    // The prompt starts with the current name, which is then applied and stored anyway.
+    QTest::newRow("OK on an emptied field") << 1 << IDOK << QStringLiteral("\b") << "Player 1";
+    QTest::newRow("Cancel") << 2 << IDCANCEL << QString() << "Player 2";
+    QTest::newRow("close box") << 1 << kCloseBox << QString() << "Player 1";
+}
+
+void BoardTest::renamingAppliesAndStoresTheName() {
+    QFETCH(int, player);
+    QFETCH(int, button);
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    CBoardDlg board;
+    QVERIFY(board.Create());
+    QCOMPARE(StoredDialogName(player), QStringLiteral("<none>"));
+
+    ModalAnswer answer;
+    answer.button = button;
+    if (button == IDOK) {
+        answer.editId = IDC_PLAYER_NAME_EDIT;
+        answer.text = typed;
+    }
+    AnswerNextModal(answer);
+    QVERIFY(board.SendCommand(player == 1 ? ID_BOARD_PLAYER1_NAME : ID_BOARD_PLAYER2_NAME));
+
+    QCOMPARE(board.m_nameLabels[player - 1].GetWindowText(), name);
+    QCOMPARE(board.m_nameLabels[2 - player].GetWindowText(),
+             QStringLiteral("Player %1").arg(3 - player));
+    QCOMPARE(StoredDialogName(player), name);
+    QCOMPARE(StoredDialogName(3 - player), QStringLiteral("<none>"));
+}
+
+void BoardTest::escapeAndCloseBoxEndTheBoardWithoutAPrompt_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("button");
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << IDOK;
+    QTest::newRow("close box") << 0 << kCloseBox;
+}
+
+void BoardTest::escapeAndCloseBoxEndTheBoardWithoutAPrompt() {
+    QFETCH(int, key);
+    QFETCH(int, button);
+    CBoardDlg board;
+    ModalAnswer answer;
+    answer.key = key;
+    answer.button = button;
+    AnswerNextModal(answer);
+    // A prompt would hold the modal run open; the board's own window is the only one answered.
+    QCOMPARE(board.DoModal(), IDCANCEL);
+    QCOMPARE(TakeAnsweredModalTexts(), QStringList{QStringLiteral("Quillion")});
+}
+
+QTEST_MAIN(BoardTest)
+#include "test_board.moc"
