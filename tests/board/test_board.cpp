@@ -6,6 +6,7 @@
 #include "info/AboutDlg.h"
 #include "platform/Registry.h"
 #include "records/RecordsLayout.h"
+#include "resources/IconTable.h"
 #include "resources/ResourceIds.h"
 
 #include <QAction>
@@ -334,6 +335,8 @@ void BoardTest::seededGamePlaysToTheEndThroughTheBoard() {
 
     QStringList expectedScores(10, QStringLiteral("0"));
     std::array<int, 2> totals{};
+    QStringList promptedNames;
+    QStringList promptedIcons;
     for (int turn = 0; turn < 8; ++turn) {
         QCOMPARE(board.m_turnIndicators[turn].GetDlgCtrlID(), arrowOrder[turn]);
         QCOMPARE(IndicatorIcons(board), IndicatorsWithArrowOn(turn));
@@ -353,9 +356,18 @@ void BoardTest::seededGamePlaysToTheEndThroughTheBoard() {
         if (turn == 7) {
             ModalAnswer answer;
             answer.button = IDOK;
-            AnswerNextModal(answer);
-            AnswerNextModal(answer);
-            AnswerNextModal(answer);
+            answer.inspect = [&](QWidget* window) {
+                const auto* name = window->findChild<QLineEdit*>();
+                promptedNames.append(name != nullptr ? name->text() : QString());
+                for (const QWidget* control : window->findChildren<QWidget*>()) {
+                    if (control->property("dlgCtrlId").toInt() == IDC_NEW_HIGH_SCORE_ICON) {
+                        promptedIcons.append(control->accessibleName());
+                    }
+                }
+            };
+            for (int table = 0; table < 3; ++table) {
+                AnswerNextModal(answer);
+            }
         }
         Guess(board, GuessSide::Shape, shapes);
         expectedScores[turn] = QString::number(score);
@@ -373,6 +385,11 @@ void BoardTest::seededGamePlaysToTheEndThroughTheBoard() {
              QStringLiteral(
                  "The Game is complete. Select 'New Game' from the Menu to start a new game."));
     QCOMPARE(TakeAnsweredModalTexts(), QStringList(3, QStringLiteral("New High Score")));
+    QCOMPARE(promptedNames, (QStringList{"Player 1", "Player 2", "Combined"}));
+    // Every prompt shows the combination the game left over, the red spade.
+    const QString spare = QString::fromUtf8(FindIcon(166)->accessibleName);
+    QVERIFY(!spare.isEmpty());
+    QCOMPARE(promptedIcons, QStringList(3, spare));
     QVERIFY(!board.m_nextPlayerButton.IsWindowEnabled());
     QCOMPARE(IndicatorIcons(board), IndicatorsWithArrowOn(7));
     QCOMPARE(UsedCombinations(board).size(), std::size_t{24});
