@@ -32,7 +32,7 @@ constexpr double kLayoutBaseUnitX = 6.0;
 constexpr double kLayoutBaseUnitY = 13.0;
 constexpr int kCombinations = 25;
 constexpr int kSpareDeckPosition = 24;
-// A combination outside the chart shows as the green club, as it always has.
+// A combination outside the chart gets a picture all the same: the green club.
 constexpr int kUnknownComboIcon = 162;
 
 constexpr std::array<const char*, 5> kColorNames{"red", "green", "blue", "yellow", "purple"};
