@@ -197,6 +197,7 @@ private slots:
     void modalRunEndsWithTheCodeOfHowItWasClosed_data();
     void modalRunEndsWithTheCodeOfHowItWasClosed();
     void enterLeavesADisabledDefaultButtonUnpressed();
+    void qtsAcceptAndRejectRunTheDialogsOwnHandlers();
     void modalRunBelongsToTheMainWindowWhileItRuns();
     void everyModalRunBuildsAndDestroysItsControls();
     void initialFocusGoesToTheFirstTabStopUnlessInitialisationMovedIt();
@@ -497,6 +498,21 @@ void TestPlatform::enterLeavesADisabledDefaultButtonUnpressed() {
     QCOMPARE(TakeAnsweredModalTexts().size(), 2);
 }
 
+// Qt's own routes to ending a dialog (a button box, a window manager's request) must end it
+// through OnOK and OnCancel, so that validation and the game's overrides still run.
+void TestPlatform::qtsAcceptAndRejectRunTheDialogsOwnHandlers() {
+    NameDlg dialog;
+    dialog.m_programText = QStringLiteral("Longname");
+    AnswerNextModal({.button = kInspectOnly,
+                     .inspect = [](QWidget* w) { static_cast<QDialog*>(w)->accept(); }});
+    AnswerNextModal(IDOK); // the refusal of the text that is too long
+    AnswerNextModal({.button = kInspectOnly,
+                     .inspect = [](QWidget* w) { static_cast<QDialog*>(w)->reject(); }});
+    QCOMPARE(dialog.DoModal(), IDCANCEL);
+    QCOMPARE(TakeAnsweredModalTexts().value(1),
+             QStringLiteral("Please enter no more than 7 characters."));
+}
+
 void TestPlatform::modalRunBelongsToTheMainWindowWhileItRuns() {
     CDialog board(IDD_BOARD);
     QVERIFY(board.Create());
@@ -710,9 +726,16 @@ void TestPlatform::systemMenuOpensFromTheIconLeftOfTheMenuBar() {
     QVERIFY(button != nullptr);
     QVERIFY(!button->icon().isNull());
     QVERIFY(!board.windowIcon().availableSizes().isEmpty());
+    QMenu* menu = board.GetSystemMenu(false)->GetQMenu();
     button->click();
-    QTRY_VERIFY(board.GetSystemMenu(false)->GetQMenu()->isVisible());
-    board.GetSystemMenu(false)->GetQMenu()->hide();
+    QTRY_VERIFY(menu->isVisible());
+    menu->hide();
+
+    board.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&board));
+    QTest::keyClick(&board, Qt::Key_Space, Qt::AltModifier);
+    QTRY_VERIFY(menu->isVisible());
+    menu->hide();
 
     CDialog prompt(IDD_PLAYER_NAME);
     QVERIFY(prompt.Create());

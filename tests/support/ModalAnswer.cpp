@@ -124,15 +124,18 @@ private:
     }
 
     void Answer(QWidget* window, const ModalAnswer& answer) {
+        auto* box = qobject_cast<QMessageBox*>(window);
+        m_texts.append(box != nullptr ? box->text() : window->windowTitle());
+        QPointer<QWidget> guard(window);
         if (answer.inspect) {
             answer.inspect(window);
         }
-        auto* box = qobject_cast<QMessageBox*>(window);
-        m_texts.append(box != nullptr ? box->text() : window->windowTitle());
+        if (!guard) {
+            return;
+        }
         if (answer.editId != 0) {
             TypeInto(window, answer);
         }
-        QPointer<QWidget> guard(window);
         Press(window, answer);
         // Still shown and active after its answer (an entry refused): a later step may answer
         // the same window again.
@@ -160,6 +163,9 @@ private:
         if (answer.key != 0) {
             QWidget* target = window->focusWidget() != nullptr ? window->focusWidget() : window;
             QTest::keyClick(target, static_cast<Qt::Key>(answer.key));
+            return;
+        }
+        if (answer.button == kInspectOnly) {
             return;
         }
         if (answer.button == kCloseBox) {

@@ -29,11 +29,14 @@ class QWidget;
 
 // `button` value that closes the window by its close box instead of pressing a button.
 inline constexpr int kCloseBox = 0;
+// `button` value that only runs `inspect`, which then answers the window itself.
+inline constexpr int kInspectOnly = -1;
 
 struct ModalAnswer {
     // IDOK (1) or IDCANCEL (2): the message box's OK or Cancel button, or the dialog's button
     // with that control id; IDCANCEL in a dialog without a Cancel button presses Escape.
-    // Any other id presses the dialog's button with that id; kCloseBox closes the window.
+    // Any other id presses the dialog's button with that id; kCloseBox closes the window;
+    // kInspectOnly leaves the answer to `inspect`.
     int button = IDOK;
     // When not 0: the edit box with this id gets the focus, its text is selected and `text` is
     // typed over it, key by key, before the button is pressed (typing limits apply).
