@@ -585,19 +585,19 @@ void TestPlatform::overlongTextIsRefusedWithTheLimitMessageAndTheDialogStaysOpen
     NameDlg dialog;
     dialog.m_programText = QStringLiteral("Longname");
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QWidget* focusAfterRefusal = nullptr;
+    QString focusAfterRefusal; // the controls are gone once DoModal returns
     AnswerNextModal(IDOK);
     AnswerNextModal({.button = IDOK,
                      .inspect = [&](QWidget* w) { icon = static_cast<QMessageBox*>(w)->icon(); }});
-    AnswerNextModal(
-        {.button = IDCANCEL, .inspect = [&](QWidget* w) { focusAfterRefusal = w->focusWidget(); }});
+    AnswerNextModal({.button = IDCANCEL, .inspect = [&](QWidget* w) {
+                         focusAfterRefusal = w->focusWidget()->objectName();
+                     }});
     QCOMPARE(dialog.DoModal(), IDCANCEL);
     QCOMPARE(TakeAnsweredModalTexts(),
              QStringList({"Enter New Player Name", "Please enter no more than 7 characters.",
                           "Enter New Player Name"}));
     QCOMPARE(icon, QMessageBox::Warning);
-    QVERIFY(focusAfterRefusal != nullptr);
-    QCOMPARE(focusAfterRefusal->objectName(), QStringLiteral("ctl%1").arg(IDC_PLAYER_NAME_EDIT));
+    QCOMPARE(focusAfterRefusal, QStringLiteral("ctl%1").arg(IDC_PLAYER_NAME_EDIT));
 }
 
 void TestPlatform::typingStopsAtTheLimitButProgramTextStaysWhole() {
