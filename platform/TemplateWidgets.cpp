@@ -211,7 +211,11 @@ void IconLabel::setIconId(int iconId) {
     m_nIconId = iconId;
     const IconResource* icon = FindIcon(iconId);
     setAccessibleName(icon != nullptr ? QString::fromUtf8(icon->accessibleName) : QString());
-    render();
+    // A label not yet given its place would be drawn at a size it never shows; the resize
+    // that places it, at the latest when it is first shown, draws it then.
+    if (testAttribute(Qt::WA_Resized) || isVisible()) {
+        render();
+    }
 }
 
 void IconLabel::resizeEvent(QResizeEvent* event) {
@@ -231,10 +235,19 @@ void IconLabel::render() {
     const QRect area = contentsRect();
     const int side = std::min(area.width(), area.height());
     if (m_nIconId == 0 || side <= 0) {
+        m_nShownIconId = 0;
         setPixmap(QPixmap());
         return;
     }
-    setPixmap(IconPixmap(m_nIconId, QSize(side, side), devicePixelRatioF()));
+    const QSize size(side, side);
+    const qreal ratio = devicePixelRatioF();
+    const QPixmap shown = pixmap();
+    if (m_nShownIconId == m_nIconId && shown.devicePixelRatio() == ratio &&
+        shown.deviceIndependentSize().toSize() == size) {
+        return;
+    }
+    m_nShownIconId = m_nIconId;
+    setPixmap(IconPixmap(m_nIconId, size, ratio));
 }
 
 BitmapFaceButton::BitmapFaceButton(QWidget* parent) : QAbstractButton(parent) {}

@@ -24,6 +24,7 @@ protected:
 private:
     void render();
     int m_nIconId = 0;
+    int m_nShownIconId = 0; // the icon the pixmap was drawn from
 };
 
 // An owner-drawn button whose faces are the bitmaps named by its caption plus U (up), D
