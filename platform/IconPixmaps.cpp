@@ -1,31 +1,42 @@
-// SVG art rendered once per id, size and pixel ratio, so every screen gets crisp pictures.
+// Pictures made once per id, size and pixel ratio, so every screen gets crisp pictures.
 #include "platform/IconPixmaps.h"
 
+#include "resources/ArtRender.h"
 #include "resources/IconTable.h"
 
+#include <QFile>
 #include <QHash>
-#include <QImage>
+#include <QImageReader>
 #include <QLoggingCategory>
-#include <QPainter>
 #include <QSet>
-#include <QSvgRenderer>
 
 namespace {
 
 Q_LOGGING_CATEGORY(lcArt, "quillion.art")
 
+// A picture the build drew in advance at this very size is decoded; any other size is drawn
+// from its SVG, and so is a raster that cannot be read, so the picture never goes missing.
+QImage Picture(const char* file, QSize pixels) {
+    QFile raster(RasterPath(file, pixels));
+    if (raster.open(QIODevice::ReadOnly)) {
+        QImageReader reader(&raster, "png");
+        reader.setAutoDetectImageFormat(false);
+        QImage image;
+        if (reader.read(&image) && image.size() == pixels) {
+            return image;
+        }
+        qCWarning(lcArt, "%s is unreadable; drawn from the SVG instead",
+                  qUtf8Printable(raster.fileName()));
+    }
+    return RenderArt(file, pixels);
+}
+
 QPixmap Render(const char* file, QSize logicalSize, qreal devicePixelRatio) {
-    QSvgRenderer renderer{QString::fromUtf8(file)};
-    if (!renderer.isValid() || logicalSize.isEmpty()) {
+    QImage image = Picture(file, logicalSize * devicePixelRatio);
+    if (image.isNull()) {
         return {};
     }
-    renderer.setAspectRatioMode(Qt::KeepAspectRatio);
-    QImage image(logicalSize * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
-    QPixmap pixmap = QPixmap::fromImage(image);
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
 }
@@ -86,7 +97,7 @@ QPixmap BitmapPixmap(const char* name, qreal devicePixelRatio) {
 
 QIcon WindowIcon(int iconId) {
     QIcon icon;
-    for (int side : {16, 24, 32, 48, 64, 128}) {
+    for (int side : kWindowIconSides) {
         const QPixmap pixmap = IconPixmap(iconId, QSize(side, side), 1.0);
         if (!pixmap.isNull()) {
             icon.addPixmap(pixmap);

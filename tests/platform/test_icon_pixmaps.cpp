@@ -1,17 +1,29 @@
-// Icon pictures: what an icon control shows as its icon, size and screen change, and the art
-// cache behind it.
+// Icon pictures: what an icon control shows as its icon, size and screen change, the art
+// cache behind it, and the rasters the build draws so that start-up need not draw SVG.
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
 #include "platform/IconPixmaps.h"
+#include "platform/TemplateWidgets.h"
+#include "resources/ArtRender.h"
+#include "resources/IconTable.h"
 #include "resources/ResourceIds.h"
 
+#include <QFile>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
 
 QPixmap Shown(const CStatic& icon) {
     return static_cast<const QLabel*>(icon.GetSafeHwnd())->pixmap();
+}
+
+// The pixels of a picture, in the format the art is drawn in.
+QImage Pixels(const QPixmap& pixmap) {
+    QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(1.0);
+    return image;
 }
 
 QSize Side(const QWidget* control) {
@@ -28,6 +40,11 @@ private slots:
     void iconControlShowsItsIconAtItsPlacedSizeBeforeTheWindowIsShown();
     void iconControlFollowsItsIconAndItsSize();
     void artIsDrawnOncePerIconSizeAndRatio();
+    void everyPictureOfTheBoardIsPreRenderedAtScaleOneAndTwo();
+    void preRenderedPicturesMatchTheirSvg_data();
+    void preRenderedPicturesMatchTheirSvg();
+    void aMissingOrUnreadableRasterIsDrawnFromTheSvg_data();
+    void aMissingOrUnreadableRasterIsDrawnFromTheSvg();
 };
 
 void TestIconPixmaps::iconControlShowsItsIconAtItsPlacedSizeBeforeTheWindowIsShown() {
@@ -76,6 +93,79 @@ void TestIconPixmaps::artIsDrawnOncePerIconSizeAndRatio() {
     const QPixmap sharp = IconPixmap(IDI_CHIP_BLACK, QSize(20, 20), 2.0);
     QCOMPARE(sharp.size(), QSize(40, 40));
     QCOMPARE(sharp.devicePixelRatio(), 2.0);
+}
+
+// Any icon may come to stand in any of the board's icon controls.
+void TestIconPixmaps::everyPictureOfTheBoardIsPreRenderedAtScaleOneAndTwo() {
+    CDialog board(IDD_BOARD);
+    QVERIFY(board.Create());
+    const QList<IconLabel*> controls = board.findChildren<IconLabel*>();
+    QVERIFY(!controls.isEmpty());
+    for (int scale : {1, 2}) {
+        for (const IconLabel* control : controls) {
+            for (const IconResource& icon : AllIcons()) {
+                const QString raster = RasterPath(icon.file, Side(control) * scale);
+                QVERIFY2(QFile::exists(raster), qPrintable(raster));
+            }
+        }
+        for (const BitmapResource& bitmap : AllBitmaps()) {
+            const QString raster =
+                RasterPath(bitmap.file, QSize(bitmap.width, bitmap.height) * scale);
+            QVERIFY2(QFile::exists(raster), qPrintable(raster));
+        }
+    }
+    for (int side : kWindowIconSides) {
+        QVERIFY(QFile::exists(RasterPath(FindIcon(IDI_APP)->file, QSize(side, side))));
+    }
+}
+
+void TestIconPixmaps::preRenderedPicturesMatchTheirSvg_data() {
+    QTest::addColumn<int>("iconId");
+    QTest::addColumn<QByteArray>("bitmap");
+    QTest::addColumn<qreal>("ratio");
+    for (const IconResource& icon : AllIcons()) {
+        for (qreal ratio : {1.0, 2.0}) {
+            QTest::addRow("%s@%g", icon.file, ratio) << icon.id << QByteArray() << ratio;
+        }
+    }
+    for (const BitmapResource& bitmap : AllBitmaps()) {
+        for (qreal ratio : {1.0, 2.0}) {
+            QTest::addRow("%s@%g", bitmap.file, ratio) << 0 << QByteArray(bitmap.name) << ratio;
+        }
+    }
+}
+
+void TestIconPixmaps::preRenderedPicturesMatchTheirSvg() {
+    QFETCH(int, iconId);
+    QFETCH(QByteArray, bitmap);
+    QFETCH(qreal, ratio);
+    const QPixmap shown = bitmap.isEmpty() ? IconPixmap(iconId, QSize(32, 32), ratio)
+                                           : BitmapPixmap(bitmap.constData(), ratio);
+    const char* file = bitmap.isEmpty() ? FindIcon(iconId)->file : FindBitmap(bitmap)->file;
+    QVERIFY(QFile::exists(RasterPath(file, shown.size())));
+    QCOMPARE(shown.devicePixelRatio(), ratio);
+    QCOMPARE(Pixels(shown), RenderArt(file, shown.size()));
+}
+
+void TestIconPixmaps::aMissingOrUnreadableRasterIsDrawnFromTheSvg_data() {
+    QTest::addColumn<int>("iconId");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("missing") << int(IDI_SLOT_GREEN) << QString();
+    QTest::newRow("not a PNG") << int(IDI_SLOT_RED) << QStringLiteral("slot-red-40x40.png");
+    QTest::newRow("another size") << int(IDI_SLOT_BLUE) << QStringLiteral("slot-blue-40x40.png");
+}
+
+void TestIconPixmaps::aMissingOrUnreadableRasterIsDrawnFromTheSvg() {
+    QFETCH(int, iconId);
+    QFETCH(QString, warning);
+    const char* file = FindIcon(iconId)->file;
+    QCOMPARE(QFile::exists(RasterPath(file, QSize(40, 40))), !warning.isEmpty());
+    if (!warning.isEmpty()) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(
+                                               warning + " is unreadable; drawn from the SVG")));
+    }
+    const QPixmap shown = IconPixmap(iconId, QSize(40, 40), 1.0);
+    QCOMPARE(Pixels(shown), RenderArt(file, QSize(40, 40)));
 }
 
 QTEST_MAIN(TestIconPixmaps)
