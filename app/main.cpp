@@ -13,8 +13,9 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication application(argc, argv);
+    // No display name: on X11 Qt would add it to every title bar, and each window's caption
+    // is to read exactly as its dialog names it.
     QApplication::setApplicationName(QStringLiteral("Quillion"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quillion"));
     QApplication::setDesktopFileName(QStringLiteral("quillion"));
     CGameApp game;
     game.InitInstance();

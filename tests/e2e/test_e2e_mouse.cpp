@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QMenuBar>
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -86,6 +87,7 @@ private slots:
     void draggingFromThePaletteIntoTheActiveRowShowsTheIcon();
     void draggingATileIntoAnotherProgramDeliversTheDigits();
     void junkTextFromAnotherProgramChangesNothing();
+    void aWindowsTitleBarReadsItsCaptionAlone();
 
 private:
     QPoint ControlCentre(int id) const { return m_gameOrigin + m_centres.value(id); }
@@ -97,6 +99,7 @@ private:
     QProcess m_receiver;
     QHash<int, QPoint> m_centres; // relative to the board window
     QHash<int, QSize> m_sizes;
+    QPoint m_informationMenu; // relative to the board window
     QPoint m_gameOrigin;
     QPoint m_receiverCentre;
 };
@@ -118,6 +121,10 @@ void E2eMouseTest::initTestCase() {
             m_centres[id] = control->mapTo(&probe, control->rect().center());
             m_sizes[id] = control->size();
         }
+        QMenuBar* menuBar = probe.GetMenuBar();
+        QVERIFY(menuBar != nullptr && menuBar->actions().size() > 1);
+        m_informationMenu =
+            menuBar->mapTo(&probe, menuBar->actionGeometry(menuBar->actions().at(1)).center());
         probe.DestroyWindow();
     }
 
@@ -197,6 +204,24 @@ void E2eMouseTest::junkTextFromAnotherProgramChangesNothing() {
     // Still the red of the earlier drop: dragging it out still delivers 0.
     DragWithMouse(ControlCentre(kColorRow1Left), m_receiverCentre);
     QCOMPARE(NextDrop(), QStringLiteral("0"));
+}
+
+// Qt adds an application display name to every title on X11; the game's captions stand alone.
+void E2eMouseTest::aWindowsTitleBarReadsItsCaptionAlone() {
+    const QPoint menu = m_gameOrigin + m_informationMenu;
+    Xdotool({"mousemove", "--sync", QString::number(menu.x()), QString::number(menu.y())});
+    Xdotool({"click", "1"});
+    QTest::qWait(300);
+    Xdotool({"key", "i"}); // &Instructions
+    QString window;
+    for (int attempt = 0; attempt < 50 && window.isEmpty(); ++attempt) {
+        QTest::qWait(100);
+        window = Xdotool({"search", "--onlyvisible", "--name", "Instructions"});
+    }
+    QVERIFY2(!window.isEmpty(), "the Instructions window did not open");
+    const QString title = Xdotool({"getwindowname", window.section('\n', 0, 0)});
+    Xdotool({"key", "Escape"});
+    QCOMPARE(title, QStringLiteral("Instructions"));
 }
 
 QTEST_MAIN(E2eMouseTest)
