@@ -185,7 +185,8 @@ constexpr auto kNewHighScoreItems = std::to_array<DlgItemTemplate>({
     {IDOK, DefPushButton, "OK", 35, 75, 115, 14, ws::TABSTOP | ws::DISABLED},
     {-1, Label, "Congratulations! You have reached the coveted", 16, 32, 152, 8},
     {IDC_NEW_HIGH_SCORE_ICON, Icon, "", 80, 5, 18, 20, 0, ws::EX_DLGMODALFRAME, IDI_SLOT_GREEN},
-    {-1, Label, "high score list. Please enter your name.", 32, 40, 124, 8},
+    // Wide enough for the sans font it is drawn in here (which runs wider), and still centred.
+    {-1, Label, "high score list. Please enter your name.", 30, 40, 128, 8},
     {IDC_NEW_HIGH_SCORE_NAME, Edit, "", 20, 55, 145, 14, kNameEntry},
 });
 

@@ -361,7 +361,7 @@ private slots:
                    {1, DefPushButton, "OK", 35, 75, 115, 14, ws::TABSTOP | ws::DISABLED},
                    {-1, Label, "Congratulations! You have reached the coveted", 16, 32, 152, 8},
                    {1168, Icon, "", 80, 5, 18, 20, 0, edge, 132},
-                   {-1, Label, "high score list. Please enter your name.", 32, 40, 124, 8},
+                   {-1, Label, "high score list. Please enter your name.", 30, 40, 128, 8},
                    {1167, Edit, "", 20, 55, 145, 14, kNameEntry},
                };
         QTest::newRow("Tutorial") << IDD_TUTORIAL << QByteArray("Tutorial") << QSize(213, 111) << 6

@@ -66,6 +66,20 @@ QStringList UnnamedControls(const CDialog& dialog) {
     return unnamed;
 }
 
+// The labels whose text runs past their place or wraps onto a line that their height hides.
+QStringList ClippedLabels(const CDialog& dialog) {
+    QStringList clipped;
+    const auto labels = dialog.GetClientArea()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    for (const QLabel* label : labels) {
+        const QString text = label->text();
+        if (!text.isEmpty() &&
+            (label->fontMetrics().horizontalAdvance(text) > label->contentsRect().width() ||
+             label->heightForWidth(label->width()) > label->height()))
+            clipped << text;
+    }
+    return clipped;
+}
+
 int TimerPeriod(const CDialog& dialog) {
     const auto timers =
         QAbstractEventDispatcher::instance()->registeredTimers(const_cast<CDialog*>(&dialog));
@@ -102,6 +116,8 @@ private slots:
     void theEmblemTurnsAtItsDialogsPaceAndDirection();
     void everyControlHasAnAccessibleName_data();
     void everyControlHasAnAccessibleName();
+    void everyLabelShowsItsWholeText_data();
+    void everyLabelShowsItsWholeText();
 
 private:
     std::unique_ptr<QTemporaryDir> m_store;
@@ -400,6 +416,22 @@ void TestRecordsDialogs::everyControlHasAnAccessibleName() {
     CDialog& dialog = *dialogs[which];
     QVERIFY(dialog.Create());
     QCOMPARE(UnnamedControls(dialog), QStringList());
+}
+
+void TestRecordsDialogs::everyLabelShowsItsWholeText_data() {
+    everyControlHasAnAccessibleName_data();
+}
+
+// The desktop's sans font runs wider than the one the prompts were laid out in.
+void TestRecordsDialogs::everyLabelShowsItsWholeText() {
+    QFETCH(int, which);
+    CNewHighScoreDlg newHighScore;
+    CHighScoresDlg highScores;
+    CPlayerNameDlg playerName;
+    CDialog* dialogs[] = {&newHighScore, &highScores, &playerName};
+    CDialog& dialog = *dialogs[which];
+    QVERIFY(dialog.Create());
+    QCOMPARE(ClippedLabels(dialog), QStringList());
 }
 
 QTEST_MAIN(TestRecordsDialogs)
