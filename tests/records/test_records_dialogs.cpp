@@ -66,6 +66,17 @@ QStringList UnnamedControls(const CDialog& dialog) {
     return unnamed;
 }
 
+// The three records windows, for the tests that look at each in turn (0, 1, 2).
+struct RecordsWindows {
+    CNewHighScoreDlg newHighScore;
+    CHighScoresDlg highScores;
+    CPlayerNameDlg playerName;
+    CDialog& Pick(int which) {
+        CDialog* windows[] = {&newHighScore, &highScores, &playerName};
+        return *windows[which];
+    }
+};
+
 // The labels whose text runs past their place or wraps onto a line that their height hides.
 QStringList ClippedLabels(const CDialog& dialog) {
     QStringList clipped;
@@ -408,12 +419,9 @@ void TestRecordsDialogs::everyControlHasAnAccessibleName_data() {
 void TestRecordsDialogs::everyControlHasAnAccessibleName() {
     QFETCH(int, which);
     StoreTable(2, {50});
-    CNewHighScoreDlg newHighScore;
-    newHighScore.SetComboIcon(kSpareComboIcon);
-    CHighScoresDlg highScores;
-    CPlayerNameDlg playerName;
-    CDialog* dialogs[] = {&newHighScore, &highScores, &playerName};
-    CDialog& dialog = *dialogs[which];
+    RecordsWindows windows;
+    windows.newHighScore.SetComboIcon(kSpareComboIcon);
+    CDialog& dialog = windows.Pick(which);
     QVERIFY(dialog.Create());
     QCOMPARE(UnnamedControls(dialog), QStringList());
 }
@@ -425,11 +433,8 @@ void TestRecordsDialogs::everyLabelShowsItsWholeText_data() {
 // The desktop's sans font runs wider than the one the prompts were laid out in.
 void TestRecordsDialogs::everyLabelShowsItsWholeText() {
     QFETCH(int, which);
-    CNewHighScoreDlg newHighScore;
-    CHighScoresDlg highScores;
-    CPlayerNameDlg playerName;
-    CDialog* dialogs[] = {&newHighScore, &highScores, &playerName};
-    CDialog& dialog = *dialogs[which];
+    RecordsWindows windows;
+    CDialog& dialog = windows.Pick(which);
     QVERIFY(dialog.Create());
     QCOMPARE(ClippedLabels(dialog), QStringList());
 }
