@@ -47,9 +47,15 @@ QWidget* CWnd::GetParent() const {
 }
 
 void CWnd::EnableWindow(bool enable) {
-    if (m_pWidget) {
-        m_pWidget->setEnabled(enable);
+    if (!m_pWidget) {
+        return;
     }
+    // A control switched off while it has the focus just loses it: Qt would hand it on to the
+    // next control, and select the text of a box the player never went to.
+    if (!enable && m_pWidget->hasFocus()) {
+        m_pWidget->clearFocus();
+    }
+    m_pWidget->setEnabled(enable);
 }
 
 // The control's own state: a control inside a window that is blocked by a modal one still

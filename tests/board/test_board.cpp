@@ -10,6 +10,7 @@
 #include "resources/ResourceIds.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -82,6 +83,8 @@ private slots:
     void sideFinishedFirstRulesOutItsMissingValues();
     void finishedCodeRedrawsTheChartAndScores();
     void nextPlayerClearsTheBoardsAndMovesTheArrow();
+    void aButtonThatSwitchesItselfOffLeavesNoScoreBoxFocused_data();
+    void aButtonThatSwitchesItselfOffLeavesNoScoreBoxFocused();
     void seededGamePlaysToTheEndThroughTheBoard();
     void comboIconSkipsTheMissingIcon_data();
     void comboIconSkipsTheMissingIcon();
@@ -323,6 +326,36 @@ void BoardTest::nextPlayerClearsTheBoardsAndMovesTheArrow() {
     QVERIFY(!board.m_nextPlayerButton.IsWindowEnabled());
     QCOMPARE(StatusText(board), QString::fromLatin1(kConstruct));
     QCOMPARE(board.Game().CurrentTurn(), 1);
+}
+
+void BoardTest::aButtonThatSwitchesItselfOffLeavesNoScoreBoxFocused_data() {
+    QTest::addColumn<bool>("nextPlayer");
+    QTest::newRow("Color Guess") << false;
+    QTest::newRow("Next Player") << true;
+}
+
+// A focus passed on to the next control would select the first score box's text after every
+// guess and every turn.
+void BoardTest::aButtonThatSwitchesItselfOffLeavesNoScoreBoxFocused() {
+    QFETCH(bool, nextPlayer);
+    CBoardDlg board;
+    QVERIFY(board.Create());
+    board.show();
+    QVERIFY(QTest::qWaitForWindowActive(&board));
+    board.DealSeededGame(kSeed);
+    if (nextPlayer) {
+        Guess(board, GuessSide::Color, kFirstColors);
+        Guess(board, GuessSide::Shape, kFirstShapes);
+    } else {
+        FillRow(board, GuessSide::Color, 1, {0, 2, 3});
+    }
+    CWnd& button = nextPlayer ? board.m_nextPlayerButton : board.m_colorGuessButton;
+    QTest::mouseClick(button.GetSafeHwnd(), Qt::LeftButton);
+
+    QVERIFY(!button.IsWindowEnabled());
+    const QWidget* focus = QApplication::focusWidget();
+    QVERIFY2(qobject_cast<const QLineEdit*>(focus) == nullptr,
+             focus ? qPrintable(focus->objectName()) : "none");
 }
 
 // Eight codes through the board's own buttons: the arrow walks the score grid, every score
