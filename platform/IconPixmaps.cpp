@@ -4,28 +4,29 @@
 #include "resources/ArtRender.h"
 #include "resources/IconTable.h"
 
-#include <QFile>
 #include <QHash>
-#include <QImageReader>
 #include <QLoggingCategory>
+#include <QResource>
 #include <QSet>
 
 namespace {
 
 Q_LOGGING_CATEGORY(lcArt, "quillion.art")
 
-// A picture the build drew in advance at this very size is decoded; any other size is drawn
-// from its SVG, and so is a raster that cannot be read, so the picture never goes missing.
+// A picture the build drew in advance at this very size is taken as it is; any other size is
+// drawn from its SVG, and so is a raster of the wrong length, so the picture never goes
+// missing.
 QImage Picture(const char* file, QSize pixels) {
-    QFile raster(RasterPath(file, pixels));
-    if (raster.open(QIODevice::ReadOnly)) {
-        QImageReader reader(&raster, "png");
-        reader.setAutoDetectImageFormat(false);
-        QImage image;
-        if (reader.read(&image) && image.size() == pixels) {
-            return image;
+    const QResource raster(RasterPath(file, pixels));
+    if (raster.isValid()) {
+        const QByteArray bytes = raster.uncompressedData();
+        if (bytes.size() == qsizetype(pixels.width()) * pixels.height() * 4) {
+            const QImage pixelsOfRaster(reinterpret_cast<const uchar*>(bytes.constData()),
+                                        pixels.width(), pixels.height(), pixels.width() * 4,
+                                        QImage::Format_RGBA8888_Premultiplied);
+            return pixelsOfRaster.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         }
-        qCWarning(lcArt, "%s is unreadable; drawn from the SVG instead",
+        qCWarning(lcArt, "%s is not a raster of its size; drawn from the SVG instead",
                   qUtf8Printable(raster.fileName()));
     }
     return RenderArt(file, pixels);

@@ -1,5 +1,5 @@
 // Icons and bitmaps at the screen's device pixel ratio, cached by id and size so every screen
-// gets crisp pictures and each is made once: decoded from the build's rasters at the sizes the
+// gets crisp pictures and each is made once: taken from the build's rasters at the sizes the
 // board shows, drawn from the SVG art at any other.
 #pragma once
 

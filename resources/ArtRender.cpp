@@ -17,12 +17,12 @@ QImage RenderArt(const char* file, QSize pixels) {
     return image;
 }
 
-// ":/icons/slot-red.svg" at 32x32 is ":/rasters/icons/slot-red-32x32.png".
+// ":/icons/slot-red.svg" at 32x32 is ":/rasters/icons/slot-red-32x32.rgba".
 QString RasterPath(const char* file, QSize pixels) {
     const QLatin1String art(file);
     const qsizetype dot = art.lastIndexOf(QLatin1Char('.'));
     const QLatin1String stem = art.sliced(2, (dot > 2 ? dot : art.size()) - 2);
-    return QStringLiteral(":/rasters/%1-%2x%3.png")
+    return QStringLiteral(":/rasters/%1-%2x%3.rgba")
         .arg(stem)
         .arg(pixels.width())
         .arg(pixels.height());

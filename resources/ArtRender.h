@@ -16,5 +16,6 @@ inline constexpr std::array kWindowIconSides{16, 24, 32, 48, 64, 128};
 QImage RenderArt(const char* file, QSize pixels);
 
 // Where the build compiles in `file` drawn at `pixels`, e.g.
-// ":/rasters/icons/slot-red-32x32.png".
+// ":/rasters/icons/slot-red-32x32.rgba": its premultiplied RGBA pixels, row by row, and
+// nothing else.
 QString RasterPath(const char* file, QSize pixels);

@@ -1,7 +1,9 @@
-// Build step: draws the art at the sizes the board shows it at start-up, so the game decodes
-// small PNGs there instead of drawing SVG. Every picture is drawn at its own size at scale 1
+// Build step: draws the art at the sizes the board shows it at start-up, so the game takes
+// ready pixels there instead of drawing SVG. Every picture is drawn at its own size at scale 1
 // and 2 (the board's icon controls are the icons' own 32 pixels), and the program's icon at
-// the window icon's sides. Writes the PNGs and the resource list that compiles them in.
+// the window icon's sides. Writes the rasters and the resource list that compiles them in.
+// Rasters are bare premultiplied RGBA rather than PNG: unpacking forty small PNGs took more of
+// the start-up than anything else the board adds.
 //   quillion_rasterize <output folder>
 #include "resources/ArtRender.h"
 #include "resources/IconTable.h"
@@ -77,9 +79,13 @@ int main(int argc, char* argv[]) {
         if (entries.contains(entry)) {
             continue; // the app icon's own sizes are window icon sides as well
         }
-        const QImage image = RenderArt(raster.file, raster.pixels);
-        if (!out.mkpath(QFileInfo(entry).path()) || image.isNull() ||
-            !image.save(out.filePath(entry), "PNG")) {
+        const QImage image = RenderArt(raster.file, raster.pixels)
+                                 .convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+        const QByteArray pixels(reinterpret_cast<const char*>(image.constBits()),
+                                image.sizeInBytes());
+        QFile file(out.filePath(entry));
+        if (image.isNull() || !out.mkpath(QFileInfo(entry).path()) ||
+            !file.open(QIODevice::WriteOnly) || file.write(pixels) != pixels.size()) {
             std::fprintf(stderr, "quillion_rasterize: cannot write %s\n", qPrintable(entry));
             return 1;
         }

@@ -151,8 +151,8 @@ void TestIconPixmaps::aMissingOrUnreadableRasterIsDrawnFromTheSvg_data() {
     QTest::addColumn<int>("iconId");
     QTest::addColumn<QString>("warning");
     QTest::newRow("missing") << int(IDI_SLOT_GREEN) << QString();
-    QTest::newRow("not a PNG") << int(IDI_SLOT_RED) << QStringLiteral("slot-red-40x40.png");
-    QTest::newRow("another size") << int(IDI_SLOT_BLUE) << QStringLiteral("slot-blue-40x40.png");
+    QTest::newRow("cut short") << int(IDI_SLOT_RED) << QStringLiteral("slot-red-40x40.rgba");
+    QTest::newRow("another size") << int(IDI_SLOT_BLUE) << QStringLiteral("slot-blue-40x40.rgba");
 }
 
 void TestIconPixmaps::aMissingOrUnreadableRasterIsDrawnFromTheSvg() {
@@ -161,8 +161,9 @@ void TestIconPixmaps::aMissingOrUnreadableRasterIsDrawnFromTheSvg() {
     const char* file = FindIcon(iconId)->file;
     QCOMPARE(QFile::exists(RasterPath(file, QSize(40, 40))), !warning.isEmpty());
     if (!warning.isEmpty()) {
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(
-                                               warning + " is unreadable; drawn from the SVG")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QRegularExpression::escape(
+                                 warning + " is not a raster of its size; drawn from the SVG")));
     }
     const QPixmap shown = IconPixmap(iconId, QSize(40, 40), 1.0);
     QCOMPARE(Pixels(shown), RenderArt(file, QSize(40, 40)));
