@@ -1,9 +1,9 @@
 // The New High Score prompt: asks a name for a table that a finished game enters.
 #include "records/NewHighScoreDlg.h"
 
+#include "records/NameEntry.h"
 #include "resources/ResourceIds.h"
 
-#include <QByteArray>
 #include <QWidget>
 
 namespace {
@@ -32,10 +32,7 @@ bool CNewHighScoreDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     m_comboIcon.SetIcon(m_nIcon);
     m_nameEdit.GetSafeHwnd()->setAccessibleName(QStringLiteral("Your name"));
-    m_nameEdit.SetWindowText(QString::fromLatin1(m_szName));
-    // The default name is selected, so that typing replaces it.
-    m_nameEdit.GetSafeHwnd()->setFocus();
-    m_nameEdit.SetSel(0, -1);
+    ShowNameForEditing(m_nameEdit, m_szName);
     return true;
 }
 
@@ -46,8 +43,6 @@ void CNewHighScoreDlg::OnShowWindow(bool show) {
 }
 
 void CNewHighScoreDlg::OnOK() {
-    const QByteArray name = m_nameEdit.GetWindowText().left(kMaxReadName).toLatin1();
-    if (!name.isEmpty())
-        qstrncpy(m_szName, name.constData(), sizeof m_szName);
+    TakeEnteredName(m_nameEdit, kMaxReadName, m_szName);
     CDialog::OnOK();
 }

@@ -3,6 +3,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
+#include "records/NameEntry.h"
 
 #include <QString>
 
@@ -20,7 +21,7 @@ public:
     void OnOK() override;
 
     // The caller's default name in, the name to record out.
-    char m_szName[64] = {};
+    char m_szName[kNameBufferSize] = {};
     int m_nIcon = 0;
     CStatic m_comboIcon;
     CButton m_okButton;

@@ -2,9 +2,9 @@
 #include "records/PlayerNameDlg.h"
 
 #include "info/Emblem.h"
+#include "records/NameEntry.h"
 #include "resources/ResourceIds.h"
 
-#include <QByteArray>
 #include <QWidget>
 
 namespace {
@@ -28,10 +28,7 @@ bool CPlayerNameDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     StartEmblem(*this, m_nEmblemFrame, kNameEmblemPeriodMs);
     m_nameEdit.GetSafeHwnd()->setAccessibleName(QStringLiteral("Player name"));
-    // The typing limit binds only what the player types; a longer current name is shown whole.
-    m_nameEdit.SetWindowText(QString::fromLatin1(m_szName));
-    m_nameEdit.GetSafeHwnd()->setFocus();
-    m_nameEdit.SetSel(0, -1);
+    ShowNameForEditing(m_nameEdit, m_szName);
     return true;
 }
 
@@ -44,9 +41,7 @@ void CPlayerNameDlg::OnShowWindow(bool show) {
 // The text is taken before it is validated, so a refused name still stands if the player
 // then closes the prompt.
 void CPlayerNameDlg::OnOK() {
-    const QByteArray name = m_nameEdit.GetWindowText().left(kMaxReadName).toLatin1();
-    if (!name.isEmpty())
-        qstrncpy(m_szName, name.constData(), sizeof m_szName);
+    TakeEnteredName(m_nameEdit, kMaxReadName, m_szName);
     CDialog::OnOK();
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
+#include "records/NameEntry.h"
 
 #include <QString>
 
@@ -19,7 +20,7 @@ public:
     void OnDestroy() override;
 
     // The current name in, the name to apply out.
-    char m_szName[64] = {};
+    char m_szName[kNameBufferSize] = {};
     int m_nEmblemFrame = 0;
     CStatic m_emblem;
     CButton m_okButton;
