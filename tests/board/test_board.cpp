@@ -502,6 +502,11 @@ void BoardTest::renamingAppliesAndStoresTheName() {
              QStringLiteral("Player %1").arg(3 - player));
     QCOMPARE(StoredDialogName(player), name);
     QCOMPARE(StoredDialogName(3 - player), QStringLiteral("<none>"));
+
+    // The next start of the board reads the name back.
+    CBoardDlg restarted;
+    QVERIFY(restarted.Create());
+    QCOMPARE(restarted.m_nameLabels[player - 1].GetWindowText(), name);
 }
 
 void BoardTest::escapeAndCloseBoxEndTheBoardWithoutAPrompt_data() {
