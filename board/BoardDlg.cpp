@@ -8,6 +8,7 @@
 #include "records/NewHighScoreDlg.h"
 #include "records/PlayerNameDlg.h"
 #include "records/RecordsLayout.h"
+#include "resources/IconTable.h"
 #include "resources/ResourceIds.h"
 #include "tutorial/TutorialDlg.h"
 #include "tutorial/TutorialScript.h"
@@ -34,9 +35,6 @@ constexpr int kCombinations = 25;
 constexpr int kSpareDeckPosition = 24;
 // A combination outside the chart gets a picture all the same: the green club.
 constexpr int kUnknownComboIcon = 162;
-
-constexpr std::array<const char*, 5> kColorNames{"red", "green", "blue", "yellow", "purple"};
-constexpr std::array<const char*, 5> kShapeNames{"octagon", "heart", "club", "spade", "diamond"};
 
 constexpr int kSlotsPerRow = CGameModel::kCodeLength;
 constexpr int kRows = CGameModel::kRows;
@@ -179,9 +177,10 @@ void CBoardDlg::DescribeControls() {
         Describe(m_shapeChipIcons[k], QStringLiteral("shape row %1, chip %2").arg(row).arg(place));
     }
     for (int c = 0; c < kCombinations; ++c) {
+        // The cell keeps naming its combination after the picture turns to "used".
         Describe(m_chartCells[c],
-                 QStringLiteral("chart, %1 %2")
-                     .arg(QLatin1String(kColorNames[c % 5]), QLatin1String(kShapeNames[c / 5])));
+                 QStringLiteral("chart, %1")
+                     .arg(QLatin1String(FindIcon(ComboIconId(c))->accessibleName)));
     }
     for (std::size_t item = 0; item < m_paletteTiles.size(); ++item) {
         Describe(m_paletteTiles[item], IsColorItem(static_cast<int>(item))
@@ -436,8 +435,7 @@ int CBoardDlg::ComboIcon(int value, bool isCombination) const {
     if (combination < 0 || combination >= kCombinations) {
         return kUnknownComboIcon;
     }
-    // There is no icon 171: the last row of the chart starts at 172.
-    return combination < 20 ? IDI_COMBO_FIRST + combination : IDI_COMBO_FIRST + 1 + combination;
+    return ComboIconId(combination);
 }
 
 void CBoardDlg::UpdateGuessButtons() {

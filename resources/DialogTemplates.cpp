@@ -60,11 +60,6 @@ constexpr auto kGuessBoards = Join(
     GuessRow(8, 9, 9), GuessRow(7, 35, 35), GuessRow(6, 60, 60), GuessRow(5, 85, 85),
     GuessRow(4, 110, 110), GuessRow(3, 135, 135), GuessRow(2, 160, 160), GuessRow(1, 184, 185));
 
-// The chart has no icon 171: the icons of combinations 20-24 start one id later.
-constexpr int ComboIcon(int combination) {
-    return IDI_COMBO_FIRST + combination + (combination >= 20 ? 1 : 0);
-}
-
 // Shapes down, colours across, so cell c = 5 x shape + colour sits in row c / 5, column c % 5.
 constexpr std::array<DlgItemTemplate, 26> ChartOfCombinations() {
     constexpr std::array columnX{146, 167, 188, 209, 230};
@@ -72,7 +67,7 @@ constexpr std::array<DlgItemTemplate, 26> ChartOfCombinations() {
     std::array<DlgItemTemplate, 26> chart{};
     chart[0] = {-1, GroupBox, "Available Colors and Shapes", 141, 5, 114, 110};
     for (int c = 0; c < 25; ++c) {
-        chart[c + 1] = BoardIcon(IDC_CHART_FIRST + c, columnX[c % 5], rowY[c / 5], ComboIcon(c));
+        chart[c + 1] = BoardIcon(IDC_CHART_FIRST + c, columnX[c % 5], rowY[c / 5], ComboIconId(c));
     }
     return chart;
 }

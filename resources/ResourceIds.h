@@ -31,6 +31,10 @@ inline constexpr int IDI_SLOT_SPADE = 148;
 inline constexpr int IDI_SLOT_OCTAGON = 149;
 inline constexpr int IDI_SLOT_HEART = 150;
 inline constexpr int IDI_COMBO_FIRST = 151; // 151-170 for combinations 0-19, 172-176 for 20-24
+// The chart icon of combination 0-24: there is no icon 171, so 20-24 start one id later.
+constexpr int ComboIconId(int combination) {
+    return IDI_COMBO_FIRST + combination + (combination >= 20 ? 1 : 0);
+}
 inline constexpr int IDI_DOT = 178;
 inline constexpr int IDI_ARROW = 179;
 inline constexpr int IDI_EMBLEM = 191; // emblem frame 0, also the current row's empty slot
