@@ -1,26 +1,44 @@
 # Quick start: `make run` builds and starts the game, `make test` builds and runs every test.
+# `make install` (PREFIX, DESTDIR) and `make package` (a .deb) use a release build of the game
+# alone, with the distribution's compiler flags where dpkg-buildflags gives them.
 PRESET ?= dev
 BUILD := build/$(PRESET)
+RELEASE := build/release
+PREFIX ?= /usr/local
 
-.PHONY: run test build setup configure asan clean
+.PHONY: run test build asan install package release clean
 
-setup:
-	@tools/bootstrap
-
-configure: setup
+run:
+	@tools/bootstrap run
 	@[ -f $(BUILD)/build.ninja ] || cmake --preset $(PRESET)
+	cmake --build $(BUILD) --target quillion
+	$(BUILD)/app/quillion
 
-build: configure
+# Configured every time, so that test tools installed since the last run are found.
+build:
+	@tools/bootstrap test
+	cmake --preset $(PRESET)
 	cmake --build $(BUILD)
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$$(nproc)
 
-run: build
-	$(BUILD)/app/quillion
-
 asan:
 	$(MAKE) test PRESET=asan
+
+release:
+	@tools/bootstrap run
+	@[ -f $(RELEASE)/build.ninja ] || \
+	  CXXFLAGS="$$(dpkg-buildflags --get CPPFLAGS 2>/dev/null) $$(dpkg-buildflags --get CXXFLAGS 2>/dev/null)" \
+	  LDFLAGS="$$(dpkg-buildflags --get LDFLAGS 2>/dev/null)" cmake --preset release
+	cmake --build $(RELEASE)
+
+install: release
+	cmake --install $(RELEASE) --prefix $(PREFIX)
+
+package: release
+	@tools/bootstrap package
+	cd $(RELEASE) && cpack -G DEB
 
 clean:
 	rm -rf build

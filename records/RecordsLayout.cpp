@@ -122,14 +122,16 @@ bool OpenForWriting(const RegistryTransaction& transaction, int keyIndex, OpenKe
                ERROR_SUCCESS;
 }
 
+// The texts are moved in from new strings: GCC 12 at -O2 and above warns of an overlap
+// (-Wrestrict) that cannot happen when a string is assigned a short constant in place.
 void ClearTable(HighScoreRecords& records, int index) {
     for (int entry = 0; entry < kHighScoreEntries; ++entry) {
         records.scores[entry][index] = kEmptyScore;
-        records.names[entry][index] = kEmptyEntryText;
-        records.dates[entry][index] = kEmptyEntryText;
+        records.names[entry][index] = std::string(kEmptyEntryText);
+        records.dates[entry][index] = std::string(kEmptyEntryText);
     }
-    records.gamesPlayed[index] = kNoCountText;
-    records.totalPoints[index] = kNoCountText;
+    records.gamesPlayed[index] = std::string(kNoCountText);
+    records.totalPoints[index] = std::string(kNoCountText);
 }
 
 void ReadEntries(TableReader& reader, HighScoreRecords& records, int index) {

@@ -71,6 +71,14 @@ QString EntryText(const HighScoreRecords& records, int entry, int table) {
              QString::fromStdString(records.dates[entry][table]));
 }
 
+// The version after a letter; appended rather than prepended, where GCC 12 at -O2 and above
+// warns of an overlap (-Wrestrict) that cannot happen.
+std::string Tagged(char letter, int version) {
+    std::string text(1, letter);
+    text += std::to_string(version);
+    return text;
+}
+
 // Every value of every table carries the version number, so that a table mixed from two
 // saves is plain to see.
 HighScoreRecords Versioned(int version) {
@@ -78,8 +86,8 @@ HighScoreRecords Versioned(int version) {
     for (int table = 0; table < kHighScoreTables; ++table) {
         for (int entry = 0; entry < kHighScoreEntries; ++entry) {
             records.scores[entry][table] = version;
-            records.names[entry][table] = "n" + std::to_string(version);
-            records.dates[entry][table] = "d" + std::to_string(version);
+            records.names[entry][table] = Tagged('n', version);
+            records.dates[entry][table] = Tagged('d', version);
         }
         records.gamesPlayed[table] = std::to_string(version);
         records.totalPoints[table] = std::to_string(version);
