@@ -551,8 +551,9 @@ void CDialog::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-// Enter presses the push button that has the focus, else the default button; a dialog without
-// one takes it as OK. A default button that is disabled cannot be pressed by Enter either.
+// Enter presses the push button that has the focus, else the default button. A default button
+// that is disabled cannot be pressed by Enter either, and a window without an OK button (the
+// board) has nothing for Enter to confirm: no player means "quit the game" by it.
 void CDialog::PressEnter() {
     QWidget* focus = focusWidget();
     if (IsPushButton(focus) && focus->isEnabled() && isAncestorOf(focus)) {
@@ -565,7 +566,9 @@ void CDialog::PressEnter() {
         }
         return;
     }
-    OnOK();
+    if (GetDlgItem(IDOK) != nullptr) {
+        OnOK();
+    }
 }
 
 void CDialog::closeEvent(QCloseEvent* event) {

@@ -196,7 +196,8 @@ private slots:
 
     void modalRunEndsWithTheCodeOfHowItWasClosed_data();
     void modalRunEndsWithTheCodeOfHowItWasClosed();
-    void enterLeavesADisabledDefaultButtonUnpressed();
+    void enterEndsNothingWithoutAnOkToPress_data();
+    void enterEndsNothingWithoutAnOkToPress();
     void qtsAcceptAndRejectRunTheDialogsOwnHandlers();
     void modalRunBelongsToTheMainWindowWhileItRuns();
     void everyModalRunBuildsAndDestroysItsControls();
@@ -471,8 +472,6 @@ void TestPlatform::modalRunEndsWithTheCodeOfHowItWasClosed_data() {
                                w->findChild<QWidget*>(QStringLiteral("ctl2"))->setFocus();
                            }}
         << IDCANCEL;
-    QTest::newRow("Enter without a default button")
-        << IDD_BOARD << ModalAnswer{.key = Qt::Key_Enter} << IDOK;
     QTest::newRow("Escape on the board")
         << IDD_BOARD << ModalAnswer{.key = Qt::Key_Escape} << IDCANCEL;
     QTest::newRow("close box of the board")
@@ -490,9 +489,27 @@ void TestPlatform::modalRunEndsWithTheCodeOfHowItWasClosed() {
 }
 
 // The name prompt's OK is created disabled; Enter must not press it behind the user's back.
-void TestPlatform::enterLeavesADisabledDefaultButtonUnpressed() {
-    CDialog dialog(IDD_PLAYER_NAME);
-    AnswerNextModal({.key = Qt::Key_Return});
+// The board has no OK button at all: Enter, wherever the focus is, must not end the game.
+void TestPlatform::enterEndsNothingWithoutAnOkToPress_data() {
+    QTest::addColumn<int>("templateId");
+    QTest::addColumn<bool>("clearFocus");
+    QTest::addColumn<int>("key");
+    QTest::newRow("disabled default button") << IDD_PLAYER_NAME << false << int(Qt::Key_Return);
+    QTest::newRow("board, focus on a score box") << IDD_BOARD << false << int(Qt::Key_Return);
+    QTest::newRow("board, keypad Enter") << IDD_BOARD << false << int(Qt::Key_Enter);
+    QTest::newRow("board, focus on nothing") << IDD_BOARD << true << int(Qt::Key_Return);
+}
+
+void TestPlatform::enterEndsNothingWithoutAnOkToPress() {
+    QFETCH(int, templateId);
+    QFETCH(bool, clearFocus);
+    QFETCH(int, key);
+    ProbeDlg dialog(templateId);
+    AnswerNextModal({.key = key, .inspect = [clearFocus](QWidget* window) {
+                         if (clearFocus && window->focusWidget() != nullptr) {
+                             window->focusWidget()->clearFocus();
+                         }
+                     }});
     AnswerNextModal({.key = Qt::Key_Escape});
     QCOMPARE(dialog.DoModal(), IDCANCEL);
     QCOMPARE(TakeAnsweredModalTexts().size(), 2);
