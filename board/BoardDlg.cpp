@@ -17,11 +17,6 @@
 
 namespace {
 
-constexpr std::array<int, 10> kPaletteIds{1132, 1134, 1136, 1138, 1140,
-                                          1142, 1144, 1146, 1157, 1158};
-constexpr std::array<int, 8> kTurnIndicatorIds{1149, 1153, 1150, 1154, 1151, 1155, 1152, 1156};
-constexpr std::array<int, 10> kScoreBoxIds{1131, 1139, 1133, 1141, 1135,
-                                           1143, 1137, 1145, 1147, 1148};
 constexpr std::array<int, 2> kNameLabelIds{IDC_PLAYER1_LABEL, IDC_PLAYER2_LABEL};
 constexpr const char* kCombinedName = "Combined";
 constexpr int kPlayer1Total = 8;
@@ -31,22 +26,15 @@ constexpr int kStatusBarRightEdge = 2000;
 // Dialog base units, in pixels, of the 8-point font the board's layout was made with.
 constexpr double kLayoutBaseUnitX = 6.0;
 constexpr double kLayoutBaseUnitY = 13.0;
-constexpr int kCombinations = 25;
-constexpr int kSpareDeckPosition = 24;
+constexpr int kSpareDeckPosition = CGameModel::kDeckSize - 1;
 // A combination outside the chart gets a picture all the same: the green club.
-constexpr int kUnknownComboIcon = 162;
+constexpr int kUnknownComboIcon = ComboIconId(Combination(kGreen, kClub));
 
 constexpr int kSlotsPerRow = CGameModel::kCodeLength;
 constexpr int kRows = CGameModel::kRows;
 
 int SlotIndex(int row, int column) {
     return (row - 1) * kSlotsPerRow + column;
-}
-
-// Controls of a board row are numbered from the top row down, left to right.
-int RowControlId(int topId, int index) {
-    const int row = index / kSlotsPerRow + 1;
-    return topId + kSlotsPerRow * (kRows - row) + index % kSlotsPerRow;
 }
 
 int ChipIcon(ChipKind chip) {
@@ -110,13 +98,15 @@ void CBoardDlg::DoDataExchange(CDataExchange* pDX) {
     }
     DDX_Control(pDX, IDC_NEXT_PLAYER, m_nextPlayerButton);
     for (int c = 0; c < kCombinations; ++c) {
-        DDX_Control(pDX, IDC_CHART_FIRST + c, m_chartCells[c]);
+        DDX_Control(pDX, ChartCellId(c), m_chartCells[c]);
     }
     for (int k = 0; k < kRows * kSlotsPerRow; ++k) {
-        DDX_Control(pDX, RowControlId(IDC_COLOR_SLOT_TOP, k), m_colorSlots[k]);
-        DDX_Control(pDX, RowControlId(IDC_SHAPE_SLOT_TOP, k), m_shapeSlots[k]);
-        DDX_Control(pDX, RowControlId(IDC_SHAPE_CHIP_TOP, k), m_shapeChipIcons[k]);
-        DDX_Control(pDX, RowControlId(IDC_COLOR_CHIP_TOP, k), m_colorChipIcons[k]);
+        const int row = k / kSlotsPerRow + 1;
+        const int column = k % kSlotsPerRow;
+        DDX_Control(pDX, ColorSlotId(row, column), m_colorSlots[k]);
+        DDX_Control(pDX, ShapeSlotId(row, column), m_shapeSlots[k]);
+        DDX_Control(pDX, ShapeChipId(row, column), m_shapeChipIcons[k]);
+        DDX_Control(pDX, ColorChipId(row, column), m_colorChipIcons[k]);
     }
     for (std::size_t p = 0; p < m_nameLabels.size(); ++p) {
         DDX_Control(pDX, kNameLabelIds[p], m_nameLabels[p]);
@@ -160,8 +150,9 @@ void CBoardDlg::InitializeTiles() {
         m_paletteTiles[item].Initialize(kPaletteRow, item, this);
     }
     for (int k = 0; k < kRows * kSlotsPerRow; ++k) {
-        m_colorSlots[k].Initialize(k / kSlotsPerRow + 1, kNoItem, this);
-        m_shapeSlots[k].Initialize(k / kSlotsPerRow + 1 + kRows, kNoItem, this);
+        const int row = k / kSlotsPerRow + 1;
+        m_colorSlots[k].Initialize(BoardRowNumber(GuessSide::Color, row), kNoItem, this);
+        m_shapeSlots[k].Initialize(BoardRowNumber(GuessSide::Shape, row), kNoItem, this);
     }
 }
 
@@ -390,14 +381,14 @@ void CBoardDlg::MarkUnavailable(int combination) {
 }
 
 void CBoardDlg::MarkColorUnavailable(int color) {
-    for (int shape = 0; shape < 5; ++shape) {
-        MarkUnavailable(5 * shape + color);
+    for (int shape = 0; shape < kShapes; ++shape) {
+        MarkUnavailable(Combination(color, shape));
     }
 }
 
 void CBoardDlg::MarkShapeUnavailable(int shape) {
-    for (int color = 0; color < 5; ++color) {
-        MarkUnavailable(5 * shape + color);
+    for (int color = 0; color < kColors; ++color) {
+        MarkUnavailable(Combination(color, shape));
     }
 }
 

@@ -16,9 +16,6 @@ class CTutorialDlg;
 struct TutorialAction;
 struct TutorialStep;
 
-// The two guess boards: colours on the left, shapes on the right.
-enum class GuessSide { Color, Shape };
-
 class CBoardDlg : public CDialog {
     Q_OBJECT
 public:

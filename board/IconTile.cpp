@@ -5,21 +5,6 @@
 #include "board/StatusTexts.h"
 #include "resources/ResourceIds.h"
 
-#include <array>
-
-namespace {
-
-// Slot icons by item: red, green, blue, yellow, purple, octagon, heart, club, spade, diamond.
-constexpr std::array<int, 10> kItemSlotIcons{
-    IDI_SLOT_RED,     IDI_SLOT_GREEN, IDI_SLOT_BLUE, IDI_SLOT_YELLOW, IDI_SLOT_PURPLE,
-    IDI_SLOT_OCTAGON, IDI_SLOT_HEART, IDI_SLOT_CLUB, IDI_SLOT_SPADE,  IDI_SLOT_DIAMOND};
-
-} // namespace
-
-int ItemSlotIcon(int item) {
-    return kItemSlotIcons[item];
-}
-
 void CIconTile::Initialize(int row, int item, CBoardDlg* board) {
     m_dropTarget.Register(this);
     m_nRow = row;
@@ -34,9 +19,9 @@ void CIconTile::CachePayload() {
 // A drag copies the item and never changes this tile; an empty slot has nothing to give.
 void CIconTile::OnLButtonDown(Qt::KeyboardModifiers, QPoint) {
     CachePayload();
-    if (m_nItem < kNoItem) {
+    if (m_nItem != kNoItem) {
         m_dataSource.DoDragDrop(GetSafeHwnd(), DROPEFFECT_COPY | DROPEFFECT_MOVE,
-                                ItemSlotIcon(m_nItem));
+                                kSlotIcons[m_nItem]);
     }
     m_dataSource.Empty();
 }

@@ -5,20 +5,9 @@
 #include "platform/Controls.h"
 #include "platform/OleDragDrop.h"
 
+#include "rules/Vocabulary.h"
+
 class CBoardDlg;
-
-inline constexpr int kNoItem = 999;     // an empty slot
-inline constexpr int kPaletteRow = 999; // a palette tile lies on neither board
-inline constexpr int kColorBoardTopRow = 8;
-
-inline bool IsColorItem(int item) {
-    return item >= 0 && item <= 4;
-}
-inline bool IsShapeItem(int item) {
-    return item >= 5 && item <= 9;
-}
-// The icon a guess slot shows while it holds `item` (0-9).
-int ItemSlotIcon(int item);
 
 class CIconTile : public CStatic {
 public:
@@ -32,7 +21,7 @@ public:
 
     // Offers the tile's item as text in m_dataSource, the way a drag from it carries it.
     void CachePayload();
-    bool IsOnColorBoard() const { return m_nRow <= kColorBoardTopRow; }
+    bool IsOnColorBoard() const { return SideOfBoardRow(m_nRow) == GuessSide::Color; }
     // Whether the tile is a slot of the row of its board that takes drops and removals now.
     bool IsInAcceptingRow() const;
 

@@ -4,6 +4,7 @@
 #include "board/BoardDlg.h"
 #include "board/IconTile.h"
 #include "board/StatusTexts.h"
+#include "resources/ResourceIds.h"
 
 std::optional<int> ItemFromDropText(const std::optional<QByteArray>& text) {
     if (!text) {
@@ -47,7 +48,7 @@ bool CTileDropTarget::OnDrop(CWnd* window, COleDataObject* data, DROPEFFECT, QPo
     if (!item) {
         return false;
     }
-    tile.SetIcon(ItemSlotIcon(*item));
+    tile.SetIcon(kSlotIcons[*item]);
     tile.m_nItem = *item;
     tile.m_pBoard->UpdateGuessButtons();
     return true;

@@ -40,17 +40,14 @@ constexpr std::array kShapeSlotX{311, 336, 361};
 // One guess row of both boards, left to right. Rows are numbered from the bottom (row 1) but
 // their ids from the top, so the id offset grows as the row number falls.
 constexpr std::array<DlgItemTemplate, 12> GuessRow(int row, int colorY, int shapeY) {
-    const int fromTop = 3 * (8 - row);
     std::array<DlgItemTemplate, 12> cells{};
     for (int i = 0; i < 3; ++i) {
-        cells[i] = BoardIcon(IDC_COLOR_SLOT_TOP + fromTop + i, kColorSlotX[i], colorY,
-                             IDI_SLOT_EMPTY, cs::SS_NOTIFY);
-        cells[3 + i] =
-            BoardIcon(IDC_COLOR_CHIP_TOP + fromTop + i, kColorChipX[i], colorY, IDI_CHIP_NONE);
-        cells[6 + i] =
-            BoardIcon(IDC_SHAPE_CHIP_TOP + fromTop + i, kShapeChipX[i], shapeY, IDI_CHIP_NONE);
-        cells[9 + i] = BoardIcon(IDC_SHAPE_SLOT_TOP + fromTop + i, kShapeSlotX[i], shapeY,
-                                 IDI_SLOT_EMPTY, cs::SS_NOTIFY);
+        cells[i] =
+            BoardIcon(ColorSlotId(row, i), kColorSlotX[i], colorY, IDI_SLOT_EMPTY, cs::SS_NOTIFY);
+        cells[3 + i] = BoardIcon(ColorChipId(row, i), kColorChipX[i], colorY, IDI_CHIP_NONE);
+        cells[6 + i] = BoardIcon(ShapeChipId(row, i), kShapeChipX[i], shapeY, IDI_CHIP_NONE);
+        cells[9 + i] =
+            BoardIcon(ShapeSlotId(row, i), kShapeSlotX[i], shapeY, IDI_SLOT_EMPTY, cs::SS_NOTIFY);
     }
     return cells;
 }
@@ -60,14 +57,15 @@ constexpr auto kGuessBoards = Join(
     GuessRow(8, 9, 9), GuessRow(7, 35, 35), GuessRow(6, 60, 60), GuessRow(5, 85, 85),
     GuessRow(4, 110, 110), GuessRow(3, 135, 135), GuessRow(2, 160, 160), GuessRow(1, 184, 185));
 
-// Shapes down, colours across, so cell c = 5 x shape + colour sits in row c / 5, column c % 5.
-constexpr std::array<DlgItemTemplate, 26> ChartOfCombinations() {
-    constexpr std::array columnX{146, 167, 188, 209, 230};
-    constexpr std::array rowY{14, 34, 54, 74, 94};
-    std::array<DlgItemTemplate, 26> chart{};
+// Shapes down, colours across.
+constexpr std::array<DlgItemTemplate, kCombinations + 1> ChartOfCombinations() {
+    constexpr std::array<int, kColors> columnX{146, 167, 188, 209, 230};
+    constexpr std::array<int, kShapes> rowY{14, 34, 54, 74, 94};
+    std::array<DlgItemTemplate, kCombinations + 1> chart{};
     chart[0] = {-1, GroupBox, "Available Colors and Shapes", 141, 5, 114, 110};
-    for (int c = 0; c < 25; ++c) {
-        chart[c + 1] = BoardIcon(IDC_CHART_FIRST + c, columnX[c % 5], rowY[c / 5], ComboIconId(c));
+    for (int c = 0; c < kCombinations; ++c) {
+        chart[c + 1] =
+            BoardIcon(ChartCellId(c), columnX[ColorOf(c)], rowY[ShapeOf(c)], ComboIconId(c));
     }
     return chart;
 }
@@ -81,44 +79,44 @@ constexpr auto kScoreGrid = std::to_array<DlgItemTemplate>({
     {IDC_PLAYER1_LABEL, Label, "Player 1", 175, 125, 36, 8, cs::SS_CENTER},
     {IDC_PLAYER2_LABEL, Label, "Player 2", 216, 125, 36, 8, cs::SS_CENTER},
     {-1, Label, "One", 148, 142, 20, 8, cs::SS_RIGHT},
-    BoardIcon(1149, 175, 137, IDI_ARROW),
-    {1131, Edit, "", 196, 140, 14, 12, kReadOnlyNumber},
-    BoardIcon(1153, 215, 137, IDI_DOT),
-    {1139, Edit, "", 236, 140, 14, 12, kReadOnlyNumber},
+    BoardIcon(IDC_INDICATOR_ROUND1_PLAYER1, 175, 137, IDI_ARROW),
+    {IDC_SCORE_ROUND1_PLAYER1, Edit, "", 196, 140, 14, 12, kReadOnlyNumber},
+    BoardIcon(IDC_INDICATOR_ROUND1_PLAYER2, 215, 137, IDI_DOT),
+    {IDC_SCORE_ROUND1_PLAYER2, Edit, "", 236, 140, 14, 12, kReadOnlyNumber},
     {-1, Label, "Two", 148, 157, 20, 8, cs::SS_RIGHT},
-    BoardIcon(1150, 175, 152, IDI_DOT),
-    {1133, Edit, "", 196, 155, 14, 12, kReadOnlyNumber},
-    BoardIcon(1154, 215, 152, IDI_DOT),
-    {1141, Edit, "", 236, 155, 14, 12, kReadOnlyNumber},
+    BoardIcon(IDC_INDICATOR_ROUND2_PLAYER1, 175, 152, IDI_DOT),
+    {IDC_SCORE_ROUND2_PLAYER1, Edit, "", 196, 155, 14, 12, kReadOnlyNumber},
+    BoardIcon(IDC_INDICATOR_ROUND2_PLAYER2, 215, 152, IDI_DOT),
+    {IDC_SCORE_ROUND2_PLAYER2, Edit, "", 236, 155, 14, 12, kReadOnlyNumber},
     {-1, Label, "Three", 148, 172, 20, 8, cs::SS_RIGHT},
-    BoardIcon(1151, 175, 167, IDI_DOT),
-    {1135, Edit, "", 196, 170, 14, 12, kReadOnlyNumber},
-    BoardIcon(1155, 215, 167, IDI_DOT),
-    {1143, Edit, "", 236, 170, 14, 12, kReadOnlyNumber},
+    BoardIcon(IDC_INDICATOR_ROUND3_PLAYER1, 175, 167, IDI_DOT),
+    {IDC_SCORE_ROUND3_PLAYER1, Edit, "", 196, 170, 14, 12, kReadOnlyNumber},
+    BoardIcon(IDC_INDICATOR_ROUND3_PLAYER2, 215, 167, IDI_DOT),
+    {IDC_SCORE_ROUND3_PLAYER2, Edit, "", 236, 170, 14, 12, kReadOnlyNumber},
     {-1, Label, "Four", 148, 187, 20, 8, cs::SS_RIGHT},
-    BoardIcon(1152, 175, 182, IDI_DOT),
-    {1137, Edit, "", 196, 185, 14, 12, kReadOnlyNumber},
-    BoardIcon(1156, 215, 182, IDI_DOT),
-    {1145, Edit, "", 236, 185, 14, 12, kReadOnlyNumber},
+    BoardIcon(IDC_INDICATOR_ROUND4_PLAYER1, 175, 182, IDI_DOT),
+    {IDC_SCORE_ROUND4_PLAYER1, Edit, "", 196, 185, 14, 12, kReadOnlyNumber},
+    BoardIcon(IDC_INDICATOR_ROUND4_PLAYER2, 215, 182, IDI_DOT),
+    {IDC_SCORE_ROUND4_PLAYER2, Edit, "", 236, 185, 14, 12, kReadOnlyNumber},
     {-1, Label, "Total", 148, 202, 20, 8, cs::SS_RIGHT},
-    {1147, Edit, "", 196, 200, 14, 12, kReadOnlyNumber},
-    {1148, Edit, "", 236, 200, 14, 12, kReadOnlyNumber},
+    {IDC_TOTAL_PLAYER1, Edit, "", 196, 200, 14, 12, kReadOnlyNumber},
+    {IDC_TOTAL_PLAYER2, Edit, "", 236, 200, 14, 12, kReadOnlyNumber},
 });
 
 // Tiles in item order: red, green, blue, yellow, purple; octagon, heart, club, spade, diamond.
 constexpr auto kPalettes = std::to_array<DlgItemTemplate>({
     {-1, GroupBox, "Colors", 10, 208, 93, 27},
-    BoardIcon(1132, 10, 215, IDI_PALETTE_RED, cs::SS_NOTIFY),
-    BoardIcon(1134, 28, 215, IDI_PALETTE_GREEN, cs::SS_NOTIFY),
-    BoardIcon(1136, 46, 215, IDI_PALETTE_BLUE, cs::SS_NOTIFY),
-    BoardIcon(1138, 64, 215, IDI_PALETTE_YELLOW, cs::SS_NOTIFY),
-    BoardIcon(1140, 82, 215, IDI_PALETTE_PURPLE, cs::SS_NOTIFY),
+    BoardIcon(IDC_PALETTE_RED, 10, 215, IDI_PALETTE_RED, cs::SS_NOTIFY),
+    BoardIcon(IDC_PALETTE_GREEN, 28, 215, IDI_PALETTE_GREEN, cs::SS_NOTIFY),
+    BoardIcon(IDC_PALETTE_BLUE, 46, 215, IDI_PALETTE_BLUE, cs::SS_NOTIFY),
+    BoardIcon(IDC_PALETTE_YELLOW, 64, 215, IDI_PALETTE_YELLOW, cs::SS_NOTIFY),
+    BoardIcon(IDC_PALETTE_PURPLE, 82, 215, IDI_PALETTE_PURPLE, cs::SS_NOTIFY),
     {-1, GroupBox, "Shapes", 294, 208, 93, 27},
-    BoardIcon(1142, 294, 215, IDI_PALETTE_OCTAGON, cs::SS_NOTIFY),
-    BoardIcon(1144, 312, 215, IDI_PALETTE_HEART, cs::SS_NOTIFY),
-    BoardIcon(1146, 330, 215, IDI_PALETTE_CLUB, cs::SS_NOTIFY),
-    BoardIcon(1157, 348, 215, IDI_PALETTE_SPADE, cs::SS_NOTIFY),
-    BoardIcon(1158, 366, 215, IDI_PALETTE_DIAMOND, cs::SS_NOTIFY),
+    BoardIcon(IDC_PALETTE_OCTAGON, 294, 215, IDI_PALETTE_OCTAGON, cs::SS_NOTIFY),
+    BoardIcon(IDC_PALETTE_HEART, 312, 215, IDI_PALETTE_HEART, cs::SS_NOTIFY),
+    BoardIcon(IDC_PALETTE_CLUB, 330, 215, IDI_PALETTE_CLUB, cs::SS_NOTIFY),
+    BoardIcon(IDC_PALETTE_SPADE, 348, 215, IDI_PALETTE_SPADE, cs::SS_NOTIFY),
+    BoardIcon(IDC_PALETTE_DIAMOND, 366, 215, IDI_PALETTE_DIAMOND, cs::SS_NOTIFY),
 });
 
 // The guess buttons' captions name their face bitmaps.
@@ -148,8 +146,10 @@ constexpr auto kAboutItems = std::to_array<DlgItemTemplate>({
 constexpr auto kInstructionsItems = std::to_array<DlgItemTemplate>({
     {IDOK, DefPushButton, "OK", 50, 225, 175, 14, ws::TABSTOP},
     {IDC_INSTRUCTIONS_EMBLEM, Icon, "", 125, 10, 18, 20, 0, ws::EX_DLGMODALFRAME, IDI_EMBLEM},
-    {-1, Icon, "", 50, 10, 18, 20, 0, ws::EX_DLGMODALFRAME, 168},  // blue spade
-    {-1, Icon, "", 200, 10, 18, 20, 0, ws::EX_DLGMODALFRAME, 155}, // purple octagon
+    {-1, Icon, "", 50, 10, 18, 20, 0, ws::EX_DLGMODALFRAME,
+     ComboIconId(Combination(kBlue, kSpade))},
+    {-1, Icon, "", 200, 10, 18, 20, 0, ws::EX_DLGMODALFRAME,
+     ComboIconId(Combination(kPurple, kOctagon))},
     {IDC_INSTRUCTIONS_LIST, ListBox, "", 10, 40, 255, 160,
      ws::BORDER | ws::VSCROLL | ws::TABSTOP | cs::LBS_NOTIFY | cs::LBS_MULTIPLESEL |
          cs::LBS_NOINTEGRALHEIGHT,
@@ -166,9 +166,10 @@ constexpr auto kHighScoresItems = std::to_array<DlgItemTemplate>({
     {IDC_PLAYER2_RADIO, RadioButton, "Player 2", 190, 180, 41, 10},
     {IDC_SCORE_LIST, ListView, "", 10, 55, 235, 115,
      cs::LVS_REPORT | cs::LVS_NOSORTHEADER | ws::BORDER | ws::TABSTOP, ws::EX_DLGMODALFRAME},
-    {-1, Icon, "", 40, 5, 18, 20, 0, ws::EX_DLGMODALFRAME, 162}, // green club
+    {-1, Icon, "", 40, 5, 18, 20, 0, ws::EX_DLGMODALFRAME, ComboIconId(Combination(kGreen, kClub))},
     {IDC_HIGH_SCORES_EMBLEM, Icon, "", 115, 5, 18, 20, 0, ws::EX_DLGMODALFRAME, IDI_EMBLEM},
-    {-1, Icon, "", 190, 5, 18, 20, 0, ws::EX_DLGMODALFRAME, 159}, // yellow heart
+    {-1, Icon, "", 190, 5, 18, 20, 0, ws::EX_DLGMODALFRAME,
+     ComboIconId(Combination(kYellow, kHeart))},
     {-1, Label, "Games Played", 25, 38, 46, 8},
     {IDC_GAMES_PLAYED, Edit, "", 80, 35, 30, 14, kReadOnlyNumber},
     {-1, Label, "Average Score", 140, 38, 48, 8},

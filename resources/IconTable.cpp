@@ -10,9 +10,8 @@
 
 namespace {
 
-// The chart's series skips 171, so the last five combinations sit one id further on.
-constexpr int ComboIcon(int combination) {
-    return IDI_COMBO_FIRST + combination + (combination >= 20 ? 1 : 0);
+constexpr int ComboIcon(int color, int shape) {
+    return ComboIconId(Combination(color, shape));
 }
 
 constexpr std::array kIcons{
@@ -32,31 +31,35 @@ constexpr std::array kIcons{
     IconResource{IDI_SLOT_SPADE, ":/icons/slot-spade.svg", "spade"},
     IconResource{IDI_SLOT_OCTAGON, ":/icons/slot-octagon.svg", "octagon"},
     IconResource{IDI_SLOT_HEART, ":/icons/slot-heart.svg", "heart"},
-    IconResource{ComboIcon(0), ":/icons/combo-red-octagon.svg", "red octagon"},
-    IconResource{ComboIcon(1), ":/icons/combo-green-octagon.svg", "green octagon"},
-    IconResource{ComboIcon(2), ":/icons/combo-blue-octagon.svg", "blue octagon"},
-    IconResource{ComboIcon(3), ":/icons/combo-yellow-octagon.svg", "yellow octagon"},
-    IconResource{ComboIcon(4), ":/icons/combo-purple-octagon.svg", "purple octagon"},
-    IconResource{ComboIcon(5), ":/icons/combo-red-heart.svg", "red heart"},
-    IconResource{ComboIcon(6), ":/icons/combo-green-heart.svg", "green heart"},
-    IconResource{ComboIcon(7), ":/icons/combo-blue-heart.svg", "blue heart"},
-    IconResource{ComboIcon(8), ":/icons/combo-yellow-heart.svg", "yellow heart"},
-    IconResource{ComboIcon(9), ":/icons/combo-purple-heart.svg", "purple heart"},
-    IconResource{ComboIcon(10), ":/icons/combo-red-club.svg", "red club"},
-    IconResource{ComboIcon(11), ":/icons/combo-green-club.svg", "green club"},
-    IconResource{ComboIcon(12), ":/icons/combo-blue-club.svg", "blue club"},
-    IconResource{ComboIcon(13), ":/icons/combo-yellow-club.svg", "yellow club"},
-    IconResource{ComboIcon(14), ":/icons/combo-purple-club.svg", "purple club"},
-    IconResource{ComboIcon(15), ":/icons/combo-red-spade.svg", "red spade"},
-    IconResource{ComboIcon(16), ":/icons/combo-green-spade.svg", "green spade"},
-    IconResource{ComboIcon(17), ":/icons/combo-blue-spade.svg", "blue spade"},
-    IconResource{ComboIcon(18), ":/icons/combo-yellow-spade.svg", "yellow spade"},
-    IconResource{ComboIcon(19), ":/icons/combo-purple-spade.svg", "purple spade"},
-    IconResource{ComboIcon(20), ":/icons/combo-red-diamond.svg", "red diamond"},
-    IconResource{ComboIcon(21), ":/icons/combo-green-diamond.svg", "green diamond"},
-    IconResource{ComboIcon(22), ":/icons/combo-blue-diamond.svg", "blue diamond"},
-    IconResource{ComboIcon(23), ":/icons/combo-yellow-diamond.svg", "yellow diamond"},
-    IconResource{ComboIcon(24), ":/icons/combo-purple-diamond.svg", "purple diamond"},
+    IconResource{ComboIcon(kRed, kOctagon), ":/icons/combo-red-octagon.svg", "red octagon"},
+    IconResource{ComboIcon(kGreen, kOctagon), ":/icons/combo-green-octagon.svg", "green octagon"},
+    IconResource{ComboIcon(kBlue, kOctagon), ":/icons/combo-blue-octagon.svg", "blue octagon"},
+    IconResource{ComboIcon(kYellow, kOctagon), ":/icons/combo-yellow-octagon.svg",
+                 "yellow octagon"},
+    IconResource{ComboIcon(kPurple, kOctagon), ":/icons/combo-purple-octagon.svg",
+                 "purple octagon"},
+    IconResource{ComboIcon(kRed, kHeart), ":/icons/combo-red-heart.svg", "red heart"},
+    IconResource{ComboIcon(kGreen, kHeart), ":/icons/combo-green-heart.svg", "green heart"},
+    IconResource{ComboIcon(kBlue, kHeart), ":/icons/combo-blue-heart.svg", "blue heart"},
+    IconResource{ComboIcon(kYellow, kHeart), ":/icons/combo-yellow-heart.svg", "yellow heart"},
+    IconResource{ComboIcon(kPurple, kHeart), ":/icons/combo-purple-heart.svg", "purple heart"},
+    IconResource{ComboIcon(kRed, kClub), ":/icons/combo-red-club.svg", "red club"},
+    IconResource{ComboIcon(kGreen, kClub), ":/icons/combo-green-club.svg", "green club"},
+    IconResource{ComboIcon(kBlue, kClub), ":/icons/combo-blue-club.svg", "blue club"},
+    IconResource{ComboIcon(kYellow, kClub), ":/icons/combo-yellow-club.svg", "yellow club"},
+    IconResource{ComboIcon(kPurple, kClub), ":/icons/combo-purple-club.svg", "purple club"},
+    IconResource{ComboIcon(kRed, kSpade), ":/icons/combo-red-spade.svg", "red spade"},
+    IconResource{ComboIcon(kGreen, kSpade), ":/icons/combo-green-spade.svg", "green spade"},
+    IconResource{ComboIcon(kBlue, kSpade), ":/icons/combo-blue-spade.svg", "blue spade"},
+    IconResource{ComboIcon(kYellow, kSpade), ":/icons/combo-yellow-spade.svg", "yellow spade"},
+    IconResource{ComboIcon(kPurple, kSpade), ":/icons/combo-purple-spade.svg", "purple spade"},
+    IconResource{ComboIcon(kRed, kDiamond), ":/icons/combo-red-diamond.svg", "red diamond"},
+    IconResource{ComboIcon(kGreen, kDiamond), ":/icons/combo-green-diamond.svg", "green diamond"},
+    IconResource{ComboIcon(kBlue, kDiamond), ":/icons/combo-blue-diamond.svg", "blue diamond"},
+    IconResource{ComboIcon(kYellow, kDiamond), ":/icons/combo-yellow-diamond.svg",
+                 "yellow diamond"},
+    IconResource{ComboIcon(kPurple, kDiamond), ":/icons/combo-purple-diamond.svg",
+                 "purple diamond"},
     IconResource{IDI_DOT, ":/icons/turn-waiting.svg", "waiting"},
     IconResource{IDI_ARROW, ":/icons/turn-current.svg", "current turn"},
     // Frame 0 of the emblem is also the current row's empty slot; there it says what to do.

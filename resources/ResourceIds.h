@@ -1,6 +1,10 @@
 // Every resource, control, command and timer id of the game, in one place.
 #pragma once
 
+#include "rules/Vocabulary.h"
+
+#include <array>
+
 // Dialog templates, menu, strings and bitmaps.
 inline constexpr int IDD_ABOUTBOX = 100;
 inline constexpr int IDD_BOARD = 102;
@@ -31,9 +35,9 @@ inline constexpr int IDI_SLOT_SPADE = 148;
 inline constexpr int IDI_SLOT_OCTAGON = 149;
 inline constexpr int IDI_SLOT_HEART = 150;
 inline constexpr int IDI_COMBO_FIRST = 151; // 151-170 for combinations 0-19, 172-176 for 20-24
-// The chart icon of combination 0-24: there is no icon 171, so 20-24 start one id later.
+// The chart icon of combination 0-24: there is no icon 171, so the diamonds start one id later.
 constexpr int ComboIconId(int combination) {
-    return IDI_COMBO_FIRST + combination + (combination >= 20 ? 1 : 0);
+    return IDI_COMBO_FIRST + combination + (ShapeOf(combination) >= kDiamond ? 1 : 0);
 }
 inline constexpr int IDI_DOT = 178;
 inline constexpr int IDI_ARROW = 179;
@@ -54,6 +58,16 @@ inline constexpr int IDI_PALETTE_GREEN = 205;
 inline constexpr int IDI_PALETTE_BLUE = 206;
 inline constexpr int IDI_USED = 207;
 
+// The icon a guess slot shows while it holds an item, and the icon of the item's palette
+// tile, by item number.
+inline constexpr std::array<int, kItems> kSlotIcons{
+    IDI_SLOT_RED,     IDI_SLOT_GREEN, IDI_SLOT_BLUE, IDI_SLOT_YELLOW, IDI_SLOT_PURPLE,
+    IDI_SLOT_OCTAGON, IDI_SLOT_HEART, IDI_SLOT_CLUB, IDI_SLOT_SPADE,  IDI_SLOT_DIAMOND};
+inline constexpr std::array<int, kItems> kPaletteIcons{
+    IDI_PALETTE_RED,    IDI_PALETTE_GREEN,   IDI_PALETTE_BLUE,  IDI_PALETTE_YELLOW,
+    IDI_PALETTE_PURPLE, IDI_PALETTE_OCTAGON, IDI_PALETTE_HEART, IDI_PALETTE_CLUB,
+    IDI_PALETTE_SPADE,  IDI_PALETTE_DIAMOND};
+
 // Standard dialog results and control ids.
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
@@ -67,9 +81,75 @@ inline constexpr int IDC_SHAPE_CHIP_TOP = 1078; // + 3 x (8 - row) + position
 inline constexpr int IDC_SHAPE_SLOT_TOP = 1102; // + 3 x (8 - row) + column
 inline constexpr int IDC_SHAPE_GUESS = 1129;
 inline constexpr int IDC_NEXT_PLAYER = 1130;
+inline constexpr int IDC_SCORE_ROUND1_PLAYER1 = 1131;
+inline constexpr int IDC_PALETTE_RED = 1132;
+inline constexpr int IDC_SCORE_ROUND2_PLAYER1 = 1133;
+inline constexpr int IDC_PALETTE_GREEN = 1134;
+inline constexpr int IDC_SCORE_ROUND3_PLAYER1 = 1135;
+inline constexpr int IDC_PALETTE_BLUE = 1136;
+inline constexpr int IDC_SCORE_ROUND4_PLAYER1 = 1137;
+inline constexpr int IDC_PALETTE_YELLOW = 1138;
+inline constexpr int IDC_SCORE_ROUND1_PLAYER2 = 1139;
+inline constexpr int IDC_PALETTE_PURPLE = 1140;
+inline constexpr int IDC_SCORE_ROUND2_PLAYER2 = 1141;
+inline constexpr int IDC_PALETTE_OCTAGON = 1142;
+inline constexpr int IDC_SCORE_ROUND3_PLAYER2 = 1143;
+inline constexpr int IDC_PALETTE_HEART = 1144;
+inline constexpr int IDC_SCORE_ROUND4_PLAYER2 = 1145;
+inline constexpr int IDC_PALETTE_CLUB = 1146;
+inline constexpr int IDC_TOTAL_PLAYER1 = 1147;
+inline constexpr int IDC_TOTAL_PLAYER2 = 1148;
+inline constexpr int IDC_INDICATOR_ROUND1_PLAYER1 = 1149;
+inline constexpr int IDC_INDICATOR_ROUND2_PLAYER1 = 1150;
+inline constexpr int IDC_INDICATOR_ROUND3_PLAYER1 = 1151;
+inline constexpr int IDC_INDICATOR_ROUND4_PLAYER1 = 1152;
+inline constexpr int IDC_INDICATOR_ROUND1_PLAYER2 = 1153;
+inline constexpr int IDC_INDICATOR_ROUND2_PLAYER2 = 1154;
+inline constexpr int IDC_INDICATOR_ROUND3_PLAYER2 = 1155;
+inline constexpr int IDC_INDICATOR_ROUND4_PLAYER2 = 1156;
+inline constexpr int IDC_PALETTE_SPADE = 1157;
+inline constexpr int IDC_PALETTE_DIAMOND = 1158;
 inline constexpr int IDC_PLAYER1_LABEL = 1177;
 inline constexpr int IDC_PLAYER2_LABEL = 1178;
 inline constexpr int IDC_STATUSBAR = 570;
+
+// A guess row's controls, row 1-8 from the bottom and column (or chip position) 0-2 from the
+// left. The ids count from the top row down.
+constexpr int RowControlOffset(int row, int column) {
+    return 3 * (8 - row) + column;
+}
+constexpr int ColorSlotId(int row, int column) {
+    return IDC_COLOR_SLOT_TOP + RowControlOffset(row, column);
+}
+constexpr int ColorChipId(int row, int position) {
+    return IDC_COLOR_CHIP_TOP + RowControlOffset(row, position);
+}
+constexpr int ShapeChipId(int row, int position) {
+    return IDC_SHAPE_CHIP_TOP + RowControlOffset(row, position);
+}
+constexpr int ShapeSlotId(int row, int column) {
+    return IDC_SHAPE_SLOT_TOP + RowControlOffset(row, column);
+}
+constexpr int ChartCellId(int combination) {
+    return IDC_CHART_FIRST + combination;
+}
+
+// The palette tiles by item number.
+inline constexpr std::array<int, kItems> kPaletteIds{
+    IDC_PALETTE_RED,    IDC_PALETTE_GREEN,   IDC_PALETTE_BLUE,  IDC_PALETTE_YELLOW,
+    IDC_PALETTE_PURPLE, IDC_PALETTE_OCTAGON, IDC_PALETTE_HEART, IDC_PALETTE_CLUB,
+    IDC_PALETTE_SPADE,  IDC_PALETTE_DIAMOND};
+// The turn indicators by turn number: player 1 and player 2 of round 1, then of round 2, ...
+inline constexpr std::array<int, 8> kTurnIndicatorIds{
+    IDC_INDICATOR_ROUND1_PLAYER1, IDC_INDICATOR_ROUND1_PLAYER2, IDC_INDICATOR_ROUND2_PLAYER1,
+    IDC_INDICATOR_ROUND2_PLAYER2, IDC_INDICATOR_ROUND3_PLAYER1, IDC_INDICATOR_ROUND3_PLAYER2,
+    IDC_INDICATOR_ROUND4_PLAYER1, IDC_INDICATOR_ROUND4_PLAYER2};
+// The score boxes by turn number, then the two players' totals.
+inline constexpr std::array<int, 10> kScoreBoxIds{
+    IDC_SCORE_ROUND1_PLAYER1, IDC_SCORE_ROUND1_PLAYER2, IDC_SCORE_ROUND2_PLAYER1,
+    IDC_SCORE_ROUND2_PLAYER2, IDC_SCORE_ROUND3_PLAYER1, IDC_SCORE_ROUND3_PLAYER2,
+    IDC_SCORE_ROUND4_PLAYER1, IDC_SCORE_ROUND4_PLAYER2, IDC_TOTAL_PLAYER1,
+    IDC_TOTAL_PLAYER2};
 
 // Controls of the smaller dialogs.
 inline constexpr int IDC_INSTRUCTIONS_LIST = 1162;

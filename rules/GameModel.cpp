@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int kValues = 5;          // colours, and shapes
 constexpr int kFinishedOffset = 10; // a finished side's counter is 10 + its guesses
 constexpr int kUnsolvedRow = 10;    // counts as ten guesses once the offset is added
 constexpr double kDrawToPosition = 0.000762939453125; // 25 / 32768
@@ -64,7 +63,8 @@ Chips ScoreGuess(const std::array<std::int32_t, CGameModel::kCodeLength>& hidden
 std::vector<std::int32_t>
 AbsentValues(const std::array<std::int32_t, CGameModel::kCodeLength>& hidden) {
     std::vector<std::int32_t> absent;
-    for (int value = 0; value < kValues; ++value) {
+    static_assert(kColors == kShapes, "one count serves both sides of the code");
+    for (int value = 0; value < kColors; ++value) {
         if (std::find(hidden.begin(), hidden.end(), value) == hidden.end()) {
             absent.push_back(value);
         }
@@ -118,8 +118,8 @@ void CGameModel::StartTurn() {
     colorDone = shapeDone = 0;
     for (int i = 0; i < kCodeLength; ++i) {
         const int combination = deck[patternIndex + i];
-        hiddenShapes[i] = combination / kValues;
-        hiddenColors[i] = combination % kValues;
+        hiddenShapes[i] = ShapeOf(combination);
+        hiddenColors[i] = ColorOf(combination);
     }
 }
 
@@ -129,7 +129,7 @@ GuessResult CGameModel::EvaluateColorGuess(std::array<int, kCodeLength> items) {
 
 GuessResult CGameModel::EvaluateShapeGuess(std::array<int, kCodeLength> items) {
     for (int& item : items) {
-        item -= kShapeItemBase;
+        item = ShapeOfItem(item);
     }
     return EvaluateGuess({shapeRow, shapeDone, hiddenShapes, guessShapes, colorDone}, items);
 }

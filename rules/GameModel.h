@@ -1,12 +1,11 @@
 // The state and the rules of one game of Quillion, apart from any window.
 #pragma once
 
+#include "rules/Vocabulary.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
-
-// Colour index 0-4: red, green, blue, yellow, purple. Shape index 0-4: octagon, heart, club,
-// spade, diamond. Combination index = 5 x shape index + colour index.
 
 enum class ChipKind { Black, White, NoChip };
 
@@ -29,10 +28,9 @@ struct GuessResult {
 class CGameModel {
 public:
     static constexpr int kCodeLength = 3;
-    static constexpr int kRows = 8;
+    static constexpr int kRows = kBoardRows;
     static constexpr int kTurns = 8;
-    static constexpr int kDeckSize = 25;
-    static constexpr int kShapeItemBase = 5; // item number of the first shape
+    static constexpr int kDeckSize = kCombinations;
     static constexpr int kFreePosition = 99; // a deck entry not yet filled by the shuffle
 
     // Deals a game from the clock, so that a model is never left without a code to break.
@@ -74,7 +72,7 @@ public:
 
     // Board row numbers whose slots accept icons; past the board once a side is finished.
     int ActiveColorRow() const { return colorRow; }
-    int ActiveShapeRow() const { return shapeRow + kRows; }
+    int ActiveShapeRow() const { return BoardRowNumber(GuessSide::Shape, shapeRow); }
 
     // How many draws the last shuffle needed; a wrong generator shows here first.
     int LastShuffleDraws() const { return m_nShuffleDraws; }

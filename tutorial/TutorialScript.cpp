@@ -50,7 +50,8 @@ constexpr ChipKind O = ChipKind::NoChip;
 
 // Round 1 is over: its two codes are off the chart and both players scored 8.
 constexpr std::array kSetUp{
-    Mark({2, 7, 13, 15, 6, 20}),
+    Mark({Combination(kBlue, kOctagon), Combination(kBlue, kHeart), Combination(kYellow, kClub),
+          Combination(kRed, kSpade), Combination(kGreen, kHeart), Combination(kRed, kDiamond)}),
     TurnScore(0, 8),
     TurnScore(1, 8),
     Arrow(3),
@@ -92,7 +93,9 @@ constexpr std::array kBeforePrompt8{
 // The shapes are heart, club, octagon: every spade and diamond still on the chart goes.
 constexpr std::array kBeforePrompt9{
     Chips(Shape, 2, {B, B, B}),
-    Mark({16, 17, 18, 19, 21, 22, 23, 24}),
+    Mark({Combination(kGreen, kSpade), Combination(kBlue, kSpade), Combination(kYellow, kSpade),
+          Combination(kPurple, kSpade), Combination(kGreen, kDiamond), Combination(kBlue, kDiamond),
+          Combination(kYellow, kDiamond), Combination(kPurple, kDiamond)}),
 };
 constexpr std::array kBeforePrompt10{Slots(Color, 3, {IDI_SLOT_PURPLE, 0, 0})};
 constexpr std::array kBeforePrompt11{Slots(Color, 3, {0, IDI_SLOT_GREEN, 0})};
@@ -112,7 +115,8 @@ constexpr std::array kBeforePrompt14{
     Chips(Color, 4, {B, B, B}),
     TurnScore(2, 6),
     Arrow(4),
-    Mark({4, 9, 11}),
+    Mark(
+        {Combination(kPurple, kOctagon), Combination(kPurple, kHeart), Combination(kGreen, kClub)}),
     Enable(IDC_NEXT_PLAYER, true),
 };
 constexpr std::array kBeforePrompt15{Enable(IDC_NEXT_PLAYER, false)};

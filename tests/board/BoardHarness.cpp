@@ -1,6 +1,8 @@
 // Hands and eyes for the board tests.
 #include "tests/board/BoardHarness.h"
 
+#include "resources/ResourceIds.h"
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
@@ -149,8 +151,8 @@ QStringList ScoreTexts(const CBoardDlg& board) {
 
 std::vector<int> UsedCombinations(const CBoardDlg& board) {
     std::vector<int> used;
-    for (int c = 0; c < 25; ++c) {
-        if (board.m_chartCells[c].GetIcon() == 207) {
+    for (int c = 0; c < kCombinations; ++c) {
+        if (board.m_chartCells[c].GetIcon() == IDI_USED) {
             used.push_back(c);
         }
     }
@@ -159,9 +161,9 @@ std::vector<int> UsedCombinations(const CBoardDlg& board) {
 
 std::vector<int> ChartWithUsed(const std::vector<int>& used) {
     std::vector<int> icons;
-    for (int c = 0; c < 25; ++c) {
+    for (int c = 0; c < kCombinations; ++c) {
         const bool isUsed = std::find(used.begin(), used.end(), c) != used.end();
-        icons.push_back(isUsed ? 207 : c < 20 ? 151 + c : 152 + c);
+        icons.push_back(isUsed ? IDI_USED : ComboIconId(c));
     }
     return icons;
 }
@@ -170,7 +172,7 @@ Row CodeColors(const CBoardDlg& board) {
     const CGameModel& game = board.Game();
     Row items{};
     for (int i = 0; i < 3; ++i) {
-        items[i] = game.deck[game.patternIndex + i] % 5;
+        items[i] = ColorItem(ColorOf(game.deck[game.patternIndex + i]));
     }
     return items;
 }
@@ -179,7 +181,7 @@ Row CodeShapes(const CBoardDlg& board) {
     const CGameModel& game = board.Game();
     Row items{};
     for (int i = 0; i < 3; ++i) {
-        items[i] = game.deck[game.patternIndex + i] / 5 + 5;
+        items[i] = ShapeItem(ShapeOf(game.deck[game.patternIndex + i]));
     }
     return items;
 }

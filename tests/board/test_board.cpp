@@ -17,18 +17,16 @@
 
 namespace {
 
-constexpr int kArrow = 179;
-constexpr int kDot = 178;
 constexpr const char* kConstruct = "Drag icons from the Color or Shape boxes to construct a guess.";
 
 // Seed 1 deals red octagon, purple spade, blue club first.
 constexpr std::uint32_t kSeed = 1;
-constexpr Row kFirstColors{0, 4, 2};
-constexpr Row kFirstShapes{5, 8, 7};
+constexpr Row kFirstColors{ColorItem(kRed), ColorItem(kPurple), ColorItem(kBlue)};
+constexpr Row kFirstShapes{ShapeItem(kOctagon), ShapeItem(kSpade), ShapeItem(kClub)};
 
 std::vector<int> IndicatorsWithArrowOn(int turn) {
-    std::vector<int> icons(8, kDot);
-    icons[turn] = kArrow;
+    std::vector<int> icons(8, IDI_DOT);
+    icons[turn] = IDI_ARROW;
     return icons;
 }
 
@@ -36,11 +34,12 @@ std::vector<int> IndicatorsWithArrowOn(int turn) {
 void VerifyFreshRows(CBoardDlg& board) {
     for (GuessSide side : {GuessSide::Color, GuessSide::Shape}) {
         for (int row = 1; row <= 8; ++row) {
-            const int slot = row == 1 ? 191 : 129;
+            const int slot = row == 1 ? IDI_EMBLEM : IDI_SLOT_EMPTY;
             QCOMPARE(SlotIcons(board, side, row), (Row{slot, slot, slot}));
-            QCOMPARE(ChipIcons(board, side, row), (Row{142, 142, 142}));
+            QCOMPARE(ChipIcons(board, side, row),
+                     (Row{IDI_CHIP_NONE, IDI_CHIP_NONE, IDI_CHIP_NONE}));
             for (int column = 0; column < 3; ++column) {
-                QCOMPARE(Slot(board, side, row, column).m_nItem, 999);
+                QCOMPARE(Slot(board, side, row, column).m_nItem, kNoItem);
             }
         }
     }
@@ -128,7 +127,7 @@ void BoardTest::startUpShowsTheFirstGameWithNothingToPress() {
     CBoardDlg board;
     QVERIFY(board.Create());
     QCOMPARE(StatusText(board), QString::fromLatin1(kConstruct));
-    QCOMPARE(board.m_turnIndicators[0].GetDlgCtrlID(), 1149);
+    QCOMPARE(board.m_turnIndicators[0].GetDlgCtrlID(), IDC_INDICATOR_ROUND1_PLAYER1);
     QCOMPARE(IndicatorIcons(board), IndicatorsWithArrowOn(0));
     QVERIFY(!board.m_colorGuessButton.IsWindowEnabled());
     QVERIFY(!board.m_shapeGuessButton.IsWindowEnabled());
@@ -176,9 +175,12 @@ void BoardTest::everyControlHasANameAScreenReaderCanSpeak() {
              QStringLiteral("Color Guess"));
     QCOMPARE(board.m_shapeGuessButton.GetSafeHwnd()->accessibleName(),
              QStringLiteral("Shape Guess"));
-    QCOMPARE(board.GetDlgItem(1133)->accessibleName(), QStringLiteral("Player 1, round 2 score"));
-    QCOMPARE(board.GetDlgItem(1145)->accessibleName(), QStringLiteral("Player 2, round 4 score"));
-    QCOMPARE(board.GetDlgItem(1148)->accessibleName(), QStringLiteral("Player 2 total score"));
+    QCOMPARE(board.GetDlgItem(IDC_SCORE_ROUND2_PLAYER1)->accessibleName(),
+             QStringLiteral("Player 1, round 2 score"));
+    QCOMPARE(board.GetDlgItem(IDC_SCORE_ROUND4_PLAYER2)->accessibleName(),
+             QStringLiteral("Player 2, round 4 score"));
+    QCOMPARE(board.GetDlgItem(IDC_TOTAL_PLAYER2)->accessibleName(),
+             QStringLiteral("Player 2 total score"));
 }
 
 // A picture alone does not tell a listener which slot or chip it is, nor which combination a
@@ -186,22 +188,22 @@ void BoardTest::everyControlHasANameAScreenReaderCanSpeak() {
 void BoardTest::iconControlsSayWhereTheyStand() {
     CBoardDlg board;
     QVERIFY(board.Create());
-    QCOMPARE(board.GetDlgItem(1017)->accessibleDescription(),
+    QCOMPARE(board.GetDlgItem(ColorSlotId(3, 1))->accessibleDescription(),
              QStringLiteral("color row 3, slot 2"));
-    QCOMPARE(board.GetDlgItem(1125)->accessibleDescription(),
+    QCOMPARE(board.GetDlgItem(ShapeSlotId(1, 2))->accessibleDescription(),
              QStringLiteral("shape row 1, slot 3"));
-    QCOMPARE(board.GetDlgItem(1029)->accessibleDescription(),
+    QCOMPARE(board.GetDlgItem(ColorChipId(8, 0))->accessibleDescription(),
              QStringLiteral("color row 8, chip 1"));
-    QCOMPARE(board.GetDlgItem(1101)->accessibleDescription(),
+    QCOMPARE(board.GetDlgItem(ShapeChipId(1, 2))->accessibleDescription(),
              QStringLiteral("shape row 1, chip 3"));
-    QCOMPARE(board.GetDlgItem(1053 + 9)->accessibleDescription(),
+    QCOMPARE(board.GetDlgItem(ChartCellId(Combination(kPurple, kHeart)))->accessibleDescription(),
              QStringLiteral("chart, purple heart"));
-    QCOMPARE(board.GetDlgItem(1154)->accessibleDescription(),
+    QCOMPARE(board.GetDlgItem(IDC_INDICATOR_ROUND2_PLAYER2)->accessibleDescription(),
              QStringLiteral("Player 2, round 2 turn indicator"));
 
-    QWidget* slot = board.GetDlgItem(1022);
+    QWidget* slot = board.GetDlgItem(ColorSlotId(1, 0));
     const QString emptyName = slot->accessibleName();
-    DropItem(board.m_colorSlots[0], 4);
+    DropItem(board.m_colorSlots[0], ColorItem(kPurple));
     QVERIFY(slot->accessibleName() != emptyName);
     QCOMPARE(slot->accessibleDescription(), QStringLiteral("color row 1, slot 1"));
 }
@@ -211,7 +213,7 @@ void BoardTest::newGameResetsEveryPartOfTheBoard() {
     QVERIFY(board.Create());
     board.DealSeededGame(kSeed);
     Guess(board, GuessSide::Color, kFirstColors);
-    Guess(board, GuessSide::Shape, {5, 6, 6});
+    Guess(board, GuessSide::Shape, {ShapeItem(kOctagon), ShapeItem(kHeart), ShapeItem(kHeart)});
 
     QVERIFY(board.SendCommand(ID_BOARD_NEW_GAME));
     VerifyFreshRows(board);
@@ -231,16 +233,19 @@ void BoardTest::guessThatLeavesTheSideOpenMovesUpARow() {
     QVERIFY(board.Create());
     board.DealSeededGame(kSeed);
     // Red, blue, yellow against red, purple, blue: one black, one white.
-    Guess(board, GuessSide::Color, {0, 2, 3});
+    Guess(board, GuessSide::Color, {ColorItem(kRed), ColorItem(kBlue), ColorItem(kYellow)});
 
-    QCOMPARE(ChipIcons(board, GuessSide::Color, 1), (Row{143, 144, 145}));
-    QCOMPARE(SlotIcons(board, GuessSide::Color, 1), (Row{130, 131, 133}));
-    QCOMPARE(Slot(board, GuessSide::Color, 1, 1).m_nItem, 2);
-    QCOMPARE(SlotIcons(board, GuessSide::Color, 2), (Row{191, 191, 191}));
-    QCOMPARE(SlotIcons(board, GuessSide::Color, 3), (Row{129, 129, 129}));
+    QCOMPARE(ChipIcons(board, GuessSide::Color, 1),
+             (Row{IDI_CHIP_BLACK, IDI_CHIP_WHITE, IDI_CHIP_MISS}));
+    QCOMPARE(SlotIcons(board, GuessSide::Color, 1),
+             (Row{IDI_SLOT_RED, IDI_SLOT_BLUE, IDI_SLOT_YELLOW}));
+    QCOMPARE(Slot(board, GuessSide::Color, 1, 1).m_nItem, ColorItem(kBlue));
+    QCOMPARE(SlotIcons(board, GuessSide::Color, 2), (Row{IDI_EMBLEM, IDI_EMBLEM, IDI_EMBLEM}));
+    QCOMPARE(SlotIcons(board, GuessSide::Color, 3),
+             (Row{IDI_SLOT_EMPTY, IDI_SLOT_EMPTY, IDI_SLOT_EMPTY}));
     QVERIFY(!board.m_colorGuessButton.IsWindowEnabled());
     QCOMPARE(StatusText(board), QString::fromLatin1(kConstruct));
-    QCOMPARE(SlotIcons(board, GuessSide::Shape, 1), (Row{191, 191, 191}));
+    QCOMPARE(SlotIcons(board, GuessSide::Shape, 1), (Row{IDI_EMBLEM, IDI_EMBLEM, IDI_EMBLEM}));
     QCOMPARE(ChartIcons(board), ChartWithUsed({}));
 }
 
@@ -284,7 +289,7 @@ void BoardTest::sideFinishedFirstRulesOutItsMissingValues() {
     QCOMPARE(StatusText(board), status);
     QVERIFY(!(colorSide ? board.m_colorGuessButton : board.m_shapeGuessButton).IsWindowEnabled());
     // The other board is left as it was, still waiting in its first row.
-    QCOMPARE(SlotIcons(board, other, 1), (Row{191, 191, 191}));
+    QCOMPARE(SlotIcons(board, other, 1), (Row{IDI_EMBLEM, IDI_EMBLEM, IDI_EMBLEM}));
     QVERIFY(!board.m_nextPlayerButton.IsWindowEnabled());
     QCOMPARE(ScoreTexts(board), QStringList(10, QStringLiteral("0")));
 }
@@ -299,7 +304,8 @@ void BoardTest::finishedCodeRedrawsTheChartAndScores() {
 
     // Only the three combinations of the code are used; the marks of the colour side are gone.
     QCOMPARE(UsedCombinations(board), (std::vector<int>{0, 12, 19}));
-    QCOMPARE(ChipIcons(board, GuessSide::Shape, 2), (Row{143, 143, 143}));
+    QCOMPARE(ChipIcons(board, GuessSide::Shape, 2),
+             (Row{IDI_CHIP_BLACK, IDI_CHIP_BLACK, IDI_CHIP_BLACK}));
     QStringList scores(10, QStringLiteral("0"));
     scores[0] = scores[8] = QStringLiteral("3");
     QCOMPARE(ScoreTexts(board), scores);
@@ -364,7 +370,10 @@ void BoardTest::seededGamePlaysToTheEndThroughTheBoard() {
     CBoardDlg board;
     QVERIFY(board.Create());
     board.DealSeededGame(kSeed);
-    const std::array<int, 8> arrowOrder{1149, 1153, 1150, 1154, 1151, 1155, 1152, 1156};
+    const std::array<int, 8> arrowOrder{IDC_INDICATOR_ROUND1_PLAYER1, IDC_INDICATOR_ROUND1_PLAYER2,
+                                        IDC_INDICATOR_ROUND2_PLAYER1, IDC_INDICATOR_ROUND2_PLAYER2,
+                                        IDC_INDICATOR_ROUND3_PLAYER1, IDC_INDICATOR_ROUND3_PLAYER2,
+                                        IDC_INDICATOR_ROUND4_PLAYER1, IDC_INDICATOR_ROUND4_PLAYER2};
 
     QStringList expectedScores(10, QStringLiteral("0"));
     std::array<int, 2> totals{};
@@ -420,9 +429,7 @@ void BoardTest::seededGamePlaysToTheEndThroughTheBoard() {
     QCOMPARE(TakeAnsweredModalTexts(), QStringList(3, QStringLiteral("New High Score")));
     QCOMPARE(promptedNames, (QStringList{"Player 1", "Player 2", "Combined"}));
     // Every prompt shows the combination the game left over, the red spade.
-    const QString spare = QString::fromUtf8(FindIcon(166)->accessibleName);
-    QVERIFY(!spare.isEmpty());
-    QCOMPARE(promptedIcons, QStringList(3, spare));
+    QCOMPARE(promptedIcons, QStringList(3, QStringLiteral("red spade")));
     QVERIFY(!board.m_nextPlayerButton.IsWindowEnabled());
     QCOMPARE(IndicatorIcons(board), IndicatorsWithArrowOn(7));
     QCOMPARE(UsedCombinations(board).size(), std::size_t{24});
@@ -437,33 +444,36 @@ void BoardTest::seededGamePlaysToTheEndThroughTheBoard() {
     QCOMPARE(records.scores[0][2], totals[0] + totals[1]);
     QCOMPARE(records.names[0][0], std::string("Player 1"));
     QCOMPARE(records.names[0][2], std::string("Combined"));
-    QCOMPARE(records.scores[1][0], 999);
+    QCOMPARE(records.scores[1][0], kNone);
 }
 
+// Named by the picture the icon draws, so that a formula off by one shows a wrong combination.
 void BoardTest::comboIconSkipsTheMissingIcon_data() {
     QTest::addColumn<int>("value");
     QTest::addColumn<bool>("isCombination");
-    QTest::addColumn<int>("icon");
-    QTest::newRow("red octagon") << 0 << true << 151;
-    QTest::newRow("green club") << 11 << true << 162;
-    QTest::newRow("purple spade") << 19 << true << 170;
-    QTest::newRow("red diamond") << 20 << true << 172;
-    QTest::newRow("purple diamond") << 24 << true << 176;
-    QTest::newRow("past the chart") << 25 << true << 162;
-    QTest::newRow("before the chart") << -1 << true << 162;
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("red octagon") << 0 << true << "combo-red-octagon";
+    QTest::newRow("green club") << 11 << true << "combo-green-club";
+    QTest::newRow("purple spade") << 19 << true << "combo-purple-spade";
+    QTest::newRow("red diamond") << 20 << true << "combo-red-diamond";
+    QTest::newRow("purple diamond") << 24 << true << "combo-purple-diamond";
+    QTest::newRow("past the chart") << 25 << true << "combo-green-club";
+    QTest::newRow("before the chart") << -1 << true << "combo-green-club";
     // Seed 1 leaves the red spade over.
-    QTest::newRow("spare combination of the deal") << 24 << false << 166;
-    QTest::newRow("first dealt combination") << 1 << false << 170;
+    QTest::newRow("spare combination of the deal") << 24 << false << "combo-red-spade";
+    QTest::newRow("first dealt combination") << 1 << false << "combo-purple-spade";
 }
 
 void BoardTest::comboIconSkipsTheMissingIcon() {
     QFETCH(int, value);
     QFETCH(bool, isCombination);
-    QFETCH(int, icon);
+    QFETCH(QString, picture);
     CBoardDlg board;
     QVERIFY(board.Create());
     board.DealSeededGame(kSeed);
-    QCOMPARE(board.ComboIcon(value, isCombination), icon);
+    const IconResource* icon = FindIcon(board.ComboIcon(value, isCombination));
+    QVERIFY(icon != nullptr);
+    QCOMPARE(QString::fromLatin1(icon->file), QStringLiteral(":/icons/%1.svg").arg(picture));
 }
 
 void BoardTest::renamingAppliesAndStoresTheName_data() {

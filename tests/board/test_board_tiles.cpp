@@ -3,6 +3,7 @@
 #include "tests/board/BoardHarness.h"
 
 #include "board/TileDropTarget.h"
+#include "resources/ResourceIds.h"
 
 #include <QMimeData>
 #include <QTest>
@@ -36,9 +37,9 @@ enum class Target {
 CIconTile& Prepare(CBoardDlg& board, Target target) {
     switch (target) {
     case Target::ColorPalette:
-        return board.m_paletteTiles[0];
+        return board.m_paletteTiles[ColorItem(kRed)];
     case Target::ShapePalette:
-        return board.m_paletteTiles[8];
+        return board.m_paletteTiles[ShapeItem(kSpade)];
     case Target::ActiveColor:
     case Target::EmptyActiveColor:
         return Slot(board, GuessSide::Color, 1, 1);
@@ -134,12 +135,15 @@ void TilesTest::onlyTheActiveRowOfTheMatchingBoardTakesADrop_data() {
     QTest::addColumn<int>("slotIcon"); // 0: refused
     using Text = std::optional<QByteArray>;
 
-    QTest::newRow("red onto the colour row") << Text("0") << Target::ActiveColor << 130;
-    QTest::newRow("purple onto the colour row") << Text("4") << Target::ActiveColor << 134;
-    QTest::newRow("octagon onto the shape row") << Text("5") << Target::ActiveShape << 149;
-    QTest::newRow("diamond onto the shape row") << Text("9") << Target::ActiveShape << 146;
+    QTest::newRow("red onto the colour row") << Text("0") << Target::ActiveColor << IDI_SLOT_RED;
+    QTest::newRow("purple onto the colour row")
+        << Text("4") << Target::ActiveColor << IDI_SLOT_PURPLE;
+    QTest::newRow("octagon onto the shape row")
+        << Text("5") << Target::ActiveShape << IDI_SLOT_OCTAGON;
+    QTest::newRow("diamond onto the shape row")
+        << Text("9") << Target::ActiveShape << IDI_SLOT_DIAMOND;
     QTest::newRow("spade from another program, with blanks")
-        << Text(" 8 ") << Target::ActiveShape << 148;
+        << Text(" 8 ") << Target::ActiveShape << IDI_SLOT_SPADE;
     QTest::newRow("shape onto the colour row") << Text("8") << Target::ActiveColor << 0;
     QTest::newRow("colour onto the shape row") << Text("0") << Target::ActiveShape << 0;
     QTest::newRow("colour onto the colour palette") << Text("1") << Target::ColorPalette << 0;
@@ -194,7 +198,7 @@ void TilesTest::dropOntoAFilledSlotReplacesItsItem() {
     DropItem(slot, 3);
     DropItem(slot, 1);
     QCOMPARE(slot.m_nItem, 1);
-    QCOMPARE(slot.GetIcon(), 132);
+    QCOMPARE(slot.GetIcon(), IDI_SLOT_GREEN);
 }
 
 void TilesTest::leavingATileAsksForTheRestOfTheGuess() {
@@ -203,8 +207,8 @@ void TilesTest::leavingATileAsksForTheRestOfTheGuess() {
     DragOver(slot, *data);
     LeaveTile(slot);
     QCOMPARE(StatusText(*m_board), QString::fromLatin1(kCompleteGuess));
-    QCOMPARE(slot.m_nItem, 999);
-    QCOMPARE(slot.GetIcon(), 191);
+    QCOMPARE(slot.m_nItem, kNoItem);
+    QCOMPARE(slot.GetIcon(), IDI_EMBLEM);
 }
 
 void TilesTest::dragFromATileCarriesItsItemAsDigits() {
@@ -271,8 +275,8 @@ void TilesTest::rightClickEmptiesOnlyAFilledSlotOfTheActiveRow() {
     RightClick(tile);
     if (empties) {
         QVERIFY(buttonBefore);
-        QCOMPARE(tile.m_nItem, 999);
-        QCOMPARE(tile.GetIcon(), 191);
+        QCOMPARE(tile.m_nItem, kNoItem);
+        QCOMPARE(tile.GetIcon(), IDI_EMBLEM);
         QVERIFY(!button.IsWindowEnabled());
         QCOMPARE(StatusText(*m_board), QString::fromLatin1(kCompleteGuess));
     } else {

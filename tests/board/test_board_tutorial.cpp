@@ -3,6 +3,7 @@
 #include "tests/board/BoardHarness.h"
 #include "tests/support/ModalAnswer.h"
 
+#include "resources/ResourceIds.h"
 #include "tutorial/TutorialDlg.h"
 
 #include <QApplication>
@@ -48,7 +49,7 @@ Scene Capture(CBoardDlg& board) {
     scene.status = StatusText(board);
     for (const auto* tiles : {&board.m_colorSlots, &board.m_shapeSlots}) {
         for (const CIconTile& slot : *tiles) {
-            scene.slotsHoldItems = scene.slotsHoldItems || slot.m_nItem != 999;
+            scene.slotsHoldItems = scene.slotsHoldItems || slot.m_nItem != kNoItem;
         }
     }
     return scene;
@@ -72,17 +73,18 @@ void VerifyScene(const Scene& actual, const Scene& expected) {
 }
 
 std::vector<int> ArrowOn(int turn) {
-    std::vector<int> icons(8, 178);
-    icons[turn] = 179;
+    std::vector<int> icons(8, IDI_DOT);
+    icons[turn] = IDI_ARROW;
     return icons;
 }
 
 Scene FreshGame() {
     Scene scene;
     for (int row = 0; row < 8; ++row) {
-        const int slot = row == 0 ? 191 : 129;
+        const int slot = row == 0 ? IDI_EMBLEM : IDI_SLOT_EMPTY;
         scene.colorSlots[row] = scene.shapeSlots[row] = {slot, slot, slot};
-        scene.colorChips[row] = scene.shapeChips[row] = {142, 142, 142};
+        scene.colorChips[row] =
+            scene.shapeChips[row] = {IDI_CHIP_NONE, IDI_CHIP_NONE, IDI_CHIP_NONE};
     }
     scene.chart = ChartWithUsed({});
     scene.indicators = ArrowOn(0);
@@ -99,51 +101,54 @@ Scene TutorialScene(int prompt) {
     scene.scores[0] = scene.scores[1] = scene.scores[8] = scene.scores[9] = QStringLiteral("8");
     scene.indicators = ArrowOn(2);
     scene.status = QString::fromLatin1(kTutorialStatus);
-    const Row emblems{191, 191, 191};
+    const Row emblems{IDI_EMBLEM, IDI_EMBLEM, IDI_EMBLEM};
+    constexpr int black = IDI_CHIP_BLACK;
+    constexpr int white = IDI_CHIP_WHITE;
+    constexpr int miss = IDI_CHIP_MISS;
     if (prompt >= 2) {
-        scene.colorSlots[0] = {133, 134, 130};
+        scene.colorSlots[0] = {IDI_SLOT_YELLOW, IDI_SLOT_PURPLE, IDI_SLOT_RED};
     }
     if (prompt >= 3) {
-        scene.colorChips[0] = {144, 145, 145};
+        scene.colorChips[0] = {white, miss, miss};
         scene.colorSlots[1] = emblems;
     }
     if (prompt >= 4) {
-        scene.shapeSlots[0] = {150, 149, 146};
+        scene.shapeSlots[0] = {IDI_SLOT_HEART, IDI_SLOT_OCTAGON, IDI_SLOT_DIAMOND};
     }
     if (prompt >= 5) {
-        scene.shapeChips[0] = {143, 144, 145};
+        scene.shapeChips[0] = {black, white, miss};
         scene.shapeSlots[1] = emblems;
     }
     if (prompt >= 6) {
-        scene.colorSlots[1] = {130, 132, 131};
+        scene.colorSlots[1] = {IDI_SLOT_RED, IDI_SLOT_GREEN, IDI_SLOT_BLUE};
     }
     if (prompt >= 7) {
-        scene.colorChips[1] = {143, 145, 145};
+        scene.colorChips[1] = {black, miss, miss};
         scene.colorSlots[2] = emblems;
     }
     if (prompt >= 8) {
-        scene.shapeSlots[1] = {150, 147, 149};
+        scene.shapeSlots[1] = {IDI_SLOT_HEART, IDI_SLOT_CLUB, IDI_SLOT_OCTAGON};
     }
     if (prompt >= 9) {
-        scene.shapeChips[1] = {143, 143, 143};
+        scene.shapeChips[1] = {black, black, black};
         used.insert(used.end(), {16, 17, 18, 19, 21, 22, 23, 24});
     }
     if (prompt >= 10) {
-        scene.colorSlots[2][0] = 134;
+        scene.colorSlots[2][0] = IDI_SLOT_PURPLE;
     }
     if (prompt >= 11) {
-        scene.colorSlots[2][1] = 132;
+        scene.colorSlots[2][1] = IDI_SLOT_GREEN;
     }
     if (prompt >= 12) {
-        scene.colorSlots[2][2] = 132;
+        scene.colorSlots[2][2] = IDI_SLOT_GREEN;
     }
     if (prompt >= 13) {
-        scene.colorChips[2] = {143, 143, 145};
+        scene.colorChips[2] = {black, black, miss};
         scene.colorSlots[3] = emblems;
     }
     if (prompt >= 14) {
-        scene.colorSlots[3] = {134, 132, 134};
-        scene.colorChips[3] = {143, 143, 143};
+        scene.colorSlots[3] = {IDI_SLOT_PURPLE, IDI_SLOT_GREEN, IDI_SLOT_PURPLE};
+        scene.colorChips[3] = {black, black, black};
         scene.scores[2] = QStringLiteral("6");
         scene.scores[8] = QStringLiteral("14");
         scene.indicators = ArrowOn(3);

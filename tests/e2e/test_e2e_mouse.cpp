@@ -16,9 +16,9 @@
 
 namespace {
 
-constexpr int kRedPalette = 1132;
-constexpr int kSpadePalette = 1157;
-constexpr int kColorRow1Left = 1022;
+constexpr int kRedPalette = IDC_PALETTE_RED;
+constexpr int kSpadePalette = IDC_PALETTE_SPADE;
+constexpr int kColorRow1Left = ColorSlotId(1, 0);
 
 QString Xdotool(const QStringList& arguments) {
     QProcess xdotool;

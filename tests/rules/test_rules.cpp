@@ -20,7 +20,7 @@ enum Item { Red, Green, Blue, Yellow, Purple, Octagon, Heart, Club, Spade, Diamo
 constexpr int kUnsolved = 10; // a side left unsolved after eight guesses counts ten
 
 constexpr int Combo(int colour, int shape) {
-    return 5 * (shape - Octagon) + colour;
+    return Combination(colour, ShapeOfItem(shape));
 }
 
 using Code = std::array<int, CGameModel::kCodeLength>;

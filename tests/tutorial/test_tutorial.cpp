@@ -73,8 +73,8 @@ struct ScriptReplay {
         QCOMPARE(result.row, action.row);
         QCOMPARE(result.chips, action.chips);
         for (int index : result.excluded) {
-            for (int other = 0; other < 5; ++other) {
-                ruledOut.insert(colors ? 5 * other + index : 5 * index + other);
+            for (int other = 0; other < kColors; ++other) {
+                ruledOut.insert(colors ? Combination(index, other) : Combination(other, index));
             }
         }
         if (result.turnComplete) {
