@@ -148,12 +148,18 @@ long RegistryTransaction::Commit() {
 long RegistryTransaction::Begin(Mode mode) {
     const bool write = mode == Mode::Write;
     if (!m_pOuter) {
-        const long opened = RegistryStore::Open(write, m_pOwnStore);
-        m_pStore = m_pOwnStore.get();
         m_bWritable = write;
-        if (opened != ERROR_SUCCESS || !m_pStore)
-            return opened;
-        const long begun = m_pStore->Begin(write);
+        long begun = ERROR_REGISTRY_IO_FAILED;
+        // A file that proves bad as the transaction begins is checked at once, and moved
+        // aside if it is no store, rather than failing this call.
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const long opened = RegistryStore::Open(write, m_pStore);
+            if (opened != ERROR_SUCCESS || !m_pStore)
+                return opened;
+            begun = m_pStore->Begin(write);
+            if (begun == ERROR_SUCCESS || !m_pStore->Suspect())
+                break;
+        }
         m_level = begun == ERROR_SUCCESS ? Level::Outermost : Level::None;
         return begun;
     }

@@ -8,7 +8,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 struct RegistryKey;
@@ -84,7 +83,6 @@ private:
     void End(bool commit);
 
     RegistryTransaction* m_pOuter;
-    std::unique_ptr<RegistryStore> m_pOwnStore;
     RegistryStore* m_pStore = nullptr;
     bool m_bWritable = false;
     Level m_level = Level::None;

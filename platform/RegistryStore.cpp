@@ -1,9 +1,12 @@
-// One connection to the registry store file, and the upkeep of that file.
+// The connection to the registry store file, and the upkeep of that file.
 //
-// A connection lives for one transaction only (see RegistryTransaction): a store that another
-// copy of the game moved aside or began afresh, or a changed XDG_DATA_HOME, is then seen at the
-// next call, and no descriptor stays open between calls. Opening costs well under a
-// millisecond and happens a few times per finished game.
+// Each thread keeps one connection for its life (the game has one thread), and the file's
+// integrity is checked once, when the connection is first made to it: checking reads the
+// whole file, so checking at every transaction would make every save as slow as the store is
+// large. Every transaction first looks whether the path still names the file the connection
+// holds, so that a store another copy of the game moved aside or began afresh, a file left in
+// its place, or a changed XDG_DATA_HOME, is seen at the next call; a file that proves bad
+// while it is held is checked again before anything more is written to it.
 #include "platform/RegistryStore.h"
 
 #include "platform/Registry.h"
@@ -20,6 +23,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -100,13 +104,16 @@ int Configure(sqlite3* db) {
     return rc == SQLITE_OK ? sqlite3_exec(db, kSettings, nullptr, nullptr, nullptr) : rc;
 }
 
-Check Inspect(sqlite3* db) {
+// `thorough` adds the integrity check, which reads the whole file.
+Check Inspect(sqlite3* db, bool thorough) {
     Statement id(db, "PRAGMA application_id");
     int rc = id.Step();
     if (rc != SQLITE_ROW)
         return CheckOf(rc);
     if (sqlite3_column_int(id.Get(), 0) != kApplicationId)
         return Check::NotAStore;
+    if (!thorough)
+        return Check::Valid;
     Statement check(db, "PRAGMA quick_check");
     rc = check.Step();
     if (rc != SQLITE_ROW)
@@ -115,11 +122,11 @@ Check Inspect(sqlite3* db) {
     return verdict && std::strcmp(verdict, "ok") == 0 ? Check::Valid : Check::NotAStore;
 }
 
-Check Connect(const std::string& path, sqlite3*& db) {
+Check Connect(const std::string& path, bool thorough, sqlite3*& db) {
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
     if (rc == SQLITE_OK)
         rc = Configure(db);
-    return rc == SQLITE_OK ? Inspect(db) : CheckOf(rc);
+    return rc == SQLITE_OK ? Inspect(db, thorough) : CheckOf(rc);
 }
 
 // Data folders are made private, as is usual for them.
@@ -216,6 +223,19 @@ long Create(const std::string& path, sqlite3*& db) {
     return ERROR_REGISTRY_IO_FAILED;
 }
 
+using FileId = RegistryStore::FileId;
+
+RegistryStore::FileState StateOf(const struct stat& info) {
+    return {static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
+            static_cast<std::int64_t>(info.st_size)};
+}
+
+thread_local std::unique_ptr<RegistryStore> t_connection;
+// Connections inherited through a fork; kept, not closed, so they stay the parent's alone.
+thread_local std::vector<RegistryStore*> t_abandoned;
+// The last file whose integrity was checked; no file has inode 0.
+thread_local FileId t_checked;
+
 } // namespace
 
 std::string RegistryStore::FilePath() {
@@ -232,11 +252,30 @@ std::string RegistryStore::FilePath() {
     return base + "/quillion/registry.sqlite3";
 }
 
-long RegistryStore::Open(bool create, std::unique_ptr<RegistryStore>& store) {
-    store.reset();
+long RegistryStore::Open(bool create, RegistryStore*& store) {
+    store = nullptr;
     const std::string path = FilePath();
-    if (path.empty())
+    if (path.empty()) {
+        t_connection.reset();
         return ERROR_REGISTRY_IO_FAILED;
+    }
+    if (t_connection && t_connection->m_pid != getpid()) {
+        // A connection must not be used, nor closed, on both sides of a fork: the parent's
+        // is left to the parent.
+        t_abandoned.push_back(t_connection.release());
+    }
+    if (t_connection && t_connection->StillServes(path, create)) {
+        store = t_connection.get();
+        return ERROR_SUCCESS;
+    }
+    t_connection.reset();
+    const long opened = OpenFile(path, create, t_connection);
+    store = t_connection.get();
+    return opened;
+}
+
+long RegistryStore::OpenFile(const std::string& path, bool create,
+                             std::unique_ptr<RegistryStore>& store) {
     const std::string folder = path.substr(0, path.rfind('/'));
     if (create && !MakeDirectories(folder))
         return ERROR_REGISTRY_IO_FAILED;
@@ -251,14 +290,20 @@ long RegistryStore::Open(bool create, std::unique_ptr<RegistryStore>& store) {
             if (errno != ENOENT)
                 return ERROR_REGISTRY_IO_FAILED;
             const long created = create ? Create(path, db) : ERROR_SUCCESS;
-            if (db)
-                store.reset(new RegistryStore(db));
-            return created;
+            if (db && stat(path.c_str(), &info) == 0)
+                store.reset(new RegistryStore(db, path, info));
+            else if (db)
+                sqlite3_close(db);
+            // A store this connection began itself needs no check.
+            t_checked = {info.st_dev, info.st_ino};
+            return db || !create ? created : ERROR_REGISTRY_IO_FAILED;
         }
         if (S_ISREG(info.st_mode)) {
-            const Check check = Connect(path, db);
+            const FileId id{info.st_dev, info.st_ino};
+            const Check check = Connect(path, !(id == t_checked), db);
             if (check == Check::Valid) {
-                store.reset(new RegistryStore(db));
+                t_checked = id;
+                store.reset(new RegistryStore(db, path, info));
                 return ERROR_SUCCESS;
             }
             sqlite3_close(db);
@@ -271,21 +316,78 @@ long RegistryStore::Open(bool create, std::unique_ptr<RegistryStore>& store) {
     return ERROR_REGISTRY_IO_FAILED;
 }
 
+RegistryStore::RegistryStore(sqlite3* db, std::string path, const struct stat& file)
+    : m_pDb(db), m_path(std::move(path)), m_file{file.st_dev, file.st_ino}, m_pid(getpid()) {}
+
+// A connection opened read-only (the file or its disk was read-only then) is opened again for
+// a write, so that a store made writable meanwhile takes the write.
+bool RegistryStore::StillServes(const std::string& path, bool write) const {
+    if (m_bSuspect || path != m_path || (write && sqlite3_db_readonly(m_pDb, "main") == 1))
+        return false;
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && FileId{info.st_dev, info.st_ino} == m_file;
+}
+
+bool RegistryStore::Suspect() const {
+    return m_bSuspect;
+}
+
+// Whatever proves the file bad makes the next transaction check it again, and move it aside
+// if it is no store.
+int RegistryStore::Note(int rc) {
+    if (CheckOf(rc) == Check::NotAStore) {
+        m_bSuspect = true;
+        t_checked = {};
+    }
+    return rc;
+}
+
 RegistryStore::~RegistryStore() {
     sqlite3_close(m_pDb);
 }
 
+// Every copy of the game writes through SQLite, which counts each change in the file's header
+// (data_version tells when that count moved). A file changed with no change counted was written
+// by something else, and is checked before this connection trusts its own cache of it again.
 long RegistryStore::Begin(bool write) {
-    return Execute(write ? "BEGIN IMMEDIATE" : "BEGIN");
+    const long begun = Execute(write ? "BEGIN IMMEDIATE" : "BEGIN");
+    if (begun != ERROR_SUCCESS)
+        return begun;
+    Statement version(m_pDb, "PRAGMA data_version");
+    struct stat info {};
+    if (Note(version.Step()) != SQLITE_ROW || stat(m_path.c_str(), &info) != 0) {
+        Rollback();
+        return ERROR_REGISTRY_IO_FAILED;
+    }
+    const std::int64_t dataVersion = sqlite3_column_int64(version.Get(), 0);
+    if (dataVersion == m_nDataVersion && !(StateOf(info) == m_seen)) {
+        m_bSuspect = true;
+        t_checked = {};
+        Rollback();
+        return ERROR_REGISTRY_IO_FAILED;
+    }
+    m_nDataVersion = dataVersion;
+    m_seen = StateOf(info);
+    return ERROR_SUCCESS;
 }
 
 long RegistryStore::Commit() {
-    return InTransaction() ? Execute("COMMIT") : ERROR_REGISTRY_IO_FAILED;
+    const long committed = InTransaction() ? Execute("COMMIT") : ERROR_REGISTRY_IO_FAILED;
+    NoteOwnChange();
+    return committed;
 }
 
 void RegistryStore::Rollback() {
     if (InTransaction())
         Execute("ROLLBACK");
+    NoteOwnChange();
+}
+
+// This connection's own writes change the file without moving its own data_version.
+void RegistryStore::NoteOwnChange() {
+    struct stat info {};
+    if (stat(m_path.c_str(), &info) == 0)
+        m_seen = StateOf(info);
 }
 
 long RegistryStore::BeginSavepoint() {
@@ -305,7 +407,7 @@ long RegistryStore::FindKey(const std::string& path) {
     if (!InTransaction())
         return ERROR_REGISTRY_IO_FAILED;
     Statement find(m_pDb, "SELECT 1 FROM registry_keys WHERE path = ?");
-    const int rc = find.Bind(path).Step();
+    const int rc = Note(find.Bind(path).Step());
     return rc == SQLITE_ROW    ? ERROR_SUCCESS
            : rc == SQLITE_DONE ? ERROR_FILE_NOT_FOUND
                                : ERROR_REGISTRY_IO_FAILED;
@@ -317,7 +419,7 @@ long RegistryStore::CreateKey(const std::string& path) {
         return found;
     Statement insert(m_pDb, "INSERT OR IGNORE INTO registry_keys (path) VALUES (?)");
     for (std::size_t end = path.find('\\');; end = path.find('\\', end + 1)) {
-        if (insert.Bind(std::string_view(path).substr(0, end)).Step() != SQLITE_DONE)
+        if (Note(insert.Bind(std::string_view(path).substr(0, end)).Step()) != SQLITE_DONE)
             return ERROR_REGISTRY_IO_FAILED;
         if (end == std::string::npos)
             return ERROR_SUCCESS;
@@ -329,7 +431,7 @@ long RegistryStore::ReadValue(const std::string& keyPath, const char* name, Valu
     if (!InTransaction())
         return ERROR_REGISTRY_IO_FAILED;
     Statement read(m_pDb, "SELECT type, data FROM registry_values WHERE key_path = ? AND name = ?");
-    const int rc = read.Bind(keyPath).Bind(name).Step();
+    const int rc = Note(read.Bind(keyPath).Bind(name).Step());
     if (rc != SQLITE_ROW)
         return rc == SQLITE_DONE ? ERROR_FILE_NOT_FOUND : ERROR_REGISTRY_IO_FAILED;
     value.type = static_cast<std::uint32_t>(sqlite3_column_int64(read.Get(), 0));
@@ -346,11 +448,12 @@ long RegistryStore::WriteValue(const std::string& keyPath, const char* name, std
     Statement write(m_pDb, "INSERT INTO registry_values (key_path, name, type, data)"
                            " VALUES (?, ?, ?, ?) ON CONFLICT (key_path, name)"
                            " DO UPDATE SET type = excluded.type, data = excluded.data");
-    return StoreResult(write.Bind(keyPath).Bind(name).Bind(type).BindBlob(data, length).Step());
+    return StoreResult(
+        Note(write.Bind(keyPath).Bind(name).Bind(type).BindBlob(data, length).Step()));
 }
 
 long RegistryStore::Execute(const char* sql) {
-    return StoreResult(sqlite3_exec(m_pDb, sql, nullptr, nullptr, nullptr));
+    return StoreResult(Note(sqlite3_exec(m_pDb, sql, nullptr, nullptr, nullptr)));
 }
 
 // After some errors (a full disk, an I/O error) SQLite rolls back the whole transaction by

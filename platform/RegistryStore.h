@@ -1,13 +1,15 @@
-// One connection to the registry store file, and the upkeep of that file: finding it,
+// The connection to the registry store file, and the upkeep of that file: finding it,
 // creating it, and moving aside a file in its place that is not a store.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 struct sqlite3;
+struct stat;
 
 class RegistryStore {
 public:
@@ -16,11 +18,25 @@ public:
         std::vector<unsigned char> data;
     };
 
+    // The file a connection holds, as the file system names it.
+    struct FileId {
+        dev_t device = 0;
+        ino_t inode = 0;
+        bool operator==(const FileId&) const = default;
+    };
+    // What the file looked like when this connection last had it in hand.
+    struct FileState {
+        std::int64_t modifiedNs = -1;
+        std::int64_t size = -1;
+        bool operator==(const FileState&) const = default;
+    };
+
     // $XDG_DATA_HOME/quillion/registry.sqlite3 as the environment says now; empty without home.
     static std::string FilePath();
-    // Connects to the store. When there is none yet, `create` makes one; without it the answer
-    // is ERROR_SUCCESS and a null `store`.
-    static long Open(bool create, std::unique_ptr<RegistryStore>& store);
+    // The calling thread's connection to the store, kept from one call to the next while the
+    // path names the same sound file. When there is no store yet, `create` makes one; without
+    // it the answer is ERROR_SUCCESS and a null `store`.
+    static long Open(bool create, RegistryStore*& store);
 
     ~RegistryStore();
     RegistryStore(const RegistryStore&) = delete;
@@ -29,6 +45,8 @@ public:
     long Begin(bool write);
     long Commit();
     void Rollback();
+    // True once the file proved bad while this connection held it.
+    bool Suspect() const;
     long BeginSavepoint();
     long ReleaseSavepoint();
     void RollbackToSavepoint();
@@ -44,9 +62,20 @@ public:
                     const unsigned char* data, std::uint32_t length);
 
 private:
-    explicit RegistryStore(sqlite3* db) : m_pDb(db) {}
+    RegistryStore(sqlite3* db, std::string path, const struct stat& file);
+    static long OpenFile(const std::string& path, bool create,
+                         std::unique_ptr<RegistryStore>& store);
+    bool StillServes(const std::string& path, bool write) const;
+    int Note(int rc);
+    void NoteOwnChange();
     long Execute(const char* sql);
     bool InTransaction() const;
 
     sqlite3* m_pDb;
+    std::string m_path;
+    FileId m_file;
+    FileState m_seen;
+    std::int64_t m_nDataVersion = -1;
+    pid_t m_pid;
+    bool m_bSuspect = false;
 };

@@ -99,12 +99,53 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
            file.write(bytes) == bytes.size();
 }
 
+// A store large enough to span several pages, so that a cut or a scribble loses some of them.
+bool WriteManyPages() {
+    RegistryTransaction transaction;
+    for (int n = 0; n < 200; ++n) {
+        if (Write(kPlayer1, qPrintable(QString("Value%1").arg(n)), QByteArray(100, 'v')) !=
+            ERROR_SUCCESS)
+            return false;
+    }
+    return transaction.Commit() == ERROR_SUCCESS;
+}
+
+// Counts, from the moment it is made, the store connections the code under test opens and the
+// integrity checks it runs on them.
+class ConnectionCounter {
+public:
+    ConnectionCounter() {
+        s_nConnections = 0;
+        s_nChecks = 0;
+    }
+    int Connections() const { return s_nConnections; }
+    int Checks() const { return s_nChecks; }
+
+    // Every connection opened in this process passes through here first.
+    static int OnOpen(sqlite3* db, const char**, const sqlite3_api_routines*) {
+        ++s_nConnections;
+        sqlite3_trace_v2(db, SQLITE_TRACE_STMT, OnStatement, nullptr);
+        return SQLITE_OK;
+    }
+
+private:
+    static int OnStatement(unsigned, void*, void*, void* sql) {
+        if (QByteArray(static_cast<const char*>(sql)).startsWith("PRAGMA quick_check"))
+            ++s_nChecks;
+        return 0;
+    }
+
+    static inline int s_nConnections = 0;
+    static inline int s_nChecks = 0;
+};
+
 } // namespace
 
 class TestRegistry : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void readingBeforeAnyWriteFindsNothingAndMakesNoFile();
     void creatingAKeyCreatesEveryKeyAlongItsPath();
@@ -121,12 +162,20 @@ private slots:
     void writeInsideAReadTransactionIsRefused();
     void fileThatIsNoStoreIsMovedAsideAndAFreshStoreBegins_data();
     void fileThatIsNoStoreIsMovedAsideAndAFreshStoreBegins();
+    void oneConnectionServesEveryCallAndChecksTheFileOnce();
+    void fileThatGoesBadWhileHeldIsMovedAsideBeforeAnyWrite_data();
+    void fileThatGoesBadWhileHeldIsMovedAsideBeforeAnyWrite();
 
 private:
     QString StoreFile() const { return m_pHome->path() + "/data/quillion/registry.sqlite3"; }
 
     std::unique_ptr<QTemporaryDir> m_pHome;
 };
+
+void TestRegistry::initTestCase() {
+    QCOMPARE(sqlite3_auto_extension(reinterpret_cast<void (*)()>(ConnectionCounter::OnOpen)),
+             SQLITE_OK);
+}
 
 // Every test gets a home of its own, so that none ever touches the user's real store.
 void TestRegistry::init() {
@@ -325,14 +374,7 @@ void TestRegistry::fileThatIsNoStoreIsMovedAsideAndAFreshStoreBegins_data() {
 
 void TestRegistry::fileThatIsNoStoreIsMovedAsideAndAFreshStoreBegins() {
     QFETCH(QString, kind);
-    // A store large enough to span several pages, so that a cut loses some of them.
-    {
-        RegistryTransaction transaction;
-        for (int n = 0; n < 200; ++n)
-            QCOMPARE(Write(kPlayer1, qPrintable(QString("Value%1").arg(n)), QByteArray(100, 'v')),
-                     ERROR_SUCCESS);
-        QCOMPARE(transaction.Commit(), ERROR_SUCCESS);
-    }
+    QVERIFY(WriteManyPages());
     const QByteArray store = FileBytes(StoreFile());
     QVERIFY(store.size() > 8 * 4096);
     QByteArray bad;
@@ -382,6 +424,78 @@ void TestRegistry::fileThatIsNoStoreIsMovedAsideAndAFreshStoreBegins() {
     const QList<QByteArray> lines = FileBytes(messages).trimmed().split('\n');
     QCOMPARE(lines.size(), 1);
     QVERIFY2(lines.first().contains(QFile::encodeName(asidePath)), lines.first().constData());
+}
+
+// Checking reads the whole file: done at every call, it made every save as slow as the store
+// is large.
+void TestRegistry::oneConnectionServesEveryCallAndChecksTheFileOnce() {
+    const ConnectionCounter counter;
+    QCOMPARE(Write(kPlayer1, "DialogName", "Anna"), ERROR_SUCCESS);
+    QCOMPARE(counter.Connections(), 1);
+    QCOMPARE(counter.Checks(), 0); // a store the connection began itself
+
+    // A store found in place, as at the start of the game, is checked when it is first opened.
+    const QByteArray ourHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_pHome->path() + "/other"));
+    QCOMPARE(Write(kPlayer1, "DialogName", "Cleo"), ERROR_SUCCESS);
+    qputenv("XDG_DATA_HOME", ourHome);
+    QCOMPARE(Query(kPlayer1, "DialogName").data, QByteArray("Anna"));
+    QCOMPARE(counter.Connections(), 3);
+    QCOMPARE(counter.Checks(), 1);
+
+    for (int n = 0; n < 20; ++n) {
+        RegistryTransaction transaction;
+        QCOMPARE(Write(kPlayer1, qPrintable(QString("Score%1").arg(n)), "17"), ERROR_SUCCESS);
+        QCOMPARE(transaction.Commit(), ERROR_SUCCESS);
+        QCOMPARE(Query(kPlayer1, "DialogName").data, QByteArray("Anna"));
+    }
+    QCOMPARE(counter.Connections(), 3);
+    QCOMPARE(counter.Checks(), 1);
+
+    // What another copy of the game writes is seen, and costs no check.
+    sqlite3* other = nullptr;
+    QCOMPARE(sqlite3_open(StoreFile().toUtf8().constData(), &other), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(other,
+                          "UPDATE registry_values SET data = CAST('Bert' AS BLOB)"
+                          " WHERE name = 'DialogName'",
+                          nullptr, nullptr, nullptr),
+             SQLITE_OK);
+    sqlite3_close(other);
+    QCOMPARE(Query(kPlayer1, "DialogName").data, QByteArray("Bert"));
+    QCOMPARE(counter.Checks(), 1);
+}
+
+void TestRegistry::fileThatGoesBadWhileHeldIsMovedAsideBeforeAnyWrite_data() {
+    QTest::addColumn<bool>("wholeFile");
+    QTest::newRow("junk written over the whole file in place") << true;
+    QTest::newRow("one page scribbled over in place") << false;
+}
+
+// The connection holds the file and caches its pages: a file that goes bad in place, the same
+// file still, must not be written to from that cache.
+void TestRegistry::fileThatGoesBadWhileHeldIsMovedAsideBeforeAnyWrite() {
+    QFETCH(bool, wholeFile);
+    QVERIFY(WriteManyPages());
+    QCOMPARE(Query(kPlayer1, "Value7", 128).status, ERROR_SUCCESS);
+    QByteArray bad = FileBytes(StoreFile());
+    if (wholeFile)
+        bad.fill('\x5a');
+    else
+        bad.replace(5 * 4096, 4096, QByteArray(4096, '\x5a'));
+    {
+        QFile file(StoreFile());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QCOMPARE(file.write(bad), bad.size());
+    }
+
+    const StderrCapture capture(m_pHome->path() + "/stderr.txt");
+    QCOMPARE(Write(kPlayer1, "DialogName", "Anna"), ERROR_SUCCESS);
+    QCOMPARE(Query(kPlayer1, "DialogName").data, QByteArray("Anna"));
+    const QFileInfo storeFile(StoreFile());
+    const QStringList aside =
+        storeFile.dir().entryList({storeFile.fileName() + ".corrupt-*"}, QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(FileBytes(storeFile.dir().filePath(aside.first())), bad);
 }
 
 QTEST_GUILESS_MAIN(TestRegistry)

@@ -586,8 +586,15 @@ void TestRecordsLayout::fullOrReadOnlyDiskKeepsTheOldRecords() {
     if (!disk.Mounted())
         QSKIP(
             qPrintable(QString("cannot mount a tmpfs here: %1").arg(std::strerror(disk.Error()))));
-    QVERIFY(SaveAll(Versioned(1), true));
-    QVERIFY(SavePlayerName(1, "Anna"));
+    // A disk becomes read-only only while no program holds a file on it open for writing, and
+    // the game holds its store open: the first records come from another copy of the game.
+    const pid_t saver = fork();
+    QVERIFY(saver >= 0);
+    if (saver == 0)
+        _exit(SaveAll(Versioned(1), true) && SavePlayerName(1, "Anna") ? 0 : 1);
+    int status = 0;
+    QCOMPARE(waitpid(saver, &status, 0), saver);
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     const QByteArray before = FileBytes(StoreFile());
     QVERIFY(!before.isEmpty());
 
