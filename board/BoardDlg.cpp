@@ -10,8 +10,7 @@
 #include "records/RecordsLayout.h"
 #include "resources/IconTable.h"
 #include "resources/ResourceIds.h"
-#include "tutorial/TutorialDlg.h"
-#include "tutorial/TutorialScript.h"
+#include "tutorial/TutorialPlayer.h"
 
 #include <ctime>
 
@@ -246,6 +245,10 @@ int CBoardDlg::SideRow(GuessSide side) const {
     return side == GuessSide::Color ? m_game.colorRow : m_game.shapeRow;
 }
 
+int CBoardDlg::AcceptingRow(GuessSide side) const {
+    return side == GuessSide::Color ? m_game.ActiveColorRow() : m_game.ActiveShapeRow();
+}
+
 void CBoardDlg::OnColorGuess() {
     OnGuess(GuessSide::Color);
 }
@@ -309,14 +312,15 @@ void CBoardDlg::OnNextPlayer() {
 }
 
 void CBoardDlg::OnNewGame() {
-    StartNewGame(std::nullopt);
+    StartNewGame();
 }
 
-void CBoardDlg::DealSeededGame(std::uint32_t seed) {
-    StartNewGame(seed);
+void CBoardDlg::StartNewGame() {
+    StartGame(std::nullopt);
 }
 
-void CBoardDlg::StartNewGame(std::optional<std::uint32_t> seed) {
+// A seed deals a game that is known in advance, which only the tests ask for.
+void CBoardDlg::StartGame(std::optional<std::uint32_t> seed) {
     ResetChart();
     if (seed) {
         m_game.NewGame(*seed);
@@ -372,7 +376,7 @@ void CBoardDlg::PlaceChips(GuessSide board, int row, const std::array<ChipKind, 
 
 void CBoardDlg::ResetChart() {
     for (int c = 0; c < kCombinations; ++c) {
-        m_chartCells[c].SetIcon(ComboIcon(c, true));
+        m_chartCells[c].SetIcon(ChartIcon(c));
     }
 }
 
@@ -418,15 +422,18 @@ void CBoardDlg::ShowTurnIndicator(int turnPlusOne) {
     }
 }
 
-int CBoardDlg::ComboIcon(int value, bool isCombination) const {
-    int combination = value;
-    if (!isCombination) {
-        combination = value >= 0 && value < kCombinations ? m_game.deck[value] : -1;
-    }
+int CBoardDlg::ChartIcon(int combination) const {
     if (combination < 0 || combination >= kCombinations) {
         return kUnknownComboIcon;
     }
     return ComboIconId(combination);
+}
+
+int CBoardDlg::DeckIcon(int position) const {
+    if (position < 0 || position >= CGameModel::kDeckSize) {
+        return kUnknownComboIcon;
+    }
+    return ChartIcon(m_game.deck[position]);
 }
 
 void CBoardDlg::UpdateGuessButtons() {
@@ -458,7 +465,7 @@ void CBoardDlg::UpdateRecords() {
         {m_game.player1Total, m_game.player2Total, m_game.combinedTotal},
         {ToRecordText(m_playerNames[0]), ToRecordText(m_playerNames[1]), kCombinedName},
         FormatDateText(std::time(nullptr))};
-    const int spareIcon = ComboIcon(kSpareDeckPosition, false);
+    const int spareIcon = DeckIcon(kSpareDeckPosition);
     RecordFinishedGame(game, [&](int, const std::string& defaultName) {
         qstrncpy(prompt.m_szName, defaultName.c_str(), sizeof prompt.m_szName);
         prompt.SetComboIcon(spareIcon);
@@ -490,81 +497,39 @@ void CBoardDlg::RenamePlayer(int player) {
 }
 
 void CBoardDlg::OnTutorial() {
-    StartNewGame(std::nullopt);
-    RunTutorialActions(TutorialSetUp());
-    SetStatusText(QString::fromUtf8(kTutorialStatus));
-    CTutorialDlg prompt;
-    for (const TutorialStep& step : TutorialSteps()) {
-        RunTutorialActions(step.actions);
-        if (!ShowTutorialPrompt(prompt, step)) {
-            break;
-        }
-    }
-    StartNewGame(std::nullopt);
+    PlayTutorial(*this);
 }
 
-// Returns false when the player cancelled the tutorial.
-bool CBoardDlg::ShowTutorialPrompt(CTutorialDlg& prompt, const TutorialStep& step) {
-    prompt.m_strText = QString::fromUtf8(step.text);
-    // The offsets are pixels of the font the board was laid out with; this board is drawn in
-    // another font, so they grow or shrink with its dialog units.
+// The offsets are pixels of the font the board was laid out with; this board is drawn in
+// another font, so they grow or shrink with its dialog units.
+QPoint CBoardDlg::ScreenPointFromLayout(QPoint layoutPixels) const {
     const QRect baseUnits = MapDialogRect(QRect(0, 0, 4, 8));
-    const QPoint origin = frameGeometry().topLeft();
-    prompt.m_nX = origin.x() + qRound(step.xOffset * baseUnits.width() / kLayoutBaseUnitX);
-    prompt.m_nY = origin.y() + qRound(kTutorialPromptY * baseUnits.height() / kLayoutBaseUnitY);
-    return prompt.DoModal() != IDCANCEL;
+    return frameGeometry().topLeft() +
+           QPoint(qRound(layoutPixels.x() * baseUnits.width() / kLayoutBaseUnitX),
+                  qRound(layoutPixels.y() * baseUnits.height() / kLayoutBaseUnitY));
 }
 
-void CBoardDlg::RunTutorialActions(std::span<const TutorialAction> actions) {
-    for (const TutorialAction& action : actions) {
-        RunTutorialAction(action);
-    }
+void CBoardDlg::ShowSlotIcon(GuessSide side, int row, int column, int iconId) {
+    Side(side).tiles[SlotIndex(row, column)].SetIcon(iconId);
 }
 
-// The script shows icons directly: nothing is evaluated and no slot is given an item.
-void CBoardDlg::RunTutorialAction(const TutorialAction& action) {
-    const GuessSide side =
-        action.board == TutorialBoard::Color ? GuessSide::Color : GuessSide::Shape;
-    switch (action.op) {
-    case TutorialOp::ShowSlotIcons:
-        for (int column = 0; column < kSlotsPerRow; ++column) {
-            if (action.icons[column] != 0) {
-                Side(side).tiles[SlotIndex(action.row, column)].SetIcon(action.icons[column]);
-            }
-        }
-        break;
-    case TutorialOp::ShowChips:
-        PlaceChips(side, action.row, action.chips);
-        break;
-    case TutorialOp::MarkUnavailable:
-        for (int i = 0; i < action.count; ++i) {
-            MarkUnavailable(action.combos[i]);
-        }
-        break;
-    case TutorialOp::EnableButton:
-        if (CWnd* button = ButtonById(action.control)) {
-            button->EnableWindow(action.enable);
-        }
-        break;
-    case TutorialOp::SetTurnScore:
-        m_game.SetTurnScore(action.turn, action.score);
-        ShowScores();
-        break;
-    case TutorialOp::ShowTurnIndicator:
-        ShowTurnIndicator(action.turn);
-        break;
-    }
-}
-
-CWnd* CBoardDlg::ButtonById(int id) {
-    switch (id) {
+void CBoardDlg::EnableButton(int controlId, bool enable) {
+    switch (controlId) {
     case IDC_COLOR_GUESS:
-        return &m_colorGuessButton;
+        m_colorGuessButton.EnableWindow(enable);
+        break;
     case IDC_SHAPE_GUESS:
-        return &m_shapeGuessButton;
+        m_shapeGuessButton.EnableWindow(enable);
+        break;
     case IDC_NEXT_PLAYER:
-        return &m_nextPlayerButton;
+        m_nextPlayerButton.EnableWindow(enable);
+        break;
     default:
-        return nullptr;
+        break;
     }
+}
+
+void CBoardDlg::ShowTurnScore(int turn, int score) {
+    m_game.SetTurnScore(turn, score);
+    ShowScores();
 }

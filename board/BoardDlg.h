@@ -2,21 +2,19 @@
 #pragma once
 
 #include "board/IconTile.h"
+#include "board/TileHost.h"
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
 #include "rules/GameModel.h"
+#include "tutorial/TutorialBoard.h"
 
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <span>
 
-class CTutorialDlg;
-struct TutorialAction;
-struct TutorialStep;
-
-class CBoardDlg : public CDialog {
+// The tiles and the tutorial reach the board only through the interfaces it offers them.
+class CBoardDlg : public CDialog, private CTileHost, private CTutorialBoard {
     Q_OBJECT
 public:
     explicit CBoardDlg(QWidget* parent = nullptr);
@@ -29,6 +27,10 @@ public:
     bool OnCommand(int id) override;
     void OnClose() override;
 
+private:
+    // The board tests' one way in: they look at the controls and deal games they know.
+    friend class BoardProbe;
+
     void OnColorGuess();
     void OnShapeGuess();
     void OnNextPlayer();
@@ -37,27 +39,51 @@ public:
     void OnChangePlayer1Name();
     void OnChangePlayer2Name();
 
+    // CTileHost
+    int AcceptingRow(GuessSide side) const override;
+    void UpdateGuessButtons() override;
+    void SetStatusText(const QString& text) override;
+
+    // CTutorialBoard
+    void StartNewGame() override;
+    void ShowSlotIcon(GuessSide side, int row, int column, int iconId) override;
+    void PlaceChips(GuessSide side, int row, const std::array<ChipKind, 3>& chips) override;
+    void MarkUnavailable(int combination) override;
+    void EnableButton(int controlId, bool enable) override;
+    void ShowTurnScore(int turn, int score) override;
+    void ShowTurnIndicator(int turnPlusOne) override;
+    QPoint ScreenPointFromLayout(QPoint layoutPixels) const override;
+
+    struct SideControls {
+        std::array<CIconTile, 24>& tiles;
+        std::array<CStatic, 24>& chipIcons;
+        CBitmapButton& button;
+    };
+    SideControls Side(GuessSide side);
+    // The model's row counter of the side: its open row 1-8, or 11-20 once it is finished.
+    int SideRow(GuessSide side) const;
+
+    void OnGuess(GuessSide side);
+    void FinishSide(GuessSide side, const GuessResult& result);
+    void StartGame(std::optional<std::uint32_t> seed);
     void ClearBoards();
     void PrepareColorRow(int row);
     void PrepareShapeRow(int row);
-    void PlaceChips(GuessSide board, int row, const std::array<ChipKind, 3>& chips);
+    void PrepareRow(GuessSide side, int row);
     void ResetChart();
-    void MarkUnavailable(int combination);
     void MarkColorUnavailable(int color);
     void MarkShapeUnavailable(int shape);
     void RedrawChart();
     void ShowScores();
-    void ShowTurnIndicator(int turnPlusOne);
-    // The chart icon of a combination, or with `isCombination` false of the combination at deck
-    // position `value`.
-    int ComboIcon(int value, bool isCombination) const;
-    void UpdateGuessButtons();
+    // The chart icon of combination 0-24, and of the combination at deck position 0-24.
+    int ChartIcon(int combination) const;
+    int DeckIcon(int position) const;
+    void UpdateGuessButton(GuessSide side, const char* readyText);
     void UpdateRecords();
-    void SetStatusText(const QString& text);
-
-    const CGameModel& Game() const { return m_game; }
-    // The New Game steps with a known deal, so that tests can play a game they know.
-    void DealSeededGame(std::uint32_t seed);
+    void AppendAboutItem();
+    void InitializeTiles();
+    void DescribeControls();
+    void RenamePlayer(int player);
 
     std::array<CIconTile, 10> m_paletteTiles;
     CBitmapButton m_colorGuessButton;
@@ -75,28 +101,4 @@ public:
     std::array<QString, 2> m_playerNames;
     CStatusBarCtrl m_statusBar;
     int m_hAppIcon;
-
-private:
-    struct SideControls {
-        std::array<CIconTile, 24>& tiles;
-        std::array<CStatic, 24>& chipIcons;
-        CBitmapButton& button;
-    };
-    SideControls Side(GuessSide side);
-    // The model's row counter of the side: its open row 1-8, or 11-20 once it is finished.
-    int SideRow(GuessSide side) const;
-
-    void OnGuess(GuessSide side);
-    void FinishSide(GuessSide side, const GuessResult& result);
-    void PrepareRow(GuessSide side, int row);
-    void UpdateGuessButton(GuessSide side, const char* readyText);
-    void StartNewGame(std::optional<std::uint32_t> seed);
-    void AppendAboutItem();
-    void InitializeTiles();
-    void DescribeControls();
-    void RenamePlayer(int player);
-    void RunTutorialActions(std::span<const TutorialAction> actions);
-    void RunTutorialAction(const TutorialAction& action);
-    bool ShowTutorialPrompt(CTutorialDlg& prompt, const TutorialStep& step);
-    CWnd* ButtonById(int id);
 };

@@ -1,11 +1,11 @@
 // The icon tiles: every palette icon and every guess slot is a drag source and a drop target.
 #include "board/IconTile.h"
 
-#include "board/BoardDlg.h"
 #include "board/StatusTexts.h"
+#include "board/TileHost.h"
 #include "resources/ResourceIds.h"
 
-void CIconTile::Initialize(int row, int item, CBoardDlg* board) {
+void CIconTile::Initialize(int row, int item, CTileHost* board) {
     m_dropTarget.Register(this);
     m_nRow = row;
     m_nItem = item;
@@ -37,6 +37,5 @@ void CIconTile::OnRButtonDown(Qt::KeyboardModifiers, QPoint) {
 }
 
 bool CIconTile::IsInAcceptingRow() const {
-    const CGameModel& game = m_pBoard->Game();
-    return m_nRow == (IsOnColorBoard() ? game.ActiveColorRow() : game.ActiveShapeRow());
+    return m_nRow == m_pBoard->AcceptingRow(SideOfBoardRow(m_nRow));
 }

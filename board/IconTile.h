@@ -4,15 +4,14 @@
 #include "board/TileDropTarget.h"
 #include "platform/Controls.h"
 #include "platform/OleDragDrop.h"
-
 #include "rules/Vocabulary.h"
 
-class CBoardDlg;
+class CTileHost;
 
 class CIconTile : public CStatic {
 public:
     // Registers the tile as a drop target, then takes its board row, its item and its board.
-    void Initialize(int row, int item, CBoardDlg* board);
+    void Initialize(int row, int item, CTileHost* board);
     // Forgets the item; the picture stays until the board sets another.
     void ClearItem() { m_nItem = kNoItem; }
 
@@ -28,6 +27,6 @@ public:
     COleDataSource m_dataSource;
     int m_nRow = kPaletteRow;
     int m_nItem = kNoItem;
-    CBoardDlg* m_pBoard = nullptr;
+    CTileHost* m_pBoard = nullptr;
     CTileDropTarget m_dropTarget;
 };

@@ -1,9 +1,9 @@
 // Drops onto the icon tiles: only the active row of the matching board takes an item.
 #include "board/TileDropTarget.h"
 
-#include "board/BoardDlg.h"
 #include "board/IconTile.h"
 #include "board/StatusTexts.h"
+#include "board/TileHost.h"
 #include "resources/ResourceIds.h"
 
 std::optional<int> ItemFromDropText(const std::optional<QByteArray>& text) {

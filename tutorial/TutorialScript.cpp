@@ -8,18 +8,18 @@
 
 namespace {
 
-using enum TutorialBoard;
+using enum GuessSide;
 
-constexpr TutorialAction Slots(TutorialBoard board, int row, std::array<int, 3> icons) {
+constexpr TutorialAction Slots(GuessSide board, int row, std::array<int, 3> icons) {
     return {.op = TutorialOp::ShowSlotIcons, .board = board, .row = row, .icons = icons};
 }
 
-constexpr TutorialAction Chips(TutorialBoard board, int row, std::array<ChipKind, 3> chips) {
+constexpr TutorialAction Chips(GuessSide board, int row, std::array<ChipKind, 3> chips) {
     return {.op = TutorialOp::ShowChips, .board = board, .row = row, .chips = chips};
 }
 
 // The row the player moves on to shows the emblem in its three slots.
-constexpr TutorialAction NextRow(TutorialBoard board, int row) {
+constexpr TutorialAction NextRow(GuessSide board, int row) {
     return Slots(board, row, {IDI_EMBLEM, IDI_EMBLEM, IDI_EMBLEM});
 }
 

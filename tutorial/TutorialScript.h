@@ -1,8 +1,10 @@
 // The tutorial as data: fifteen prompts, each with the board actions shown before it.
-// The board plays the actions directly; nothing in the script is evaluated by the rules.
+// The tutorial's player shows the actions directly; nothing in the script is evaluated by the
+// rules.
 #pragma once
 
 #include "rules/GameModel.h"
+#include "rules/Vocabulary.h"
 
 #include <array>
 #include <span>
@@ -16,11 +18,9 @@ enum class TutorialOp {
     ShowTurnIndicator // turn (1-8, as ShowTurnIndicator takes it)
 };
 
-enum class TutorialBoard { Color, Shape };
-
 struct TutorialAction {
     TutorialOp op;
-    TutorialBoard board = TutorialBoard::Color;
+    GuessSide board = GuessSide::Color;
     int row = 0;                     // 1-8
     std::array<int, 3> icons{};      // ShowSlotIcons
     std::array<ChipKind, 3> chips{}; // ShowChips

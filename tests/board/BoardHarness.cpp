@@ -33,6 +33,43 @@ template <class Control, std::size_t N> Row RowOf(const std::array<Control, N>& 
 
 } // namespace
 
+// The board lets this one class see its controls; everything the tests look at passes here.
+class BoardProbe {
+public:
+    static CIconTile& PaletteTile(CBoardDlg& board, int item) { return board.m_paletteTiles[item]; }
+    static std::array<CIconTile, 24>& Slots(CBoardDlg& board, GuessSide side) {
+        return side == GuessSide::Color ? board.m_colorSlots : board.m_shapeSlots;
+    }
+    static std::array<CStatic, 24>& Chips(CBoardDlg& board, GuessSide side) {
+        return side == GuessSide::Color ? board.m_colorChipIcons : board.m_shapeChipIcons;
+    }
+    static CBitmapButton& GuessButton(CBoardDlg& board, GuessSide side) {
+        return side == GuessSide::Color ? board.m_colorGuessButton : board.m_shapeGuessButton;
+    }
+    static CButton& NextPlayerButton(CBoardDlg& board) { return board.m_nextPlayerButton; }
+    static const CStatic& NameLabel(const CBoardDlg& board, int player) {
+        return board.m_nameLabels[player - 1];
+    }
+    static const std::array<CStatic, 8>& Indicators(const CBoardDlg& board) {
+        return board.m_turnIndicators;
+    }
+    static const std::array<CEdit, 10>& ScoreBoxes(const CBoardDlg& board) {
+        return board.m_scoreBoxes;
+    }
+    static const std::array<CStatic, 25>& Chart(const CBoardDlg& board) {
+        return board.m_chartCells;
+    }
+    static const CStatusBarCtrl& StatusBar(const CBoardDlg& board) { return board.m_statusBar; }
+    static const CGameModel& Game(const CBoardDlg& board) { return board.m_game; }
+    static void Deal(CBoardDlg& board, std::uint32_t seed) { board.StartGame(seed); }
+    static void UpdateGuessButtons(CBoardDlg& board) { board.UpdateGuessButtons(); }
+    static void SetStatusText(CBoardDlg& board, const QString& text) { board.SetStatusText(text); }
+    static int ChartIcon(const CBoardDlg& board, int combination) {
+        return board.ChartIcon(combination);
+    }
+    static int DeckIcon(const CBoardDlg& board, int position) { return board.DeckIcon(position); }
+};
+
 ScratchStore::ScratchStore() {
     if (qEnvironmentVariableIsSet(kDataHome)) {
         m_previous = qgetenv(kDataHome);
@@ -102,32 +139,79 @@ void Click(CWnd& button) {
 }
 
 void Guess(CBoardDlg& board, GuessSide side, const Row& items) {
-    const CGameModel& game = board.Game();
+    const CGameModel& game = Game(board);
     const int row = side == GuessSide::Color ? game.colorRow : game.shapeRow;
     FillRow(board, side, row, items);
-    Click(side == GuessSide::Color ? board.m_colorGuessButton : board.m_shapeGuessButton);
+    Click(GuessButton(board, side));
 }
 
-QString StatusText(const CBoardDlg& board) {
-    return board.m_statusBar.GetText(0);
+CIconTile& PaletteTile(CBoardDlg& board, int item) {
+    return BoardProbe::PaletteTile(board, item);
 }
 
 CIconTile& Slot(CBoardDlg& board, GuessSide side, int row, int column) {
-    auto& tiles = side == GuessSide::Color ? board.m_colorSlots : board.m_shapeSlots;
-    return tiles[(row - 1) * 3 + column];
+    return BoardProbe::Slots(board, side)[(row - 1) * 3 + column];
+}
+
+CBitmapButton& GuessButton(CBoardDlg& board, GuessSide side) {
+    return BoardProbe::GuessButton(board, side);
+}
+
+CButton& NextPlayerButton(CBoardDlg& board) {
+    return BoardProbe::NextPlayerButton(board);
+}
+
+const CStatic& NameLabel(const CBoardDlg& board, int player) {
+    return BoardProbe::NameLabel(board, player);
+}
+
+const CStatic& TurnIndicator(const CBoardDlg& board, int turn) {
+    return BoardProbe::Indicators(board)[turn];
+}
+
+const CStatic& ChartCell(const CBoardDlg& board, int combination) {
+    return BoardProbe::Chart(board)[combination];
+}
+
+const CGameModel& Game(const CBoardDlg& board) {
+    return BoardProbe::Game(board);
+}
+
+void DealSeededGame(CBoardDlg& board, std::uint32_t seed) {
+    BoardProbe::Deal(board, seed);
+}
+
+void UpdateGuessButtons(CBoardDlg& board) {
+    BoardProbe::UpdateGuessButtons(board);
+}
+
+void SetStatusText(CBoardDlg& board, const QString& text) {
+    BoardProbe::SetStatusText(board, text);
+}
+
+int ChartIcon(const CBoardDlg& board, int combination) {
+    return BoardProbe::ChartIcon(board, combination);
+}
+
+int DeckIcon(const CBoardDlg& board, int position) {
+    return BoardProbe::DeckIcon(board, position);
+}
+
+QString StatusText(const CBoardDlg& board) {
+    return BoardProbe::StatusBar(board).GetText(0);
 }
 
 Row SlotIcons(CBoardDlg& board, GuessSide side, int row) {
-    return RowOf(side == GuessSide::Color ? board.m_colorSlots : board.m_shapeSlots, row);
+    return RowOf(BoardProbe::Slots(board, side), row);
 }
 
 Row ChipIcons(CBoardDlg& board, GuessSide side, int row) {
-    return RowOf(side == GuessSide::Color ? board.m_colorChipIcons : board.m_shapeChipIcons, row);
+    return RowOf(BoardProbe::Chips(board, side), row);
 }
 
 std::vector<int> ChartIcons(const CBoardDlg& board) {
     std::vector<int> icons;
-    for (const CStatic& cell : board.m_chartCells) {
+    for (const CStatic& cell : BoardProbe::Chart(board)) {
         icons.push_back(cell.GetIcon());
     }
     return icons;
@@ -135,7 +219,7 @@ std::vector<int> ChartIcons(const CBoardDlg& board) {
 
 std::vector<int> IndicatorIcons(const CBoardDlg& board) {
     std::vector<int> icons;
-    for (const CStatic& indicator : board.m_turnIndicators) {
+    for (const CStatic& indicator : BoardProbe::Indicators(board)) {
         icons.push_back(indicator.GetIcon());
     }
     return icons;
@@ -143,7 +227,7 @@ std::vector<int> IndicatorIcons(const CBoardDlg& board) {
 
 QStringList ScoreTexts(const CBoardDlg& board) {
     QStringList texts;
-    for (const CEdit& box : board.m_scoreBoxes) {
+    for (const CEdit& box : BoardProbe::ScoreBoxes(board)) {
         texts.append(box.GetWindowText());
     }
     return texts;
@@ -152,7 +236,7 @@ QStringList ScoreTexts(const CBoardDlg& board) {
 std::vector<int> UsedCombinations(const CBoardDlg& board) {
     std::vector<int> used;
     for (int c = 0; c < kCombinations; ++c) {
-        if (board.m_chartCells[c].GetIcon() == IDI_USED) {
+        if (ChartCell(board, c).GetIcon() == IDI_USED) {
             used.push_back(c);
         }
     }
@@ -169,7 +253,7 @@ std::vector<int> ChartWithUsed(const std::vector<int>& used) {
 }
 
 Row CodeColors(const CBoardDlg& board) {
-    const CGameModel& game = board.Game();
+    const CGameModel& game = Game(board);
     Row items{};
     for (int i = 0; i < 3; ++i) {
         items[i] = ColorItem(ColorOf(game.deck[game.patternIndex + i]));
@@ -178,7 +262,7 @@ Row CodeColors(const CBoardDlg& board) {
 }
 
 Row CodeShapes(const CBoardDlg& board) {
-    const CGameModel& game = board.Game();
+    const CGameModel& game = Game(board);
     Row items{};
     for (int i = 0; i < 3; ++i) {
         items[i] = ShapeItem(ShapeOf(game.deck[game.patternIndex + i]));

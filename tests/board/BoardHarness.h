@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -52,8 +53,25 @@ void Click(CWnd& button);
 // Fills the active row of the side with `items` and presses its guess button.
 void Guess(CBoardDlg& board, GuessSide side, const Row& items);
 
-QString StatusText(const CBoardDlg& board);
+// The board's controls, by what they are on the board.
+CIconTile& PaletteTile(CBoardDlg& board, int item);
 CIconTile& Slot(CBoardDlg& board, GuessSide side, int row, int column);
+CBitmapButton& GuessButton(CBoardDlg& board, GuessSide side);
+CButton& NextPlayerButton(CBoardDlg& board);
+const CStatic& NameLabel(const CBoardDlg& board, int player);
+const CStatic& TurnIndicator(const CBoardDlg& board, int turn);
+const CStatic& ChartCell(const CBoardDlg& board, int combination);
+
+// The board's game, a game dealt from a known seed, and what the tiles ask of the board.
+const CGameModel& Game(const CBoardDlg& board);
+void DealSeededGame(CBoardDlg& board, std::uint32_t seed);
+void UpdateGuessButtons(CBoardDlg& board);
+void SetStatusText(CBoardDlg& board, const QString& text);
+// The chart icon the board gives a combination, and the combination at a deck position.
+int ChartIcon(const CBoardDlg& board, int combination);
+int DeckIcon(const CBoardDlg& board, int position);
+
+QString StatusText(const CBoardDlg& board);
 Row SlotIcons(CBoardDlg& board, GuessSide side, int row);
 Row ChipIcons(CBoardDlg& board, GuessSide side, int row);
 std::vector<int> ChartIcons(const CBoardDlg& board);

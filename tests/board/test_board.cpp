@@ -85,8 +85,8 @@ private slots:
     void aButtonThatSwitchesItselfOffLeavesNoScoreBoxFocused_data();
     void aButtonThatSwitchesItselfOffLeavesNoScoreBoxFocused();
     void seededGamePlaysToTheEndThroughTheBoard();
-    void comboIconSkipsTheMissingIcon_data();
-    void comboIconSkipsTheMissingIcon();
+    void chartIconsSkipTheMissingIcon_data();
+    void chartIconsSkipTheMissingIcon();
 
     void renamingAppliesAndStoresTheName_data();
     void renamingAppliesAndStoresTheName();
@@ -110,8 +110,8 @@ void BoardTest::cleanup() {
 void BoardTest::firstRunNamesThePlayersByNumber() {
     CBoardDlg board;
     QVERIFY(board.Create());
-    QCOMPARE(board.m_nameLabels[0].GetWindowText(), QStringLiteral("Player 1"));
-    QCOMPARE(board.m_nameLabels[1].GetWindowText(), QStringLiteral("Player 2"));
+    QCOMPARE(NameLabel(board, 1).GetWindowText(), QStringLiteral("Player 1"));
+    QCOMPARE(NameLabel(board, 2).GetWindowText(), QStringLiteral("Player 2"));
 }
 
 void BoardTest::startUpShowsStoredNames() {
@@ -119,22 +119,22 @@ void BoardTest::startUpShowsStoredNames() {
     QVERIFY(SavePlayerName(2, "Bob"));
     CBoardDlg board;
     QVERIFY(board.Create());
-    QCOMPARE(board.m_nameLabels[0].GetWindowText(), QStringLiteral("Ann"));
-    QCOMPARE(board.m_nameLabels[1].GetWindowText(), QStringLiteral("Bob"));
+    QCOMPARE(NameLabel(board, 1).GetWindowText(), QStringLiteral("Ann"));
+    QCOMPARE(NameLabel(board, 2).GetWindowText(), QStringLiteral("Bob"));
 }
 
 void BoardTest::startUpShowsTheFirstGameWithNothingToPress() {
     CBoardDlg board;
     QVERIFY(board.Create());
     QCOMPARE(StatusText(board), QString::fromLatin1(kConstruct));
-    QCOMPARE(board.m_turnIndicators[0].GetDlgCtrlID(), IDC_INDICATOR_ROUND1_PLAYER1);
+    QCOMPARE(TurnIndicator(board, 0).GetDlgCtrlID(), IDC_INDICATOR_ROUND1_PLAYER1);
     QCOMPARE(IndicatorIcons(board), IndicatorsWithArrowOn(0));
-    QVERIFY(!board.m_colorGuessButton.IsWindowEnabled());
-    QVERIFY(!board.m_shapeGuessButton.IsWindowEnabled());
-    QVERIFY(!board.m_nextPlayerButton.IsWindowEnabled());
+    QVERIFY(!GuessButton(board, GuessSide::Color).IsWindowEnabled());
+    QVERIFY(!GuessButton(board, GuessSide::Shape).IsWindowEnabled());
+    QVERIFY(!NextPlayerButton(board).IsWindowEnabled());
     // The bitmap buttons were loaded and show their disabled faces.
-    QCOMPARE(board.m_colorGuessButton.FaceName(), QStringLiteral("COLORGUESSX"));
-    QCOMPARE(board.m_shapeGuessButton.FaceName(), QStringLiteral("SHAPEGUESSX"));
+    QCOMPARE(GuessButton(board, GuessSide::Color).FaceName(), QStringLiteral("COLORGUESSX"));
+    QCOMPARE(GuessButton(board, GuessSide::Shape).FaceName(), QStringLiteral("SHAPEGUESSX"));
     QVERIFY(!board.windowIcon().isNull());
 }
 
@@ -171,9 +171,9 @@ void BoardTest::everyControlHasANameAScreenReaderCanSpeak() {
         ++named;
     }
     QCOMPARE(named, 154); // every control the game addresses by id
-    QCOMPARE(board.m_colorGuessButton.GetSafeHwnd()->accessibleName(),
+    QCOMPARE(GuessButton(board, GuessSide::Color).GetSafeHwnd()->accessibleName(),
              QStringLiteral("Color Guess"));
-    QCOMPARE(board.m_shapeGuessButton.GetSafeHwnd()->accessibleName(),
+    QCOMPARE(GuessButton(board, GuessSide::Shape).GetSafeHwnd()->accessibleName(),
              QStringLiteral("Shape Guess"));
     QCOMPARE(board.GetDlgItem(IDC_SCORE_ROUND2_PLAYER1)->accessibleName(),
              QStringLiteral("Player 1, round 2 score"));
@@ -203,7 +203,7 @@ void BoardTest::iconControlsSayWhereTheyStand() {
 
     QWidget* slot = board.GetDlgItem(ColorSlotId(1, 0));
     const QString emptyName = slot->accessibleName();
-    DropItem(board.m_colorSlots[0], ColorItem(kPurple));
+    DropItem(Slot(board, GuessSide::Color, 1, 0), ColorItem(kPurple));
     QVERIFY(slot->accessibleName() != emptyName);
     QCOMPARE(slot->accessibleDescription(), QStringLiteral("color row 1, slot 1"));
 }
@@ -211,7 +211,7 @@ void BoardTest::iconControlsSayWhereTheyStand() {
 void BoardTest::newGameResetsEveryPartOfTheBoard() {
     CBoardDlg board;
     QVERIFY(board.Create());
-    board.DealSeededGame(kSeed);
+    DealSeededGame(board, kSeed);
     Guess(board, GuessSide::Color, kFirstColors);
     Guess(board, GuessSide::Shape, {ShapeItem(kOctagon), ShapeItem(kHeart), ShapeItem(kHeart)});
 
@@ -220,18 +220,18 @@ void BoardTest::newGameResetsEveryPartOfTheBoard() {
     QCOMPARE(ChartIcons(board), ChartWithUsed({}));
     QCOMPARE(ScoreTexts(board), QStringList(10, QStringLiteral("0")));
     QCOMPARE(IndicatorIcons(board), IndicatorsWithArrowOn(0));
-    QVERIFY(!board.m_colorGuessButton.IsWindowEnabled());
-    QVERIFY(!board.m_shapeGuessButton.IsWindowEnabled());
-    QVERIFY(!board.m_nextPlayerButton.IsWindowEnabled());
+    QVERIFY(!GuessButton(board, GuessSide::Color).IsWindowEnabled());
+    QVERIFY(!GuessButton(board, GuessSide::Shape).IsWindowEnabled());
+    QVERIFY(!NextPlayerButton(board).IsWindowEnabled());
     QCOMPARE(StatusText(board), QString::fromLatin1(kConstruct));
-    QCOMPARE(board.Game().colorRow, 1);
-    QCOMPARE(board.Game().patternIndex, 0);
+    QCOMPARE(Game(board).colorRow, 1);
+    QCOMPARE(Game(board).patternIndex, 0);
 }
 
 void BoardTest::guessThatLeavesTheSideOpenMovesUpARow() {
     CBoardDlg board;
     QVERIFY(board.Create());
-    board.DealSeededGame(kSeed);
+    DealSeededGame(board, kSeed);
     // Red, blue, yellow against red, purple, blue: one black, one white.
     Guess(board, GuessSide::Color, {ColorItem(kRed), ColorItem(kBlue), ColorItem(kYellow)});
 
@@ -243,7 +243,7 @@ void BoardTest::guessThatLeavesTheSideOpenMovesUpARow() {
     QCOMPARE(SlotIcons(board, GuessSide::Color, 2), (Row{IDI_EMBLEM, IDI_EMBLEM, IDI_EMBLEM}));
     QCOMPARE(SlotIcons(board, GuessSide::Color, 3),
              (Row{IDI_SLOT_EMPTY, IDI_SLOT_EMPTY, IDI_SLOT_EMPTY}));
-    QVERIFY(!board.m_colorGuessButton.IsWindowEnabled());
+    QVERIFY(!GuessButton(board, GuessSide::Color).IsWindowEnabled());
     QCOMPARE(StatusText(board), QString::fromLatin1(kConstruct));
     QCOMPARE(SlotIcons(board, GuessSide::Shape, 1), (Row{IDI_EMBLEM, IDI_EMBLEM, IDI_EMBLEM}));
     QCOMPARE(ChartIcons(board), ChartWithUsed({}));
@@ -280,24 +280,26 @@ void BoardTest::sideFinishedFirstRulesOutItsMissingValues() {
 
     CBoardDlg board;
     QVERIFY(board.Create());
-    board.DealSeededGame(kSeed);
+    DealSeededGame(board, kSeed);
     for (qsizetype i = 0; i < guesses.size(); i += 3) {
         Guess(board, side, {guesses[i], guesses[i + 1], guesses[i + 2]});
     }
 
     QCOMPARE(ChartIcons(board), ChartWithUsed(ruledOut));
     QCOMPARE(StatusText(board), status);
-    QVERIFY(!(colorSide ? board.m_colorGuessButton : board.m_shapeGuessButton).IsWindowEnabled());
+    QVERIFY(
+        !(colorSide ? GuessButton(board, GuessSide::Color) : GuessButton(board, GuessSide::Shape))
+             .IsWindowEnabled());
     // The other board is left as it was, still waiting in its first row.
     QCOMPARE(SlotIcons(board, other, 1), (Row{IDI_EMBLEM, IDI_EMBLEM, IDI_EMBLEM}));
-    QVERIFY(!board.m_nextPlayerButton.IsWindowEnabled());
+    QVERIFY(!NextPlayerButton(board).IsWindowEnabled());
     QCOMPARE(ScoreTexts(board), QStringList(10, QStringLiteral("0")));
 }
 
 void BoardTest::finishedCodeRedrawsTheChartAndScores() {
     CBoardDlg board;
     QVERIFY(board.Create());
-    board.DealSeededGame(kSeed);
+    DealSeededGame(board, kSeed);
     Guess(board, GuessSide::Color, kFirstColors);
     Guess(board, GuessSide::Shape, {5, 7, 8});
     Guess(board, GuessSide::Shape, kFirstShapes);
@@ -309,9 +311,9 @@ void BoardTest::finishedCodeRedrawsTheChartAndScores() {
     QStringList scores(10, QStringLiteral("0"));
     scores[0] = scores[8] = QStringLiteral("3");
     QCOMPARE(ScoreTexts(board), scores);
-    QVERIFY(board.m_nextPlayerButton.IsWindowEnabled());
-    QVERIFY(!board.m_colorGuessButton.IsWindowEnabled());
-    QVERIFY(!board.m_shapeGuessButton.IsWindowEnabled());
+    QVERIFY(NextPlayerButton(board).IsWindowEnabled());
+    QVERIFY(!GuessButton(board, GuessSide::Color).IsWindowEnabled());
+    QVERIFY(!GuessButton(board, GuessSide::Shape).IsWindowEnabled());
     QCOMPARE(StatusText(board),
              QStringLiteral(
                  "The Pattern is complete. Select 'Next Player' to continue to the next turn."));
@@ -321,17 +323,17 @@ void BoardTest::finishedCodeRedrawsTheChartAndScores() {
 void BoardTest::nextPlayerClearsTheBoardsAndMovesTheArrow() {
     CBoardDlg board;
     QVERIFY(board.Create());
-    board.DealSeededGame(kSeed);
+    DealSeededGame(board, kSeed);
     Guess(board, GuessSide::Color, kFirstColors);
     Guess(board, GuessSide::Shape, kFirstShapes);
 
-    Click(board.m_nextPlayerButton);
+    Click(NextPlayerButton(board));
     VerifyFreshRows(board);
     QCOMPARE(UsedCombinations(board), (std::vector<int>{0, 12, 19}));
     QCOMPARE(IndicatorIcons(board), IndicatorsWithArrowOn(1));
-    QVERIFY(!board.m_nextPlayerButton.IsWindowEnabled());
+    QVERIFY(!NextPlayerButton(board).IsWindowEnabled());
     QCOMPARE(StatusText(board), QString::fromLatin1(kConstruct));
-    QCOMPARE(board.Game().CurrentTurn(), 1);
+    QCOMPARE(Game(board).CurrentTurn(), 1);
 }
 
 void BoardTest::aButtonThatSwitchesItselfOffLeavesNoScoreBoxFocused_data() {
@@ -348,14 +350,14 @@ void BoardTest::aButtonThatSwitchesItselfOffLeavesNoScoreBoxFocused() {
     QVERIFY(board.Create());
     board.show();
     QVERIFY(QTest::qWaitForWindowActive(&board));
-    board.DealSeededGame(kSeed);
+    DealSeededGame(board, kSeed);
     if (nextPlayer) {
         Guess(board, GuessSide::Color, kFirstColors);
         Guess(board, GuessSide::Shape, kFirstShapes);
     } else {
         FillRow(board, GuessSide::Color, 1, {0, 2, 3});
     }
-    CWnd& button = nextPlayer ? board.m_nextPlayerButton : board.m_colorGuessButton;
+    CWnd& button = nextPlayer ? NextPlayerButton(board) : GuessButton(board, GuessSide::Color);
     QTest::mouseClick(button.GetSafeHwnd(), Qt::LeftButton);
 
     QVERIFY(!button.IsWindowEnabled());
@@ -369,7 +371,7 @@ void BoardTest::aButtonThatSwitchesItselfOffLeavesNoScoreBoxFocused() {
 void BoardTest::seededGamePlaysToTheEndThroughTheBoard() {
     CBoardDlg board;
     QVERIFY(board.Create());
-    board.DealSeededGame(kSeed);
+    DealSeededGame(board, kSeed);
     const std::array<int, 8> arrowOrder{IDC_INDICATOR_ROUND1_PLAYER1, IDC_INDICATOR_ROUND1_PLAYER2,
                                         IDC_INDICATOR_ROUND2_PLAYER1, IDC_INDICATOR_ROUND2_PLAYER2,
                                         IDC_INDICATOR_ROUND3_PLAYER1, IDC_INDICATOR_ROUND3_PLAYER2,
@@ -380,7 +382,7 @@ void BoardTest::seededGamePlaysToTheEndThroughTheBoard() {
     QStringList promptedNames;
     QStringList promptedIcons;
     for (int turn = 0; turn < 8; ++turn) {
-        QCOMPARE(board.m_turnIndicators[turn].GetDlgCtrlID(), arrowOrder[turn]);
+        QCOMPARE(TurnIndicator(board, turn).GetDlgCtrlID(), arrowOrder[turn]);
         QCOMPARE(IndicatorIcons(board), IndicatorsWithArrowOn(turn));
         const Row colors = CodeColors(board);
         const Row shapes = CodeShapes(board);
@@ -418,8 +420,8 @@ void BoardTest::seededGamePlaysToTheEndThroughTheBoard() {
         expectedScores[9] = QString::number(totals[1]);
         QCOMPARE(ScoreTexts(board), expectedScores);
         if (turn < 7) {
-            QVERIFY(board.m_nextPlayerButton.IsWindowEnabled());
-            Click(board.m_nextPlayerButton);
+            QVERIFY(NextPlayerButton(board).IsWindowEnabled());
+            Click(NextPlayerButton(board));
         }
     }
 
@@ -430,10 +432,10 @@ void BoardTest::seededGamePlaysToTheEndThroughTheBoard() {
     QCOMPARE(promptedNames, (QStringList{"Player 1", "Player 2", "Combined"}));
     // Every prompt shows the combination the game left over, the red spade.
     QCOMPARE(promptedIcons, QStringList(3, QStringLiteral("red spade")));
-    QVERIFY(!board.m_nextPlayerButton.IsWindowEnabled());
+    QVERIFY(!NextPlayerButton(board).IsWindowEnabled());
     QCOMPARE(IndicatorIcons(board), IndicatorsWithArrowOn(7));
     QCOMPARE(UsedCombinations(board).size(), std::size_t{24});
-    QCOMPARE(board.m_chartCells[board.Game().deck[24]].GetIcon(), board.ComboIcon(24, false));
+    QCOMPARE(ChartCell(board, Game(board).deck[24]).GetIcon(), DeckIcon(board, 24));
 
     HighScoreRecords records;
     for (int table = 0; table < 3; ++table) {
@@ -447,31 +449,33 @@ void BoardTest::seededGamePlaysToTheEndThroughTheBoard() {
     QCOMPARE(records.scores[1][0], kNone);
 }
 
-// Named by the picture the icon draws, so that a formula off by one shows a wrong combination.
-void BoardTest::comboIconSkipsTheMissingIcon_data() {
+void BoardTest::chartIconsSkipTheMissingIcon_data() {
+    QTest::addColumn<bool>("deckPosition"); // false: `value` is a combination
     QTest::addColumn<int>("value");
-    QTest::addColumn<bool>("isCombination");
     QTest::addColumn<QString>("picture");
-    QTest::newRow("red octagon") << 0 << true << "combo-red-octagon";
-    QTest::newRow("green club") << 11 << true << "combo-green-club";
-    QTest::newRow("purple spade") << 19 << true << "combo-purple-spade";
-    QTest::newRow("red diamond") << 20 << true << "combo-red-diamond";
-    QTest::newRow("purple diamond") << 24 << true << "combo-purple-diamond";
-    QTest::newRow("past the chart") << 25 << true << "combo-green-club";
-    QTest::newRow("before the chart") << -1 << true << "combo-green-club";
+    QTest::newRow("red octagon") << false << 0 << "combo-red-octagon";
+    QTest::newRow("green club") << false << 11 << "combo-green-club";
+    QTest::newRow("purple spade") << false << 19 << "combo-purple-spade";
+    QTest::newRow("red diamond") << false << 20 << "combo-red-diamond";
+    QTest::newRow("purple diamond") << false << 24 << "combo-purple-diamond";
+    QTest::newRow("past the chart") << false << 25 << "combo-green-club";
+    QTest::newRow("before the chart") << false << -1 << "combo-green-club";
     // Seed 1 leaves the red spade over.
-    QTest::newRow("spare combination of the deal") << 24 << false << "combo-red-spade";
-    QTest::newRow("first dealt combination") << 1 << false << "combo-purple-spade";
+    QTest::newRow("spare combination of the deal") << true << 24 << "combo-red-spade";
+    QTest::newRow("first dealt combination") << true << 1 << "combo-purple-spade";
+    QTest::newRow("past the deck") << true << 25 << "combo-green-club";
 }
 
-void BoardTest::comboIconSkipsTheMissingIcon() {
+// Named by the picture the icon draws, so that a formula off by one shows a wrong combination.
+void BoardTest::chartIconsSkipTheMissingIcon() {
+    QFETCH(bool, deckPosition);
     QFETCH(int, value);
-    QFETCH(bool, isCombination);
     QFETCH(QString, picture);
     CBoardDlg board;
     QVERIFY(board.Create());
-    board.DealSeededGame(kSeed);
-    const IconResource* icon = FindIcon(board.ComboIcon(value, isCombination));
+    DealSeededGame(board, kSeed);
+    const IconResource* icon =
+        FindIcon(deckPosition ? DeckIcon(board, value) : ChartIcon(board, value));
     QVERIFY(icon != nullptr);
     QCOMPARE(QString::fromLatin1(icon->file), QStringLiteral(":/icons/%1.svg").arg(picture));
 }
@@ -507,8 +511,8 @@ void BoardTest::renamingAppliesAndStoresTheName() {
     AnswerNextModal(answer);
     QVERIFY(board.SendCommand(player == 1 ? ID_BOARD_PLAYER1_NAME : ID_BOARD_PLAYER2_NAME));
 
-    QCOMPARE(board.m_nameLabels[player - 1].GetWindowText(), name);
-    QCOMPARE(board.m_nameLabels[2 - player].GetWindowText(),
+    QCOMPARE(NameLabel(board, player).GetWindowText(), name);
+    QCOMPARE(NameLabel(board, 3 - player).GetWindowText(),
              QStringLiteral("Player %1").arg(3 - player));
     QCOMPARE(StoredDialogName(player), name);
     QCOMPARE(StoredDialogName(3 - player), QStringLiteral("<none>"));
@@ -516,7 +520,7 @@ void BoardTest::renamingAppliesAndStoresTheName() {
     // The next start of the board reads the name back.
     CBoardDlg restarted;
     QVERIFY(restarted.Create());
-    QCOMPARE(restarted.m_nameLabels[player - 1].GetWindowText(), name);
+    QCOMPARE(NameLabel(restarted, player).GetWindowText(), name);
 }
 
 void BoardTest::escapeAndCloseBoxEndTheBoardWithoutAPrompt_data() {

@@ -37,9 +37,9 @@ enum class Target {
 CIconTile& Prepare(CBoardDlg& board, Target target) {
     switch (target) {
     case Target::ColorPalette:
-        return board.m_paletteTiles[ColorItem(kRed)];
+        return PaletteTile(board, ColorItem(kRed));
     case Target::ShapePalette:
-        return board.m_paletteTiles[ShapeItem(kSpade)];
+        return PaletteTile(board, ShapeItem(kSpade));
     case Target::ActiveColor:
     case Target::EmptyActiveColor:
         return Slot(board, GuessSide::Color, 1, 1);
@@ -57,7 +57,7 @@ CIconTile& Prepare(CBoardDlg& board, Target target) {
         Guess(board, GuessSide::Shape, {5, 8, 7});
         return Slot(board, GuessSide::Shape, 1, 1);
     }
-    return board.m_paletteTiles[0];
+    return PaletteTile(board, 0);
 }
 
 } // namespace
@@ -95,7 +95,7 @@ void TilesTest::init() {
     m_store = std::make_unique<ScratchStore>();
     m_board = std::make_unique<CBoardDlg>();
     QVERIFY(m_board->Create());
-    m_board->DealSeededGame(kSeed);
+    DealSeededGame(*m_board, kSeed);
 }
 
 void TilesTest::cleanup() {
@@ -165,7 +165,7 @@ void TilesTest::onlyTheActiveRowOfTheMatchingBoardTakesADrop() {
     CIconTile& tile = Prepare(*m_board, target);
     const int iconBefore = tile.GetIcon();
     const int itemBefore = tile.m_nItem;
-    m_board->SetStatusText(QString::fromLatin1(kBefore));
+    SetStatusText(*m_board, QString::fromLatin1(kBefore));
 
     const std::unique_ptr<QMimeData> data = DragData(text);
     const DragAnswer answer = DragOver(tile, *data);
@@ -213,7 +213,7 @@ void TilesTest::leavingATileAsksForTheRestOfTheGuess() {
 
 void TilesTest::dragFromATileCarriesItsItemAsDigits() {
     for (int item = 0; item < 10; ++item) {
-        CIconTile& tile = m_board->m_paletteTiles[item];
+        CIconTile& tile = PaletteTile(*m_board, item);
         tile.CachePayload();
         const std::unique_ptr<QMimeData> data(tile.m_dataSource.CreateMimeData());
         QCOMPARE(data->data(QStringLiteral("text/plain")), QByteArray::number(item));
@@ -231,7 +231,7 @@ void TilesTest::dragFromATileCarriesItsItemAsDigits() {
 void TilesTest::pressingATileLeavesItAsItWas() {
     CIconTile& slot = Slot(*m_board, GuessSide::Color, 1, 2);
     DropItem(slot, 4);
-    for (CIconTile* tile : {&slot, &m_board->m_paletteTiles[8]}) {
+    for (CIconTile* tile : {&slot, &PaletteTile(*m_board, 8)}) {
         const int icon = tile->GetIcon();
         const int item = tile->m_nItem;
         QTest::mousePress(tile->GetSafeHwnd(), Qt::LeftButton);
@@ -265,12 +265,12 @@ void TilesTest::rightClickEmptiesOnlyAFilledSlotOfTheActiveRow() {
     if (active) {
         FillRow(*m_board, side, 1, side == GuessSide::Color ? Row{1, 2, 3} : Row{6, 7, 8});
     }
-    CWnd& button =
-        side == GuessSide::Color ? m_board->m_colorGuessButton : m_board->m_shapeGuessButton;
+    CWnd& button = side == GuessSide::Color ? GuessButton(*m_board, GuessSide::Color)
+                                            : GuessButton(*m_board, GuessSide::Shape);
     const bool buttonBefore = button.IsWindowEnabled();
     const int iconBefore = tile.GetIcon();
     const int itemBefore = tile.m_nItem;
-    m_board->SetStatusText(QString::fromLatin1(kBefore));
+    SetStatusText(*m_board, QString::fromLatin1(kBefore));
 
     RightClick(tile);
     if (empties) {
@@ -315,19 +315,19 @@ void TilesTest::guessButtonsFollowTheActiveRows() {
     for (int column = 0; column < colorItems; ++column) {
         DropItem(Slot(*m_board, GuessSide::Color, 1, column), column);
     }
-    m_board->UpdateGuessButtons();
-    QCOMPARE(m_board->m_colorGuessButton.IsWindowEnabled(), colorEnabled);
-    QCOMPARE(m_board->m_shapeGuessButton.IsWindowEnabled(), shapeEnabled);
+    UpdateGuessButtons(*m_board);
+    QCOMPARE(GuessButton(*m_board, GuessSide::Color).IsWindowEnabled(), colorEnabled);
+    QCOMPARE(GuessButton(*m_board, GuessSide::Shape).IsWindowEnabled(), shapeEnabled);
     QCOMPARE(StatusText(*m_board), status);
 }
 
 void TilesTest::finishedSideKeepsItsButtonAsItIs() {
     Guess(*m_board, GuessSide::Color, {0, 4, 2});
     // Whatever a finished side's button shows, filling the other row leaves it so.
-    m_board->m_colorGuessButton.EnableWindow(true);
+    GuessButton(*m_board, GuessSide::Color).EnableWindow(true);
     FillRow(*m_board, GuessSide::Shape, 1, {5, 5, 5});
-    QVERIFY(m_board->m_colorGuessButton.IsWindowEnabled());
-    QVERIFY(m_board->m_shapeGuessButton.IsWindowEnabled());
+    QVERIFY(GuessButton(*m_board, GuessSide::Color).IsWindowEnabled());
+    QVERIFY(GuessButton(*m_board, GuessSide::Shape).IsWindowEnabled());
     QCOMPARE(StatusText(*m_board),
              QStringLiteral("Select the Shape Guess icon to enter this guess."));
 }

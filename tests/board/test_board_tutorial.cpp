@@ -43,13 +43,16 @@ Scene Capture(CBoardDlg& board) {
     scene.chart = ChartIcons(board);
     scene.indicators = IndicatorIcons(board);
     scene.scores = ScoreTexts(board);
-    scene.colorGuess = board.m_colorGuessButton.IsWindowEnabled();
-    scene.shapeGuess = board.m_shapeGuessButton.IsWindowEnabled();
-    scene.nextPlayer = board.m_nextPlayerButton.IsWindowEnabled();
+    scene.colorGuess = GuessButton(board, GuessSide::Color).IsWindowEnabled();
+    scene.shapeGuess = GuessButton(board, GuessSide::Shape).IsWindowEnabled();
+    scene.nextPlayer = NextPlayerButton(board).IsWindowEnabled();
     scene.status = StatusText(board);
-    for (const auto* tiles : {&board.m_colorSlots, &board.m_shapeSlots}) {
-        for (const CIconTile& slot : *tiles) {
-            scene.slotsHoldItems = scene.slotsHoldItems || slot.m_nItem != kNoItem;
+    for (GuessSide side : {GuessSide::Color, GuessSide::Shape}) {
+        for (int row = 1; row <= 8; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                scene.slotsHoldItems =
+                    scene.slotsHoldItems || Slot(board, side, row, column).m_nItem != kNoItem;
+            }
         }
     }
     return scene;
@@ -288,8 +291,8 @@ void TutorialOnBoardTest::cancelEndsTheTutorialWithAFreshGame() {
     QCOMPARE(m_seen.size(), std::size_t(cancelAt));
     VerifyScene(m_seen.back().scene, TutorialScene(cancelAt));
     VerifyScene(Capture(*m_board), FreshGame());
-    QCOMPARE(m_board->Game().player1Total, 0);
-    QCOMPARE(m_board->Game().patternIndex, 0);
+    QCOMPARE(Game(*m_board).player1Total, 0);
+    QCOMPARE(Game(*m_board).patternIndex, 0);
 }
 
 QTEST_MAIN(TutorialOnBoardTest)

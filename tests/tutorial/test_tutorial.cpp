@@ -24,7 +24,7 @@ using Row = std::array<int, 3>;
 // club, purple octagon, and records what the rules answer and what the script shows.
 struct ScriptReplay {
     CGameModel model;
-    std::map<std::pair<TutorialBoard, int>, Row> shownIcons;
+    std::map<std::pair<GuessSide, int>, Row> shownIcons;
     std::vector<int> marks;
     std::set<int> ruledOut; // combinations the rules say cannot be in the code
     int ruledScore = -1;
@@ -66,7 +66,7 @@ struct ScriptReplay {
             QVERIFY2(kItemOfIcon.contains(icons[i]), "a guessed slot shows no item");
             items[i] = kItemOfIcon.at(icons[i]);
         }
-        const bool colors = action.board == TutorialBoard::Color;
+        const bool colors = action.board == GuessSide::Color;
         const GuessResult result =
             colors ? model.EvaluateColorGuess(items) : model.EvaluateShapeGuess(items);
         QVERIFY(result.accepted);
