@@ -7,6 +7,7 @@
 #include "records/HighScoresDlg.h"
 #include "resources/ResourceIds.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <cstdlib>
 
@@ -20,12 +21,15 @@ struct BoardCommand {
 };
 
 constexpr std::array<BoardCommand, 5> kBoardCommands{{
-    {ID_GAME_EXIT, 0, "This command will exit the current game. Would you like to exit?"},
+    {ID_GAME_EXIT, 0,
+     QT_TRANSLATE_NOOP("CGameApp",
+                       "This command will exit the current game. Would you like to exit?")},
     {ID_GAME_NEW, ID_BOARD_NEW_GAME,
-     "This command will restart the current game. Would you like to start over?"},
+     QT_TRANSLATE_NOOP(
+         "CGameApp", "This command will restart the current game. Would you like to start over?")},
     {ID_INFO_TUTORIAL, ID_BOARD_TUTORIAL,
-     "This command will end the current game and begin a game tutorial. Would you like to see "
-     "the tutorial?"},
+     QT_TRANSLATE_NOOP("CGameApp", "This command will end the current game and begin a game "
+                                   "tutorial. Would you like to see the tutorial?")},
     {ID_PLAYER1_NAME, ID_BOARD_PLAYER1_NAME, nullptr},
     {ID_PLAYER2_NAME, ID_BOARD_PLAYER2_NAME, nullptr},
 }};
@@ -33,7 +37,7 @@ constexpr std::array<BoardCommand, 5> kBoardCommands{{
 constexpr unsigned kPromptFlags = MB_SYSTEMMODAL | MB_ICONWARNING | MB_OKCANCEL;
 
 bool Confirmed(const char* prompt) {
-    return prompt == nullptr || MessageBox(nullptr, QString::fromUtf8(prompt),
+    return prompt == nullptr || MessageBox(nullptr, QCoreApplication::translate("CGameApp", prompt),
                                            QStringLiteral("Quillion"), kPromptFlags) == IDOK;
 }
 

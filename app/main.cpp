@@ -1,5 +1,6 @@
 // Quillion: a two-player code-breaking board game.
 #include "app/GameApp.h"
+#include "translations/Translations.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
     // is to read exactly as its dialog names it.
     QApplication::setApplicationName(QStringLiteral("Quillion"));
     QApplication::setDesktopFileName(QStringLiteral("quillion"));
+    InstallLanguageFromEnvironment();
     CGameApp game;
     game.InitInstance();
     return 0;

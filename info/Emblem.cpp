@@ -4,6 +4,8 @@
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
 
+#include <QCoreApplication>
+
 void StartEmblem(CDialog& dialog, int& frameCounter, int periodMs) {
     dialog.SetTimer(ID_EMBLEM_TIMER, periodMs);
     frameCounter = 0;
@@ -29,6 +31,6 @@ void StopEmblem(CDialog& dialog) {
 
 void NameEmblem(CStatic& emblem) {
     if (QWidget* control = emblem.GetSafeHwnd()) {
-        control->setAccessibleName(QStringLiteral("emblem"));
+        control->setAccessibleName(QCoreApplication::translate("Emblem", "emblem"));
     }
 }

@@ -5,6 +5,7 @@
 #include "info/InstructionPages.h"
 #include "resources/ResourceIds.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace {
@@ -37,7 +38,7 @@ bool CInstructionsDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     NameEmblem(m_emblem);
     if (QWidget* list = m_textList.GetSafeHwnd()) {
-        list->setAccessibleName(QStringLiteral("Instructions text"));
+        list->setAccessibleName(tr("Instructions text"));
     }
     m_disclaimerRadio.SetCheck(true);
     StartEmblem(*this, m_nEmblemFrame, kEmblemPeriodMs);
@@ -82,9 +83,14 @@ void CInstructionsDlg::ClearPage() {
     }
 }
 
-void CInstructionsDlg::ShowPage(std::span<const char* const> lines) {
+void CInstructionsDlg::ShowPage(std::span<const char* const> paragraphs) {
     ClearPage();
-    for (const char* line : lines) {
-        m_textList.AddString(QString::fromUtf8(line));
+    for (const char* paragraph : paragraphs) {
+        const QString text = QString::fromUtf8(paragraph);
+        const QString shown = text.trimmed().isEmpty()
+                                  ? text
+                                  : QCoreApplication::translate(kInstructionsContext, paragraph);
+        for (const QString& line : shown.split(QLatin1Char('\n')))
+            m_textList.AddString(line);
     }
 }

@@ -362,7 +362,7 @@ bool CStatusBarCtrl::Create(QWidget* parent, int id) {
     bar->setSizeGripEnabled(false);
     bar->setObjectName(QStringLiteral("ctl%1").arg(id));
     bar->setProperty("dlgCtrlId", id);
-    bar->setAccessibleName(QStringLiteral("Status"));
+    bar->setAccessibleName(CStatusBarCtrl::tr("Status"));
     auto* part = new QLabel(bar);
     part->setObjectName(QStringLiteral("part0"));
     part->setTextFormat(Qt::PlainText);

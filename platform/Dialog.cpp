@@ -134,7 +134,7 @@ void DDV_MaxChars(CDataExchange* pDX, const QString& value, int maxChars) {
     if (value.size() <= maxChars) {
         return;
     }
-    AfxMessageBox(QStringLiteral("Please enter no more than %1 characters.").arg(maxChars),
+    AfxMessageBox(CDialog::tr("Please enter no more than %1 characters.").arg(maxChars),
                   MB_ICONEXCLAMATION);
     // The user is taken back to the text that was refused, ready to be typed over.
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
@@ -258,7 +258,7 @@ void CDialog::BuildMenuBar() {
     m_pSystemMenuButton = new QToolButton(m_pMenuBar);
     m_pSystemMenuButton->setAutoRaise(true);
     m_pSystemMenuButton->setIcon(windowIcon());
-    m_pSystemMenuButton->setAccessibleName(QStringLiteral("System menu"));
+    m_pSystemMenuButton->setAccessibleName(tr("System menu"));
     m_pSystemMenuButton->setFocusPolicy(Qt::NoFocus);
     connect(m_pSystemMenuButton, &QToolButton::clicked, this, &CDialog::OpenSystemMenu);
     m_pMenuBar->setCornerWidget(m_pSystemMenuButton, Qt::TopLeftCorner);
@@ -495,11 +495,11 @@ CMenu* CDialog::GetSystemMenu(bool revert) {
     }
     if (m_pSystemMenu == nullptr) {
         m_pSystemMenu = new QMenu(this);
-        m_pSystemMenu->setAccessibleName(QStringLiteral("System menu"));
-        QAction* minimize = m_pSystemMenu->addAction(QStringLiteral("Minimize"));
+        m_pSystemMenu->setAccessibleName(tr("System menu"));
+        QAction* minimize = m_pSystemMenu->addAction(tr("Minimize"));
         minimize->setData(SC_MINIMIZE);
         minimize->setEnabled(m_pTemplate != nullptr && Has(m_pTemplate->style, ws::MINIMIZEBOX));
-        m_pSystemMenu->addAction(QStringLiteral("Close"))->setData(SC_CLOSE);
+        m_pSystemMenu->addAction(tr("Close"))->setData(SC_CLOSE);
         connect(m_pSystemMenu, &QMenu::triggered, this,
                 [this](QAction* item) { OnSysCommand(item->data().toUInt(), 0); });
         m_pSystemCMenu = std::make_unique<CMenu>(m_pSystemMenu);

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -49,6 +50,12 @@ int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsi
     if ((flags & MB_SYSTEMMODAL) != 0) {
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
     }
+    // The game's own button texts, in the player's language; the platform theme's would differ
+    // from desktop to desktop.
+    box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("MessageBox", "OK"));
+    if (okCancel)
+        box.button(QMessageBox::Cancel)
+            ->setText(QCoreApplication::translate("MessageBox", "Cancel"));
     box.exec();
     return box.clickedButton() == box.button(QMessageBox::Ok) ? IDOK : IDCANCEL;
 }

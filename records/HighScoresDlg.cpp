@@ -2,6 +2,7 @@
 #include "records/HighScoresDlg.h"
 
 #include "info/Emblem.h"
+#include "records/NameEntry.h"
 #include "resources/ResourceIds.h"
 
 #include <QAbstractItemModel>
@@ -31,9 +32,9 @@ struct Column {
     int width; // pixels
 };
 constexpr std::array<Column, 3> kColumns{{
-    {"Score", LVCFMT_RIGHT, 50},
-    {"Name", LVCFMT_CENTER, 120},
-    {"Date", LVCFMT_CENTER, 180},
+    {QT_TRANSLATE_NOOP("CHighScoresDlg", "Score"), LVCFMT_RIGHT, 50},
+    {QT_TRANSLATE_NOOP("CHighScoresDlg", "Name"), LVCFMT_CENTER, 120},
+    {QT_TRANSLATE_NOOP("CHighScoresDlg", "Date"), LVCFMT_CENTER, 180},
 }};
 
 // Cut after one decimal, not rounded, as the table has always shown it.
@@ -71,11 +72,11 @@ bool CHighScoresDlg::OnInitDialog() {
     m_scoreList.SetImageList(&m_ratingImages);
     for (int column = 0; column < static_cast<int>(kColumns.size()); ++column) {
         const Column& c = kColumns[static_cast<std::size_t>(column)];
-        m_scoreList.InsertColumn(column, QString::fromLatin1(c.heading), c.format, c.width);
+        m_scoreList.InsertColumn(column, tr(c.heading), c.format, c.width);
     }
-    m_gamesPlayedEdit.GetSafeHwnd()->setAccessibleName(QStringLiteral("Games Played"));
-    m_averageEdit.GetSafeHwnd()->setAccessibleName(QStringLiteral("Average Score"));
-    m_scoreList.GetSafeHwnd()->setAccessibleName(QStringLiteral("High scores"));
+    m_gamesPlayedEdit.GetSafeHwnd()->setAccessibleName(tr("Games Played"));
+    m_averageEdit.GetSafeHwnd()->setAccessibleName(tr("Average Score"));
+    m_scoreList.GetSafeHwnd()->setAccessibleName(tr("High scores"));
     m_combinedRadio.SetCheck(true);
     ShowTable(kCombinedTable);
     return true;
@@ -129,14 +130,14 @@ void CHighScoresDlg::ShowTable(int index) {
         const int score = m_records.scores[entry][t];
         if (score >= kEmptyScore)
             continue;
-        const QString name = Text(m_records.names[entry][t]);
+        const QString name = ShownName(Text(m_records.names[entry][t]));
         const QString date = Text(m_records.dates[entry][t]);
         m_scoreList.InsertItem(row, QString());
         m_scoreList.SetItem(row, 0, QString::number(score), RatingImage(index, score));
         m_scoreList.SetItem(row, 1, name);
         m_scoreList.SetItem(row, 2, date);
-        SetRowAccessibleText(
-            row, QStringLiteral("%1. %2 points, %3, %4").arg(row + 1).arg(score).arg(name, date));
+        SetRowAccessibleText(row,
+                             tr("%1. %2 points, %3, %4").arg(row + 1).arg(score).arg(name, date));
         ++row;
     }
 }

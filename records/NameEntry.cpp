@@ -4,16 +4,43 @@
 #include "platform/Controls.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QWidget>
+#include <array>
+
+namespace {
+constexpr const char* kNamesContext = "PlayerNames";
+constexpr std::array kDefaultNames{
+    QT_TRANSLATE_NOOP("PlayerNames", "Player 1"),
+    QT_TRANSLATE_NOOP("PlayerNames", "Player 2"),
+    QT_TRANSLATE_NOOP("PlayerNames", "Combined"),
+};
+} // namespace
+
+QString ShownName(const QString& stored) {
+    for (const char* name : kDefaultNames) {
+        if (stored == QLatin1String(name))
+            return QCoreApplication::translate(kNamesContext, name);
+    }
+    return stored;
+}
+
+QString StoredName(const QString& shown) {
+    for (const char* name : kDefaultNames) {
+        if (shown == QCoreApplication::translate(kNamesContext, name))
+            return QString::fromLatin1(name);
+    }
+    return shown;
+}
 
 void ShowNameForEditing(CEdit& box, const char* name) {
-    box.SetWindowText(QString::fromLatin1(name));
+    box.SetWindowText(ShownName(QString::fromLatin1(name)));
     box.GetSafeHwnd()->setFocus();
     box.SetSel(0, -1);
 }
 
 void TakeEnteredName(CEdit& box, int maxChars, char (&name)[kNameBufferSize]) {
-    const QByteArray text = box.GetWindowText().left(maxChars).toLatin1();
+    const QByteArray text = StoredName(box.GetWindowText()).left(maxChars).toLatin1();
     if (!text.isEmpty()) {
         qstrncpy(name, text.constData(), sizeof name);
     }

@@ -31,7 +31,7 @@ void CNewHighScoreDlg::DoDataExchange(CDataExchange* pDX) {
 bool CNewHighScoreDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     m_comboIcon.SetIcon(m_nIcon);
-    m_nameEdit.GetSafeHwnd()->setAccessibleName(QStringLiteral("Your name"));
+    m_nameEdit.GetSafeHwnd()->setAccessibleName(tr("Your name"));
     ShowNameForEditing(m_nameEdit, m_szName);
     return true;
 }

@@ -27,7 +27,7 @@ void CPlayerNameDlg::DoDataExchange(CDataExchange* pDX) {
 bool CPlayerNameDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     StartEmblem(*this, m_nEmblemFrame, kNameEmblemPeriodMs);
-    m_nameEdit.GetSafeHwnd()->setAccessibleName(QStringLiteral("Player name"));
+    m_nameEdit.GetSafeHwnd()->setAccessibleName(tr("Player name"));
     ShowNameForEditing(m_nameEdit, m_szName);
     return true;
 }

@@ -16,7 +16,7 @@ bool CTutorialDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     move(m_nX, m_nY);
     if (QWidget* edit = m_textEdit.GetSafeHwnd()) {
-        edit->setAccessibleName(QStringLiteral("Tutorial explanation"));
+        edit->setAccessibleName(tr("Tutorial explanation"));
     }
     m_textEdit.SetSel(0, -1);
     m_textEdit.ScrollCaret();

@@ -4,6 +4,7 @@
 
 #include "resources/ResourceIds.h"
 
+#include <QtGlobal>
 #include <cstddef>
 
 namespace {
@@ -126,69 +127,95 @@ constexpr int kLeft = 145;
 constexpr int kRight = 390;
 
 constexpr std::array<TutorialStep, 15> kSteps{{
-    {"Welcome to Quillion Tutorial. This demonstration is non-interactive. This will illustrate "
-     "a sample round 2 for player 1. To end the tutorial, simply select 'cancel' at any prompt. "
-     "If one of these information boxes blocks your view of the board, use your mouse on the bar "
-     "at the top of the information window to move it out of the way.",
+    {QT_TRANSLATE_NOOP(
+         "CTutorialDlg",
+         "Welcome to Quillion Tutorial. This demonstration is non-interactive. This will "
+         "illustrate a sample round 2 for player 1. To end the tutorial, simply select 'cancel' at "
+         "any prompt. If one of these information boxes blocks your view of the board, use your "
+         "mouse on the bar at the top of the information window to move it out of the way."),
      kLeft,
      {}},
-    {"We'll start with the color side. Dragging the icons from the bottom of the screen, we set "
-     "the colors to Yellow, Purple and Red. Just a shot in the dark here.",
+    {QT_TRANSLATE_NOOP(
+         "CTutorialDlg",
+         "We'll start with the color side. Dragging the icons from the bottom of the screen, we "
+         "set the colors to Yellow, Purple and Red. Just a shot in the dark here."),
      kLeft, kBeforePrompt2},
-    {"We enter a guess by selecting the color guess icon near the bottom left of the screen. One "
-     "white chip indicates we only had one correct color guessed - and it's in the wrong "
-     "position.",
+    {QT_TRANSLATE_NOOP("CTutorialDlg",
+                       "We enter a guess by selecting the color guess icon near the bottom left of "
+                       "the screen. One white chip indicates we only had one correct color guessed "
+                       "- and it's in the wrong position."),
      kLeft, kBeforePrompt3},
-    {"Now we'll move over to the shapes side. Dragging and dropping the shape icons, we set the "
-     "guess to heart, octagon, diamond.",
+    {QT_TRANSLATE_NOOP("CTutorialDlg",
+                       "Now we'll move over to the shapes side. Dragging and dropping the shape "
+                       "icons, we set the guess to heart, octagon, diamond."),
      kLeft, kBeforePrompt4},
-    {"We use the shape guess icon near the bottom right of the screen to enter the guess. We did "
-     "better this time, earning a black chip for a shape in the correct position and a white chip "
-     "for another correct shape - this one in the wrong position.",
+    {QT_TRANSLATE_NOOP(
+         "CTutorialDlg",
+         "We use the shape guess icon near the bottom right of the screen to enter the guess. We "
+         "did better this time, earning a black chip for a shape in the correct position and a "
+         "white chip for another correct shape - this one in the wrong position."),
      kLeft, kBeforePrompt5},
-    {"We assume, at random, that the color red was correct from the first guess. But we have to "
-     "move the red icon out of the third position because we earned a white chip, not a black "
-     "one, from the first guess. We add the two colors not yet guessed, green and blue.",
+    {QT_TRANSLATE_NOOP(
+         "CTutorialDlg",
+         "We assume, at random, that the color red was correct from the first guess. But we have "
+         "to move the red icon out of the third position because we earned a white chip, not a "
+         "black one, from the first guess. We add the two colors not yet guessed, green and blue."),
      kLeft, kBeforePrompt6},
-    {"Entering that guess doesn't get us much further. Only one black chip, showing one correct "
-     "color in a correct position. So much for red. Red can't be in the hidden code. If it was, "
-     "there couldn't be any green or blue, or any purple or yellow for that matter. There could "
-     "only be three red icons. We know that isn't true, because then the first guess would have "
-     "revealed one black chip, not one white chip.",
+    {QT_TRANSLATE_NOOP(
+         "CTutorialDlg",
+         "Entering that guess doesn't get us much further. Only one black chip, showing one "
+         "correct color in a correct position. So much for red. Red can't be in the hidden code. "
+         "If it was, there couldn't be any green or blue, or any purple or yellow for that matter. "
+         "There could only be three red icons. We know that isn't true, because then the first "
+         "guess would have revealed one black chip, not one white chip."),
      kLeft, kBeforePrompt7},
-    {"Back to the shapes side. We'll repeat the heart in the first position, guessing that it "
-     "generated the black chip from the first guess. We'll move the octagon to the third "
-     "position, accounting for the white chip. We'll throw a club in the middle because we "
-     "haven't yet guessed clubs.",
+    {QT_TRANSLATE_NOOP("CTutorialDlg",
+                       "Back to the shapes side. We'll repeat the heart in the first position, "
+                       "guessing that it generated the black chip from the first guess. We'll move "
+                       "the octagon to the third position, accounting for the white chip. We'll "
+                       "throw a club in the middle because we haven't yet guessed clubs."),
      kLeft, kBeforePrompt8},
-    {"Amazing! That was correct. And in only two guesses. It's all who you know.", kLeft,
-     kBeforePrompt9},
-    {"Down to business now. Let's work on the first position. We know it's not red, because "
-     "we've eliminated red from the code. We know it's not yellow, because then we'd have "
-     "received a black chip for the first guess. Time to reference the used combination chart in "
-     "the middle of the board. We know the first position is a heart, so, since the blue heart "
-     "and green heart have already been used, we eliminate blue and green. The first position "
-     "must be purple!",
+    {QT_TRANSLATE_NOOP(
+         "CTutorialDlg",
+         "Amazing! That was correct. And in only two guesses. It's all who you know."),
+     kLeft, kBeforePrompt9},
+    {QT_TRANSLATE_NOOP(
+         "CTutorialDlg",
+         "Down to business now. Let's work on the first position. We know it's not red, because "
+         "we've eliminated red from the code. We know it's not yellow, because then we'd have "
+         "received a black chip for the first guess. Time to reference the used combination chart "
+         "in the middle of the board. We know the first position is a heart, so, since the blue "
+         "heart and green heart have already been used, we eliminate blue and green. The first "
+         "position must be purple!"),
      kRight, kBeforePrompt10},
-    {"Now, we must account for the black chip from the second guess. We know it's either green "
-     "in the middle or blue in the third position. Referencing the used combination chart, we "
-     "can eliminate blue, because the blue octagon has been used. Green must be in the middle.",
+    {QT_TRANSLATE_NOOP("CTutorialDlg",
+                       "Now, we must account for the black chip from the second guess. We know "
+                       "it's either green in the middle or blue in the third position. Referencing "
+                       "the used combination chart, we can eliminate blue, because the blue "
+                       "octagon has been used. Green must be in the middle."),
      kRight, kBeforePrompt11},
-    {"We've accounted for the white chip from the first guess and the black chip from the second "
-     "guess. We've also tried all five colors. So we know that the third position must be either "
-     "a second purple or a second green icon. Anything else would have generated more chips in "
-     "earlier guesses. Since we have no way to determine which is correct, we throw another "
-     "green in there.",
+    {QT_TRANSLATE_NOOP(
+         "CTutorialDlg",
+         "We've accounted for the white chip from the first guess and the black chip from the "
+         "second guess. We've also tried all five colors. So we know that the third position must "
+         "be either a second purple or a second green icon. Anything else would have generated "
+         "more chips in earlier guesses. Since we have no way to determine which is correct, we "
+         "throw another green in there."),
      kRight, kBeforePrompt12},
-    {"Well, our assumptions were right. Two black chips for the purple and the green icons. But "
-     "it must have been purple in the third spot, not green. Can't always make perfect guesses, "
-     "even when you know most of the hidden code.",
+    {QT_TRANSLATE_NOOP(
+         "CTutorialDlg",
+         "Well, our assumptions were right. Two black chips for the purple and the green icons. "
+         "But it must have been purple in the third spot, not green. Can't always make perfect "
+         "guesses, even when you know most of the hidden code."),
      kRight, kBeforePrompt13},
-    {"We did it! Purple was in the third position. We earned a score of 6 for that round - "
-     "pretty good for this early in the game. It gets easier when more combinations are taken. "
-     "You would now hit the 'next player' button to reset the board for the next player's turn.",
+    {QT_TRANSLATE_NOOP("CTutorialDlg",
+                       "We did it! Purple was in the third position. We earned a score of 6 for "
+                       "that round - pretty good for this early in the game. It gets easier when "
+                       "more combinations are taken. You would now hit the 'next player' button to "
+                       "reset the board for the next player's turn."),
      kRight, kBeforePrompt14},
-    {"Hit 'OK' to end the tutorial. You're ready for the game!", kLeft, kBeforePrompt15},
+    {QT_TRANSLATE_NOOP("CTutorialDlg", "Hit 'OK' to end the tutorial. You're ready for the game!"),
+     kLeft, kBeforePrompt15},
 }};
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "rules/GameModel.h"
 #include "rules/Vocabulary.h"
 
+#include <QtGlobal>
 #include <array>
 #include <span>
 
@@ -32,16 +33,19 @@ struct TutorialAction {
     int score = 0;                   // SetTurnScore
 };
 
+// The prompts and the tutorial's status text are translated in this context.
+inline constexpr const char* kTutorialContext = "CTutorialDlg";
+
 struct TutorialStep {
-    const char* text;
+    const char* text; // in English; shown translated (kTutorialContext)
     int xOffset; // pixels right of the board's left edge; the prompt stands 50 pixels below its top
     std::span<const TutorialAction> actions; // run before the prompt opens
 };
 
 // Board actions of the set-up, after the fresh game and before the first prompt.
 std::span<const TutorialAction> TutorialSetUp();
-inline constexpr const char* kTutorialStatus =
-    "Quillion Tutorial in Progress. Select 'Cancel' from any prompt to exit.";
+inline constexpr const char* kTutorialStatus = QT_TRANSLATE_NOOP(
+    "CTutorialDlg", "Quillion Tutorial in Progress. Select 'Cancel' from any prompt to exit.");
 inline constexpr int kTutorialPromptY = 50;
 // The fifteen prompts in order.
 std::span<const TutorialStep> TutorialSteps();

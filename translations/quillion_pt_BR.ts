@@ -1,0 +1,318 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>CDialog</name>
+    <message>
+        <source>Please enter no more than %1 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CGameApp</name>
+    <message>
+        <source>This command will exit the current game. Would you like to exit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This command will restart the current game. Would you like to start over?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This command will end the current game and begin a game tutorial. Would you like to see the tutorial?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CHighScoresDlg</name>
+    <message>
+        <source>Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games Played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High scores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. %2 points, %3, %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CInstructionsDlg</name>
+    <message>
+        <source>Quillion grew out of a pencil-and-paper code game played over many long
+evenings. It is given away free of charge: copy it and pass it on to
+anyone who enjoys cracking a code, as long as nobody is asked to pay.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I wrote this game as a learning experience. That&apos;s compensation
+enough in a field where technical vitality is far more important
+than the next paycheck.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>way. I can not guarantee that the version you see is unaltered. As
+a result, I recommend that you scan all files using virus recognition
+software. I also recommend using virus protection software, especially
+when first running non-shrink-wrapped software.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I do not accept responsibility for any computer problems you might
+experience as a result of running Quillion. I can&apos;t
+imagine anything horrible taking place, but I need to include this
+disclaimer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thanks for Playing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Written by the Marrowby games team, Marrowby, November 1996.
+Send your comments to the Marrowby games team.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillion is centered around a set of 25 color/shape
+combinations. Three of these combinations are selected and hidden as
+a code for the player to guess.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guesses are separated by color and shape. Essentially, you&apos;re guessing
+two different codes - one of three colors and one of three shapes. But
+since each color/shape combination can only appear once in a game, you
+can often eliminate incorrect guesses by knowing which combinations
+have appeared. This is particularly important late in the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available combinations are depicted on the chart in the middle of the
+game board.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To make a guess, drag the icons in each bottom corner onto the
+highlighted portion of the game board to select three colors or shapes.
+You can right-click on an icon to remove it from a current guess. You
+can also drag color or shape icons from prior or current guesses. When
+you are satisfied with your guess, select the color or shape guess icon
+located next to the icon containers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program will respond by allocating black or white chips next to
+your guess. Each black chip indicates that a guessed color or shape is
+in the hidden code and in the correct position. Each white chip
+indicates that a guessed color or shape is in the hidden code and in
+an incorrect position. The chips do not indicate which colors or
+shapes were correct. Three black chips indicate that you&apos;ve correctly
+guessed the color or shape portion of the code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You don&apos;t have to alternate sides of the game board, nor are you
+obligated to finish guessing colors before you guess shapes or vice versa.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When you have correctly guessed the hidden code (or when you&apos;ve used
+all available guesses), press the Next Player button to set up the next
+three-combination code. There are eight codes in a game. You can play
+against a friend (remember that player two has an advantage) or add both
+player scores for the ultimate challenge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For an example of how guessing works, imagine a hidden code as follows:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BLUE/HEART    RED/DIAMOND    YELLOW/OCTAGON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On the Color side, you guess: BLUE, YELLOW, GREEN
+You receive one black chip for the color blue guessed correctly in 
+the first position. You also receive a white chip for the color yellow
+guessed in the second position since it should be in the third position.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On the Shape side, you guess: OCTAGON, HEART, DIAMOND
+You receive three white chips for that guess, since each shape is in
+the code, but none was guessed in the correct position.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Once you know the correct shapes or colors, you can reference the
+used combination chart in the center of the board to help you guess.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For a non-interactive demonstration of a round of play, select Begin
+Tutorial from the Information menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instructions text</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CNewHighScoreDlg</name>
+    <message>
+        <source>Your name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPlayerNameDlg</name>
+    <message>
+        <source>Player name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CStatusBarCtrl</name>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CTutorialDlg</name>
+    <message>
+        <source>Tutorial explanation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome to Quillion Tutorial. This demonstration is non-interactive. This will illustrate a sample round 2 for player 1. To end the tutorial, simply select &apos;cancel&apos; at any prompt. If one of these information boxes blocks your view of the board, use your mouse on the bar at the top of the information window to move it out of the way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We&apos;ll start with the color side. Dragging the icons from the bottom of the screen, we set the colors to Yellow, Purple and Red. Just a shot in the dark here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We enter a guess by selecting the color guess icon near the bottom left of the screen. One white chip indicates we only had one correct color guessed - and it&apos;s in the wrong position.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now we&apos;ll move over to the shapes side. Dragging and dropping the shape icons, we set the guess to heart, octagon, diamond.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We use the shape guess icon near the bottom right of the screen to enter the guess. We did better this time, earning a black chip for a shape in the correct position and a white chip for another correct shape - this one in the wrong position.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We assume, at random, that the color red was correct from the first guess. But we have to move the red icon out of the third position because we earned a white chip, not a black one, from the first guess. We add the two colors not yet guessed, green and blue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entering that guess doesn&apos;t get us much further. Only one black chip, showing one correct color in a correct position. So much for red. Red can&apos;t be in the hidden code. If it was, there couldn&apos;t be any green or blue, or any purple or yellow for that matter. There could only be three red icons. We know that isn&apos;t true, because then the first guess would have revealed one black chip, not one white chip.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to the shapes side. We&apos;ll repeat the heart in the first position, guessing that it generated the black chip from the first guess. We&apos;ll move the octagon to the third position, accounting for the white chip. We&apos;ll throw a club in the middle because we haven&apos;t yet guessed clubs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amazing! That was correct. And in only two guesses. It&apos;s all who you know.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down to business now. Let&apos;s work on the first position. We know it&apos;s not red, because we&apos;ve eliminated red from the code. We know it&apos;s not yellow, because then we&apos;d have received a black chip for the first guess. Time to reference the used combination chart in the middle of the board. We know the first position is a heart, so, since the blue heart and green heart have already been used, we eliminate blue and green. The first position must be purple!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now, we must account for the black chip from the second guess. We know it&apos;s either green in the middle or blue in the third position. Referencing the used combination chart, we can eliminate blue, because the blue octagon has been used. Green must be in the middle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We&apos;ve accounted for the white chip from the first guess and the black chip from the second guess. We&apos;ve also tried all five colors. So we know that the third position must be either a second purple or a second green icon. Anything else would have generated more chips in earlier guesses. Since we have no way to determine which is correct, we throw another green in there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Well, our assumptions were right. Two black chips for the purple and the green icons. But it must have been purple in the third spot, not green. Can&apos;t always make perfect guesses, even when you know most of the hidden code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We did it! Purple was in the third position. We earned a score of 6 for that round - pretty good for this early in the game. It gets easier when more combinations are taken. You would now hit the &apos;next player&apos; button to reset the board for the next player&apos;s turn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hit &apos;OK&apos; to end the tutorial. You&apos;re ready for the game!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillion Tutorial in Progress. Select &apos;Cancel&apos; from any prompt to exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Emblem</name>
+    <message>
+        <source>emblem</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlayerNames</name>
+    <message>
+        <source>Player 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Combined</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
