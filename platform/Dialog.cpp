@@ -182,7 +182,7 @@ void CDialog::BuildFromTemplate() {
     DestroyControls();
     const DlgTemplate& dialog = *m_pTemplate;
     setWindowFlags(WindowFlagsOf(dialog));
-    setWindowTitle(QString::fromUtf8(dialog.caption));
+    setWindowTitle(TemplateText(TextContext(), dialog.caption));
     setFont(DialogFont(m_pTemplate));
 
     m_pClient = new QWidget(this);
@@ -216,7 +216,7 @@ void CDialog::BuildFromTemplate() {
 }
 
 QWidget* CDialog::CreateControl(const DlgItemTemplate& item) {
-    QWidget* control = CreateTemplateWidget(item, m_pClient);
+    QWidget* control = CreateTemplateWidget(item, m_pClient, TextContext());
     control->setGeometry(MapDialogRect(QRect(item.x, item.y, item.cx, item.cy)));
     if (item.id != -1 && !m_controls.contains(item.id)) {
         m_controls.insert(item.id, control);
@@ -245,14 +245,14 @@ void CDialog::BuildMenuBar() {
     m_pMenuBar->setFont(QApplication::font(m_pMenuBar));
     m_pMenuBar->setNativeMenuBar(false);
     for (const MenuTemplate& menu : menus) {
-        QMenu* popup = m_pMenuBar->addMenu(QString::fromUtf8(menu.title));
+        QMenu* popup = m_pMenuBar->addMenu(TemplateText(TextContext(), menu.title));
         for (const MenuItemTemplate& item : menu.items) {
             if (item.text == nullptr) {
                 popup->addSeparator();
                 continue;
             }
-            connect(popup->addAction(QString::fromUtf8(item.text)), &QAction::triggered, this,
-                    [this, id = item.commandId] { SendCommand(id); });
+            connect(popup->addAction(TemplateText(TextContext(), item.text)), &QAction::triggered,
+                    this, [this, id = item.commandId] { SendCommand(id); });
         }
     }
     m_pSystemMenuButton = new QToolButton(m_pMenuBar);
@@ -282,6 +282,11 @@ void CDialog::DestroyControls() {
     m_controls.clear();
     m_templateOrder.clear();
     m_bBuilt = false;
+}
+
+// The window class names the context: the template's texts and the ones its code shows share it.
+const char* CDialog::TextContext() const {
+    return metaObject()->className();
 }
 
 QSize CDialog::DialogBaseUnits() const {

@@ -120,6 +120,7 @@ private:
     void OpenSystemMenu();
     void DestroyControls();
     QSize DialogBaseUnits() const;
+    const char* TextContext() const;
     void OnControlClicked(int id);
     void PressEnter();
     void FocusFirstTabStop();

@@ -4,6 +4,7 @@
 #include "platform/IconPixmaps.h"
 #include "resources/IconTable.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -294,16 +295,25 @@ void BitmapFaceButton::paintEvent(QPaintEvent* /*event*/) {
         QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size), face);
 }
 
-QWidget* CreateTemplateWidget(const DlgItemTemplate& item, QWidget* parent) {
+QWidget* CreateTemplateWidget(const DlgItemTemplate& item, QWidget* parent,
+                              const char* textContext) {
     QWidget* widget = CreateWidgetOfKind(item, parent);
     widget->setProperty("dlgCtrlId", item.id);
     widget->setObjectName(QStringLiteral("ctl%1").arg(item.id));
     widget->setEnabled(!Has(item.style, ws::DISABLED));
     widget->setFocusPolicy(FocusPolicyOf(item));
-    if (item.kind != ControlKind::Icon) {
+    if (item.kind == ControlKind::BitmapButton) {
         SetControlText(widget, QString::fromUtf8(item.text));
+    } else if (item.kind != ControlKind::Icon) {
+        SetControlText(widget, TemplateText(textContext, item.text));
     }
     return widget;
+}
+
+QString TemplateText(const char* context, const char* text) {
+    if (text == nullptr || *text == '\0')
+        return {};
+    return QCoreApplication::translate(context, text);
 }
 
 QString StripMnemonics(const QString& text) {

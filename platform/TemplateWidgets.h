@@ -47,8 +47,14 @@ private:
 };
 
 // Creates the widget of one template item as a child of `parent`, with its id, text, style
-// and accessible name; placement is the caller's.
-QWidget* CreateTemplateWidget(const DlgItemTemplate& item, QWidget* parent);
+// and accessible name; placement is the caller's. The text is shown translated in
+// `textContext` (a bitmap button's text names its bitmaps and stays as it is).
+QWidget* CreateTemplateWidget(const DlgItemTemplate& item, QWidget* parent,
+                              const char* textContext);
+
+// A template's text (caption, control, menu) in the player's language; the texts are marked
+// for translation in the context of the window class that shows them.
+QString TemplateText(const char* context, const char* text);
 
 // The text a control shows or holds, as the game reads and writes it (labels keep their '&').
 QString ControlText(const QWidget* control);

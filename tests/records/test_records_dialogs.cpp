@@ -7,6 +7,7 @@
 #include "records/PlayerNameDlg.h"
 #include "resources/ResourceIds.h"
 #include "tests/support/ModalAnswer.h"
+#include "tests/support/TextFit.h"
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
@@ -14,7 +15,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFileInfo>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -76,20 +76,6 @@ struct RecordsWindows {
         return *windows[which];
     }
 };
-
-// The labels whose text runs past their place or wraps onto a line that their height hides.
-QStringList ClippedLabels(const CDialog& dialog) {
-    QStringList clipped;
-    const auto labels = dialog.GetClientArea()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
-    for (const QLabel* label : labels) {
-        const QString text = label->text();
-        if (!text.isEmpty() &&
-            (label->fontMetrics().horizontalAdvance(text) > label->contentsRect().width() ||
-             label->heightForWidth(label->width()) > label->height()))
-            clipped << text;
-    }
-    return clipped;
-}
 
 int TimerPeriod(const CDialog& dialog) {
     const auto timers =
@@ -436,7 +422,7 @@ void TestRecordsDialogs::everyLabelShowsItsWholeText() {
     RecordsWindows windows;
     CDialog& dialog = windows.Pick(which);
     QVERIFY(dialog.Create());
-    QCOMPARE(ClippedLabels(dialog), QStringList());
+    QCOMPARE(CutTexts(dialog), QStringList());
 }
 
 QTEST_MAIN(TestRecordsDialogs)

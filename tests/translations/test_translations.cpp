@@ -1,0 +1,418 @@
+// The game in every language: the language the environment asks for, every window's texts in
+// their controls, English exactly as the game's own, and records that read alike in all.
+#include "board/BoardDlg.h"
+#include "info/AboutDlg.h"
+#include "info/InstructionsDlg.h"
+#include "platform/Registry.h"
+#include "platform/TemplateWidgets.h"
+#include "records/HighScoresDlg.h"
+#include "records/NewHighScoreDlg.h"
+#include "records/PlayerNameDlg.h"
+#include "records/RecordsLayout.h"
+#include "resources/ResourceIds.h"
+#include "tests/support/ModalAnswer.h"
+#include "tests/support/TextFit.h"
+#include "translations/Translations.h"
+#include "tutorial/TutorialDlg.h"
+#include "tutorial/TutorialScript.h"
+
+#include <QAbstractButton>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+#include <QTreeWidget>
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace {
+
+// A language of the test's own that marks every line of every text it is asked for, so that a
+// text shown without the mark never went through the translation system.
+constexpr QChar kMark = QChar(0x27E6);
+
+class MarkingTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override {
+        QStringList lines = QString::fromUtf8(source).split(QLatin1Char('\n'));
+        for (QString& line : lines)
+            line.prepend(kMark);
+        return lines.join(QLatin1Char('\n'));
+    }
+};
+
+// One window as the player meets it: built, initialised and shown.
+using WindowOpener = std::function<std::unique_ptr<CDialog>()>;
+
+template <class Dialog> std::unique_ptr<CDialog> Open(const std::function<void(Dialog&)>& setUp) {
+    auto dialog = std::make_unique<Dialog>();
+    setUp(*dialog);
+    if (!dialog->Create())
+        return nullptr;
+    dialog->show();
+    return dialog;
+}
+
+template <class Dialog> WindowOpener Opener(std::function<void(Dialog&)> setUp = {}) {
+    return [setUp] { return Open<Dialog>(setUp ? setUp : [](Dialog&) {}); };
+}
+
+void ClickRadio(CDialog& dialog, int id) {
+    if (auto* radio = qobject_cast<QAbstractButton*>(dialog.GetDlgItem(id)))
+        radio->click();
+}
+
+std::unique_ptr<CDialog> OpenInstructionsPage(int radioId) {
+    auto dialog = Open<CInstructionsDlg>([](CInstructionsDlg&) {});
+    if (dialog)
+        ClickRadio(*dialog, radioId);
+    return dialog;
+}
+
+std::unique_ptr<CDialog> OpenTutorialPrompt(std::size_t step) {
+    return Open<CTutorialDlg>([step](CTutorialDlg& prompt) {
+        prompt.m_strText =
+            QCoreApplication::translate(kTutorialContext, TutorialSteps()[step].text);
+    });
+}
+
+// Every window of the game, every page and every prompt.
+std::map<QString, WindowOpener> Windows() {
+    std::map<QString, WindowOpener> windows{
+        {QStringLiteral("About"), Opener<CAboutDlg>()},
+        {QStringLiteral("Instructions, Disclaimer"),
+         [] { return OpenInstructionsPage(IDC_DISCLAIMER_RADIO); }},
+        {QStringLiteral("Instructions, The Rules"),
+         [] { return OpenInstructionsPage(IDC_RULES_RADIO); }},
+        {QStringLiteral("Instructions, Example"),
+         [] { return OpenInstructionsPage(IDC_EXAMPLE_RADIO); }},
+        {QStringLiteral("High Scores"), Opener<CHighScoresDlg>()},
+        {QStringLiteral("New High Score"), Opener<CNewHighScoreDlg>([](CNewHighScoreDlg& d) {
+             qstrncpy(d.m_szName, "Combined", sizeof d.m_szName);
+         })},
+        {QStringLiteral("Enter New Player Name"), Opener<CPlayerNameDlg>([](CPlayerNameDlg& d) {
+             qstrncpy(d.m_szName, "Player 2", sizeof d.m_szName);
+         })},
+    };
+    const auto steps = TutorialSteps();
+    for (std::size_t step = 0; step < steps.size(); ++step)
+        windows.emplace(QStringLiteral("Tutorial prompt %1").arg(step + 1, 2, 10, QChar(u'0')),
+                        [step] { return OpenTutorialPrompt(step); });
+    return windows;
+}
+
+// Every text the window shows, line by line: caption, controls, list lines, headings, menus.
+// Numbers and bitmap names are not texts.
+QStringList ShownTexts(const CDialog& dialog) {
+    QStringList texts{dialog.windowTitle()};
+    const auto controls =
+        dialog.GetClientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (const QWidget* control : controls) {
+        if (qobject_cast<const BitmapFaceButton*>(control) != nullptr)
+            continue;
+        if (const auto* list = qobject_cast<const QListWidget*>(control)) {
+            for (int row = 0; row < list->count(); ++row)
+                texts << list->item(row)->text();
+        } else if (const auto* view = qobject_cast<const QTreeWidget*>(control)) {
+            for (int column = 0; column < view->headerItem()->columnCount(); ++column)
+                texts << view->headerItem()->text(column);
+        } else if (const auto* box = qobject_cast<const QPlainTextEdit*>(control)) {
+            texts << box->toPlainText().split(QLatin1Char('\n'));
+        } else {
+            texts << ControlText(control);
+        }
+    }
+    if (const QMenuBar* bar = dialog.GetMenuBar()) {
+        for (const QAction* menu : bar->actions()) {
+            texts << menu->text();
+            for (const QAction* item : menu->menu()->actions())
+                texts << item->text();
+        }
+    }
+    QStringList shown;
+    static const QRegularExpression number(QStringLiteral("^[0-9.]*$"));
+    for (const QString& text : texts) {
+        if (!text.trimmed().isEmpty() && !number.match(text).hasMatch())
+            shown << text;
+    }
+    return shown;
+}
+
+} // namespace
+
+class TestTranslations : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void theLanguageFollowsTheEnvironment_data();
+    void theLanguageFollowsTheEnvironment();
+    void theGameSpeaksItsSixLanguages();
+
+    void everyTextOfEveryWindowFitsItsControl_data();
+    void everyTextOfEveryWindowFitsItsControl();
+    void everyTextShownGoesThroughTheTranslation_data();
+    void everyTextShownGoesThroughTheTranslation();
+    void withoutALanguageEveryTextIsTheGamesOwn_data();
+    void withoutALanguageEveryTextIsTheGamesOwn();
+    void theStoredNamesReadAlikeInEveryLanguage_data();
+    void theStoredNamesReadAlikeInEveryLanguage();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_store;
+    std::unique_ptr<MarkingTranslator> m_marking;
+};
+
+void TestTranslations::init() {
+    m_store = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_store->isValid());
+    qputenv("XDG_DATA_HOME", m_store->path().toLocal8Bit());
+}
+
+void TestTranslations::cleanup() {
+    if (m_marking)
+        QCoreApplication::removeTranslator(m_marking.get());
+    m_marking.reset();
+    InstallLanguage(QString());
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        qunsetenv(name);
+}
+
+// ---- Choosing the language ----
+
+void TestTranslations::theLanguageFollowsTheEnvironment_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("lcAll");
+    QTest::addColumn<QString>("lcMessages");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QStringList>("preferred");
+    QTest::addColumn<QString>("installed");
+
+    const QStringList none;
+    QTest::newRow("nothing set") << ""
+                                 << ""
+                                 << ""
+                                 << "" << none << "";
+    QTest::newRow("C") << ""
+                       << ""
+                       << ""
+                       << "C" << none << "";
+    QTest::newRow("C.UTF-8") << ""
+                             << ""
+                             << ""
+                             << "C.UTF-8" << none << "";
+    QTest::newRow("POSIX") << ""
+                           << ""
+                           << ""
+                           << "POSIX" << none << "";
+    QTest::newRow("LANGUAGE is not read under C, as by the desktop's programs")
+        << "de"
+        << ""
+        << ""
+        << "C" << none << "";
+    QTest::newRow("LANGUAGE is not read without a locale") << "de"
+                                                           << ""
+                                                           << ""
+                                                           << "" << none << "";
+    QTest::newRow("LANG with encoding") << ""
+                                        << ""
+                                        << ""
+                                        << "de_DE.UTF-8" << QStringList{"de_DE", "de"} << "de";
+    QTest::newRow("LANG with encoding and modifier")
+        << ""
+        << ""
+        << ""
+        << "fr_FR.ISO-8859-15@euro" << QStringList{"fr_FR", "fr"} << "fr";
+    QTest::newRow("LC_MESSAGES before LANG") << ""
+                                             << ""
+                                             << "es_ES.UTF-8"
+                                             << "de_DE.UTF-8" << QStringList{"es_ES", "es"} << "es";
+    QTest::newRow("LC_ALL before LC_MESSAGES")
+        << ""
+        << "it_IT.UTF-8"
+        << "es_ES.UTF-8"
+        << "de_DE.UTF-8" << QStringList{"it_IT", "it"} << "it";
+    QTest::newRow("LANGUAGE before the locale")
+        << "pl:fr"
+        << ""
+        << ""
+        << "de_DE.UTF-8" << QStringList{"pl", "fr", "de_DE", "de"} << "pl";
+    QTest::newRow("a country of its own") << ""
+                                          << ""
+                                          << ""
+                                          << "pt_BR.UTF-8" << QStringList{"pt_BR", "pt"} << "pt_BR";
+    QTest::newRow("another country of a language only Brazil has")
+        << ""
+        << ""
+        << ""
+        << "pt_PT.UTF-8" << QStringList{"pt_PT", "pt"} << "";
+    QTest::newRow("a language the game lacks, then one it has")
+        << "nl:de"
+        << ""
+        << ""
+        << "nl_NL.UTF-8" << QStringList{"nl", "de", "nl_NL"} << "de";
+    QTest::newRow("an unknown language") << ""
+                                         << ""
+                                         << ""
+                                         << "xx_YY.UTF-8" << QStringList{"xx_YY", "xx"} << "";
+    QTest::newRow("English first keeps the game's own texts")
+        << "en_GB:de"
+        << ""
+        << ""
+        << "de_DE.UTF-8" << QStringList{"en_GB", "en", "de", "de_DE"} << "";
+}
+
+void TestTranslations::theLanguageFollowsTheEnvironment() {
+    QFETCH(QString, language);
+    QFETCH(QString, lcAll);
+    QFETCH(QString, lcMessages);
+    QFETCH(QString, lang);
+    QFETCH(QStringList, preferred);
+    QFETCH(QString, installed);
+    const std::map<QString, QString> environment{
+        {"LANGUAGE", language}, {"LC_ALL", lcAll}, {"LC_MESSAGES", lcMessages}, {"LANG", lang}};
+    for (const auto& [name, value] : environment) {
+        if (value.isEmpty())
+            qunsetenv(name.toLatin1().constData());
+        else
+            qputenv(name.toLatin1().constData(), value.toLatin1());
+    }
+    QCOMPARE(PreferredLanguages([&](const char* name) { return environment.at(name); }), preferred);
+    QCOMPARE(InstallLanguageFromEnvironment(), installed);
+}
+
+void TestTranslations::theGameSpeaksItsSixLanguages() {
+    const QStringList languages{"de", "es", "fr", "it", "pl", "pt_BR"};
+    QCOMPARE(AvailableLanguages(), languages);
+    for (const QString& language : languages)
+        QVERIFY2(InstallLanguage(language), qPrintable(language));
+    QVERIFY(!InstallLanguage(QStringLiteral("xx")));
+}
+
+// ---- Every window in every language ----
+
+void TestTranslations::everyTextOfEveryWindowFitsItsControl_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("window");
+    const QStringList languages = QStringList{QString()} + AvailableLanguages();
+    for (const QString& language : languages) {
+        for (const auto& [window, open] : Windows()) {
+            const QString name = language.isEmpty() ? QStringLiteral("English") : language;
+            QTest::addRow("%s, %s", qPrintable(name), qPrintable(window)) << language << window;
+        }
+    }
+}
+
+void TestTranslations::everyTextOfEveryWindowFitsItsControl() {
+    QFETCH(QString, language);
+    QFETCH(QString, window);
+    const WindowOpener open = Windows().at(window);
+    const std::unique_ptr<CDialog> own = open();
+    QVERIFY(own);
+    QVERIFY(QTest::qWaitForWindowExposed(own.get()));
+    QCOMPARE(InstallLanguage(language), !language.isEmpty());
+    const std::unique_ptr<CDialog> dialog = open();
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    const QStringList cut = CutTexts(*dialog, TextBoxLines(*own));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+}
+
+void TestTranslations::everyTextShownGoesThroughTheTranslation_data() {
+    QTest::addColumn<QString>("window");
+    for (const auto& [window, open] : Windows())
+        QTest::newRow(qPrintable(window)) << window;
+}
+
+void TestTranslations::everyTextShownGoesThroughTheTranslation() {
+    QFETCH(QString, window);
+    m_marking = std::make_unique<MarkingTranslator>();
+    QCoreApplication::installTranslator(m_marking.get());
+    const std::unique_ptr<CDialog> dialog = Windows().at(window)();
+    QVERIFY(dialog);
+    const QStringList shown = ShownTexts(*dialog);
+    QVERIFY(!shown.isEmpty());
+    QStringList unmarked;
+    for (const QString& text : shown) {
+        if (!text.startsWith(kMark))
+            unmarked << text;
+    }
+    QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QStringLiteral("; "))));
+}
+
+// Under C, or English asked for first, no translation is in place: every text of every window
+// reads as the game's own, exactly as it reads with no language set at all.
+void TestTranslations::withoutALanguageEveryTextIsTheGamesOwn_data() {
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QByteArray>("lang");
+    QTest::newRow("C") << QByteArray() << QByteArray("C");
+    QTest::newRow("C with LANGUAGE") << QByteArray("de") << QByteArray("C");
+    QTest::newRow("English") << QByteArray() << QByteArray("en_US.UTF-8");
+    QTest::newRow("English before German") << QByteArray("en:de") << QByteArray("de_DE.UTF-8");
+}
+
+void TestTranslations::withoutALanguageEveryTextIsTheGamesOwn() {
+    QFETCH(QByteArray, language);
+    QFETCH(QByteArray, lang);
+    std::map<QString, QStringList> own;
+    for (const auto& [window, open] : Windows())
+        own[window] = ShownTexts(*open());
+    if (!language.isEmpty())
+        qputenv("LANGUAGE", language);
+    qputenv("LANG", lang);
+    QCOMPARE(InstallLanguageFromEnvironment(), QString());
+    // A language that was in place before is put back to the game's own as well.
+    for (const auto& [window, open] : Windows())
+        QCOMPARE(ShownTexts(*open()), own[window]);
+}
+
+// ---- Records ----
+
+// A default name left as the prompt offers it is stored in English, whatever language showed
+// it, so the records read alike in every language; a name of the player's own is stored as
+// typed.
+void TestTranslations::theStoredNamesReadAlikeInEveryLanguage_data() {
+    QTest::addColumn<bool>("marked");
+    QTest::addColumn<QByteArray>("offered");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QByteArray>("stored");
+    for (const bool marked : {false, true}) {
+        const char* language = marked ? "another language" : "English";
+        QTest::addRow("%s, OK on the default", language)
+            << marked << QByteArray("Combined") << 0 << QByteArray("Combined");
+        QTest::addRow("%s, Escape", language)
+            << marked << QByteArray("Player 1") << int(Qt::Key_Escape) << QByteArray("Player 1");
+        QTest::addRow("%s, a name of the player's own", language)
+            << marked << QByteArray("Zoe") << 0 << QByteArray("Zoe");
+    }
+}
+
+void TestTranslations::theStoredNamesReadAlikeInEveryLanguage() {
+    QFETCH(bool, marked);
+    QFETCH(QByteArray, offered);
+    QFETCH(int, key);
+    QFETCH(QByteArray, stored);
+    if (marked) {
+        m_marking = std::make_unique<MarkingTranslator>();
+        QCoreApplication::installTranslator(m_marking.get());
+    }
+    CNewHighScoreDlg prompt;
+    qstrncpy(prompt.m_szName, offered.constData(), sizeof prompt.m_szName);
+    QString shown;
+    AnswerNextModal({.button = IDOK, .key = key, .inspect = [&](QWidget* window) {
+                         auto* dialog = qobject_cast<CDialog*>(window);
+                         shown = ControlText(dialog->GetDlgItem(IDC_NEW_HIGH_SCORE_NAME));
+                     }});
+    prompt.DoModal();
+    QCOMPARE(shown.startsWith(kMark), marked && offered != "Zoe");
+    QCOMPARE(QByteArray(prompt.m_szName), stored);
+}
+
+QTEST_MAIN(TestTranslations)
+#include "test_translations.moc"
