@@ -1,17 +1,15 @@
 // End to end with a real X server and a real mouse: the game and a second program, driven by
-// xdotool. Runs under xvfb-run (see CMakeLists.txt).
+// xdotool. Runs under xvfb-run (see CMakeLists.txt). Every test function starts the programs it
+// needs and leaves none behind.
 #include "platform/Dialog.h"
-#include "platform/IconPixmaps.h"
 #include "resources/ResourceIds.h"
+#include "tests/e2e/E2eDriver.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QMenuBar>
-#include <QProcess>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 #include <QWidget>
 
 namespace {
@@ -19,43 +17,6 @@ namespace {
 constexpr int kRedPalette = IDC_PALETTE_RED;
 constexpr int kSpadePalette = IDC_PALETTE_SPADE;
 constexpr int kColorRow1Left = ColorSlotId(1, 0);
-
-QString Xdotool(const QStringList& arguments) {
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"), arguments);
-    xdotool.waitForFinished(15000);
-    return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
-}
-
-// A press, a movement in small steps (the drag loop wants real motion) and a release.
-void DragWithMouse(QPoint from, QPoint to) {
-    Xdotool({"mousemove", "--sync", QString::number(from.x()), QString::number(from.y())});
-    QTest::qWait(150);
-    Xdotool({"mousedown", "1"});
-    constexpr int kSteps = 20;
-    for (int step = 1; step <= kSteps; ++step) {
-        const QPoint at = from + (to - from) * step / kSteps;
-        Xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())});
-        QTest::qWait(30);
-    }
-    QTest::qWait(200);
-    Xdotool({"mouseup", "1"});
-    QTest::qWait(400);
-}
-
-QPoint WindowOrigin(const QString& windowId) {
-    const QStringList lines =
-        Xdotool({"getwindowgeometry", "--shell", windowId}).split(QLatin1Char('\n'));
-    QPoint origin;
-    for (const QString& line : lines) {
-        if (line.startsWith(QLatin1String("X="))) {
-            origin.setX(line.mid(2).toInt());
-        } else if (line.startsWith(QLatin1String("Y="))) {
-            origin.setY(line.mid(2).toInt());
-        }
-    }
-    return origin;
-}
 
 // Share of the picture's pixels that are near black, and that are a strong red.
 struct ColourShares {
@@ -76,6 +37,15 @@ ColourShares Shares(const QImage& image) {
     return {dark / n, red / n};
 }
 
+// The empty slot of the current row is the emblem (a red star) on its black disc; a red disc
+// has no black in it and much more red.
+bool ShowsEmptySlot(const ColourShares& shares) {
+    return shares.dark > 0.15 && shares.red < 0.2;
+}
+bool ShowsRed(const ColourShares& shares) {
+    return shares.dark < 0.05 && shares.red > 0.3;
+}
+
 } // namespace
 
 class E2eMouseTest : public QObject {
@@ -83,25 +53,23 @@ class E2eMouseTest : public QObject {
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void draggingFromThePaletteIntoTheActiveRowShowsTheIcon();
+    void draggingATileIntoAnotherProgramDeliversTheDigits_data();
     void draggingATileIntoAnotherProgramDeliversTheDigits();
-    void junkTextFromAnotherProgramChangesNothing();
+    void textFromAnotherProgramFillsASlotOnlyWithAnItem_data();
+    void textFromAnotherProgramFillsASlotOnlyWithAnItem();
     void aWindowsTitleBarReadsItsCaptionAlone();
 
 private:
-    QPoint ControlCentre(int id) const { return m_gameOrigin + m_centres.value(id); }
-    QImage GrabControl(int id) const;
-    QString NextDrop(int timeoutMs = 5000);
+    QPoint Centre(const e2e::Game& game, int id) const {
+        return game.OnScreen(m_controls.value(id).center());
+    }
+    QImage Grab(const e2e::Game& game, int id) const;
+    [[nodiscard]] bool StartBeside(const e2e::Game& game, e2e::TextReceiver* receiver) const;
+    [[nodiscard]] bool FillFirstColourSlotWithRed(const e2e::Game& game) const;
 
-    QTemporaryDir m_data;
-    QProcess m_game;
-    QProcess m_receiver;
-    QHash<int, QPoint> m_centres; // relative to the board window
-    QHash<int, QSize> m_sizes;
-    QPoint m_informationMenu; // relative to the board window
-    QPoint m_gameOrigin;
-    QPoint m_receiverCentre;
+    QHash<int, QRect> m_controls; // relative to the board window
+    QPoint m_informationMenu;     // likewise
 };
 
 void E2eMouseTest::initTestCase() {
@@ -109,118 +77,133 @@ void E2eMouseTest::initTestCase() {
         QSKIP("needs a real X server (run under xvfb-run)");
     }
     // Where the controls stand inside the board, from the same template code the game uses.
-    {
-        CDialog probe(IDD_BOARD);
-        QVERIFY(probe.Create());
-        probe.setWindowTitle(QStringLiteral("probe"));
-        probe.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&probe));
-        for (int id : {kRedPalette, kSpadePalette, kColorRow1Left}) {
-            QWidget* control = probe.GetDlgItem(id);
-            QVERIFY(control != nullptr);
-            m_centres[id] = control->mapTo(&probe, control->rect().center());
-            m_sizes[id] = control->size();
-        }
-        QMenuBar* menuBar = probe.GetMenuBar();
-        QVERIFY(menuBar != nullptr && menuBar->actions().size() > 1);
-        m_informationMenu =
-            menuBar->mapTo(&probe, menuBar->actionGeometry(menuBar->actions().at(1)).center());
-        probe.DestroyWindow();
+    CDialog probe(IDD_BOARD);
+    QVERIFY(probe.Create());
+    probe.setWindowTitle(QStringLiteral("probe"));
+    probe.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&probe));
+    for (int id : {kRedPalette, kSpadePalette, kColorRow1Left}) {
+        QWidget* control = probe.GetDlgItem(id);
+        QVERIFY(control != nullptr);
+        m_controls[id] = QRect(control->mapTo(&probe, QPoint(0, 0)), control->size());
     }
-
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), m_data.path());
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    m_game.setProcessEnvironment(environment);
-    m_receiver.setProcessEnvironment(environment);
-    m_game.start(QStringLiteral(QUILLION_EXE), {});
-    QVERIFY(m_game.waitForStarted());
-    m_receiver.start(QStringLiteral(RECEIVER_EXE), {QStringLiteral(" 42 ")});
-    QVERIFY(m_receiver.waitForStarted());
-
-    const QString game = Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Quillion$"});
-    const QString receiver =
-        Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Text receiver$"});
-    QVERIFY2(!game.isEmpty() && !receiver.isEmpty(), "windows did not appear");
-    Xdotool({"windowmove", "--sync", game.section('\n', 0, 0), "20", "20"});
-    QTest::qWait(500);
-    m_gameOrigin = WindowOrigin(game.section('\n', 0, 0));
-    m_receiverCentre = WindowOrigin(receiver.section('\n', 0, 0)) + QPoint(120, 80);
+    QMenuBar* menuBar = probe.GetMenuBar();
+    QVERIFY(menuBar != nullptr && menuBar->actions().size() > 1);
+    m_informationMenu =
+        menuBar->mapTo(&probe, menuBar->actionGeometry(menuBar->actions().at(1)).center());
+    probe.DestroyWindow();
 }
 
-void E2eMouseTest::cleanupTestCase() {
-    for (QProcess* process : {&m_game, &m_receiver}) {
-        process->kill();
-        process->waitForFinished();
-    }
-}
-
-QImage E2eMouseTest::GrabControl(int id) const {
-    const QPoint topLeft =
-        ControlCentre(id) - QPoint(m_sizes[id].width(), m_sizes[id].height()) / 2;
+QImage E2eMouseTest::Grab(const e2e::Game& game, int id) const {
+    const QRect control = m_controls.value(id).translated(game.Geometry().topLeft());
     return QGuiApplication::primaryScreen()
-        ->grabWindow(0, topLeft.x(), topLeft.y(), m_sizes[id].width(), m_sizes[id].height())
+        ->grabWindow(0, control.x(), control.y(), control.width(), control.height())
         .toImage();
 }
 
-QString E2eMouseTest::NextDrop(int timeoutMs) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < timeoutMs) {
-        m_receiver.waitForReadyRead(100);
-        const QString line = QString::fromUtf8(m_receiver.readLine()).trimmed();
-        if (line.startsWith(QLatin1String("DROP:"))) {
-            return line.mid(5);
-        }
-        QCoreApplication::processEvents();
+// The receiver stands to the right of the board, clear of it.
+bool E2eMouseTest::StartBeside(const e2e::Game& game, e2e::TextReceiver* receiver) const {
+    if (!receiver->Start(game.Geometry().topRight() + QPoint(20, 0))) {
+        return false;
     }
-    return {};
+    if (receiver->Geometry().intersects(game.Geometry())) {
+        return e2e::Fail(QStringLiteral("the receiver window covers the board"));
+    }
+    return true;
+}
+
+bool E2eMouseTest::FillFirstColourSlotWithRed(const e2e::Game& game) const {
+    if (!e2e::WaitUntil([&] { return ShowsEmptySlot(Shares(Grab(game, kColorRow1Left))); })) {
+        const ColourShares now = Shares(Grab(game, kColorRow1Left));
+        return e2e::Fail(QStringLiteral("the first slot is not shown empty (dark %1, red %2)")
+                             .arg(now.dark)
+                             .arg(now.red));
+    }
+    if (!e2e::DragWithMouse(game.Pid(), Centre(game, kRedPalette), Centre(game, kColorRow1Left))) {
+        return false;
+    }
+    if (!e2e::WaitUntil([&] { return ShowsRed(Shares(Grab(game, kColorRow1Left))); })) {
+        const ColourShares now = Shares(Grab(game, kColorRow1Left));
+        return e2e::Fail(QStringLiteral("the slot does not show red (dark %1, red %2)")
+                             .arg(now.dark)
+                             .arg(now.red));
+    }
+    return true;
 }
 
 void E2eMouseTest::draggingFromThePaletteIntoTheActiveRowShowsTheIcon() {
-    const ColourShares before = Shares(GrabControl(kColorRow1Left));
-    DragWithMouse(ControlCentre(kRedPalette), ControlCentre(kColorRow1Left));
-    const ColourShares after = Shares(GrabControl(kColorRow1Left));
-    // The empty slot of the current row is the emblem on its black disc; the dropped red disc
-    // has no black in it and much more red.
-    QVERIFY2(before.dark > 0.15, qPrintable(QString::number(before.dark)));
-    QVERIFY2(after.dark < 0.05, qPrintable(QString::number(after.dark)));
-    QVERIFY2(after.red > before.red + 0.15,
-             qPrintable(QStringLiteral("%1 -> %2").arg(before.red).arg(after.red)));
+    e2e::Game game;
+    E2E_VERIFY(game.Start());
+    E2E_VERIFY(FillFirstColourSlotWithRed(game));
+}
+
+void E2eMouseTest::draggingATileIntoAnotherProgramDeliversTheDigits_data() {
+    QTest::addColumn<bool>("fromFilledSlot");
+    QTest::addColumn<QString>("digits");
+    QTest::newRow("a shape of the palette") << false << QStringLiteral("8");
+    QTest::newRow("a slot filled with red") << true << QStringLiteral("0");
 }
 
 void E2eMouseTest::draggingATileIntoAnotherProgramDeliversTheDigits() {
-    DragWithMouse(ControlCentre(kSpadePalette), m_receiverCentre);
-    QCOMPARE(NextDrop(), QStringLiteral("8"));
-    // The slot filled by the previous test travels as its item number.
-    DragWithMouse(ControlCentre(kColorRow1Left), m_receiverCentre);
-    QCOMPARE(NextDrop(), QStringLiteral("0"));
+    QFETCH(bool, fromFilledSlot);
+    QFETCH(QString, digits);
+    e2e::Game game;
+    E2E_VERIFY(game.Start());
+    e2e::TextReceiver receiver;
+    E2E_VERIFY(StartBeside(game, &receiver));
+    int from = kSpadePalette;
+    if (fromFilledSlot) {
+        E2E_VERIFY(FillFirstColourSlotWithRed(game));
+        from = kColorRow1Left;
+    }
+    E2E_VERIFY(e2e::DragWithMouse(game.Pid(), Centre(game, from), receiver.Centre(),
+                                  receiver.AnsweredAsTarget()));
+    QString dropped;
+    E2E_VERIFY(receiver.AwaitDrop(&dropped));
+    QCOMPARE(dropped, digits);
 }
 
-void E2eMouseTest::junkTextFromAnotherProgramChangesNothing() {
-    const QImage before = GrabControl(kColorRow1Left);
-    DragWithMouse(m_receiverCentre, ControlCentre(kColorRow1Left));
-    QCOMPARE(GrabControl(kColorRow1Left), before);
-    // Still the red of the earlier drop: dragging it out still delivers 0.
-    DragWithMouse(ControlCentre(kColorRow1Left), m_receiverCentre);
-    QCOMPARE(NextDrop(), QStringLiteral("0"));
+void E2eMouseTest::textFromAnotherProgramFillsASlotOnlyWithAnItem_data() {
+    QTest::addColumn<QString>("offered");
+    QTest::addColumn<bool>("fills");
+    QTest::newRow("red's digits") << QStringLiteral("0") << true;
+    QTest::newRow("junk") << QStringLiteral(" 42 ") << false;
+}
+
+void E2eMouseTest::textFromAnotherProgramFillsASlotOnlyWithAnItem() {
+    QFETCH(QString, offered);
+    QFETCH(bool, fills);
+    e2e::Game game;
+    E2E_VERIFY(game.Start());
+    e2e::TextReceiver receiver;
+    E2E_VERIFY(StartBeside(game, &receiver));
+    E2E_VERIFY(receiver.Offer(offered));
+    QTRY_VERIFY(ShowsEmptySlot(Shares(Grab(game, kColorRow1Left))));
+    const QImage before = Grab(game, kColorRow1Left);
+
+    E2E_VERIFY(e2e::DragWithMouse(receiver.Pid(), receiver.Centre(), Centre(game, kColorRow1Left),
+                                  receiver.HeardAnswerAsSource()));
+    E2E_VERIFY(receiver.AwaitDragEnd());
+    if (fills) {
+        QTRY_VERIFY(ShowsRed(Shares(Grab(game, kColorRow1Left))));
+    } else {
+        QCOMPARE(Grab(game, kColorRow1Left), before);
+    }
 }
 
 // Qt adds an application display name to every title on X11; the game's captions stand alone.
 void E2eMouseTest::aWindowsTitleBarReadsItsCaptionAlone() {
-    const QPoint menu = m_gameOrigin + m_informationMenu;
-    Xdotool({"mousemove", "--sync", QString::number(menu.x()), QString::number(menu.y())});
-    Xdotool({"click", "1"});
-    QTest::qWait(300);
-    Xdotool({"key", "i"}); // &Instructions
-    QString window;
-    for (int attempt = 0; attempt < 50 && window.isEmpty(); ++attempt) {
-        QTest::qWait(100);
-        window = Xdotool({"search", "--onlyvisible", "--name", "Instructions"});
-    }
-    QVERIFY2(!window.isEmpty(), "the Instructions window did not open");
-    const QString title = Xdotool({"getwindowname", window.section('\n', 0, 0)});
-    Xdotool({"key", "Escape"});
+    e2e::Game game;
+    E2E_VERIFY(game.Start());
+    E2E_VERIFY(e2e::Click(game.OnScreen(m_informationMenu)));
+    // The menu is open when the game shows a second window; only then does a key reach it.
+    QStringList windows;
+    E2E_VERIFY(e2e::AwaitWindows(game.Pid(), QString(), 2, &windows));
+    E2E_VERIFY(e2e::PressKey(QStringLiteral("i"))); // &Instructions
+    QString instructions;
+    E2E_VERIFY(e2e::AwaitWindow(game.Pid(), QStringLiteral("Instructions"), &instructions));
+    QString title;
+    E2E_VERIFY(e2e::WindowName(instructions, &title));
     QCOMPARE(title, QStringLiteral("Instructions"));
 }
 
