@@ -16,12 +16,13 @@ void CIconTile::CachePayload() {
     m_dataSource.CacheText(QByteArray::number(m_nItem));
 }
 
-// A drag copies the item and never changes this tile; an empty slot has nothing to give.
+// A drag copies the item and never changes this tile; an empty slot has nothing to give. It
+// starts once the pointer leaves the tile, so a click is no drag.
 void CIconTile::OnLButtonDown(Qt::KeyboardModifiers, QPoint) {
     CachePayload();
     if (m_nItem != kNoItem) {
         m_dataSource.DoDragDrop(GetSafeHwnd(), DROPEFFECT_COPY | DROPEFFECT_MOVE,
-                                kSlotIcons[m_nItem]);
+                                kSlotIcons[m_nItem], GetSafeHwnd()->rect());
     }
     m_dataSource.Empty();
 }

@@ -4,10 +4,15 @@
 #include "platform/IconPixmaps.h"
 #include "platform/Wnd.h"
 
+#include <QApplication>
 #include <QDrag>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QWidget>
 
 namespace {
@@ -45,6 +50,102 @@ Qt::DropActions ActionsOf(DROPEFFECT effects) {
     return actions;
 }
 
+// While the left button holds a drag (or a drag about to start), another button going down or
+// up, or Escape, cancels it; so does losing the window. A left release ends it; the drag loop
+// makes that the drop.
+class DragGestureWatch : public QObject {
+public:
+    enum class Outcome { Pending, Started, Released, Cancelled };
+
+    DragGestureWatch(QWidget* source, const QRect& startDragRect)
+        : m_pSource(source),
+          m_startRect(source->mapToGlobal(startDragRect.topLeft()), startDragRect.size()) {}
+
+    // Waiting for the pointer to leave the start rectangle.
+    Outcome Wait() {
+        QEventLoop loop;
+        m_pLoop = &loop;
+        connect(m_pSource, &QObject::destroyed, &loop, &QEventLoop::quit);
+        qApp->installEventFilter(this);
+        loop.exec();
+        qApp->removeEventFilter(this);
+        m_pLoop = nullptr;
+        return m_outcome == Outcome::Pending ? Outcome::Cancelled : m_outcome;
+    }
+
+    // Watching the drag itself. The drag loop filters the same events and takes any release as
+    // the drop, so this watch goes in once that loop runs, to see the events before it does.
+    void WatchDrag() {
+        m_bDragging = true;
+        QMetaObject::invokeMethod(
+            this, [this] { qApp->installEventFilter(this); }, Qt::QueuedConnection);
+    }
+    ~DragGestureWatch() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            return static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton && Cancel();
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) {
+                return Cancel();
+            }
+            if (!m_bDragging) {
+                End(Outcome::Released);
+            }
+            return false;
+        case QEvent::MouseMove:
+            if (!m_bDragging) {
+                OnMoveWhileWaiting(*static_cast<QMouseEvent*>(event));
+            }
+            return false;
+        case QEvent::KeyPress:
+            return static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && Cancel();
+        case QEvent::WindowDeactivate:
+            if (m_pSource && watched == m_pSource->window()) {
+                Cancel();
+            }
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    void OnMoveWhileWaiting(const QMouseEvent& move) {
+        if (!move.buttons().testFlag(Qt::LeftButton)) {
+            End(Outcome::Released); // the release went somewhere this watch never saw
+        } else if (!m_startRect.contains(move.globalPosition().toPoint())) {
+            End(Outcome::Started);
+        }
+    }
+    // Always true: the event that cancels goes no further.
+    bool Cancel() {
+        if (m_bDragging) {
+            QDrag::cancel();
+        } else {
+            End(Outcome::Cancelled);
+        }
+        return true;
+    }
+    void End(Outcome outcome) {
+        if (m_outcome == Outcome::Pending) {
+            m_outcome = outcome;
+        }
+        if (m_pLoop != nullptr) {
+            m_pLoop->quit();
+        }
+    }
+
+    QPointer<QWidget> m_pSource;
+    QRect m_startRect; // global coordinates
+    QEventLoop* m_pLoop = nullptr;
+    Outcome m_outcome = Outcome::Pending;
+    bool m_bDragging = false;
+};
+
 DROPEFFECT EffectOf(Qt::DropAction action) {
     switch (action) {
     case Qt::CopyAction:
@@ -77,10 +178,24 @@ QMimeData* COleDataSource::CreateMimeData() const {
     return data;
 }
 
-DROPEFFECT COleDataSource::DoDragDrop(QWidget* source, DROPEFFECT allowed, int pixmapIcon) {
+bool COleDataSource::WaitForDragStart(QWidget* source, const QRect& startDragRect) {
+    if (source == nullptr) {
+        return false;
+    }
+    return DragGestureWatch(source, startDragRect).Wait() == DragGestureWatch::Outcome::Started;
+}
+
+DROPEFFECT COleDataSource::DoDragDrop(QWidget* source, DROPEFFECT allowed, int pixmapIcon,
+                                      const QRect& startDragRect) {
     if (source == nullptr || !m_text) {
         return DROPEFFECT_NONE;
     }
+    QPointer<QWidget> alive = source;
+    DragGestureWatch watch(source, startDragRect);
+    if (watch.Wait() != DragGestureWatch::Outcome::Started || !alive) {
+        return DROPEFFECT_NONE;
+    }
+    watch.WatchDrag();
     auto* drag = new QDrag(source);
     drag->setMimeData(CreateMimeData());
     const QPixmap pixmap =

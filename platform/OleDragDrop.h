@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <optional>
 
 class CWnd;
@@ -20,9 +21,16 @@ class COleDataSource {
 public:
     // Caches the text that receivers see as text/plain (the bytes up to the first zero).
     void CacheText(const QByteArray& text);
-    // Runs the drag from `source` until the button is released or Escape; `pixmapIcon` is the
-    // icon id shown under the pointer. Returns the effect the drop target chose.
-    DROPEFFECT DoDragDrop(QWidget* source, DROPEFFECT allowed, int pixmapIcon);
+    // Once the pointer leaves `startDragRect` (in `source`'s coordinates) with the left button
+    // held, runs the drag from `source` until that button is released; `pixmapIcon` is the icon
+    // id shown under the pointer. Returns the effect the drop target chose: none when the drag
+    // never started, or was cancelled by Escape or by another mouse button going down or up.
+    DROPEFFECT DoDragDrop(QWidget* source, DROPEFFECT allowed, int pixmapIcon,
+                          const QRect& startDragRect);
+    // The first half of DoDragDrop: runs the events until the pointer leaves the rectangle with
+    // the left button held (true), or until the button goes up, another goes down or up or
+    // Escape is pressed first (false). Those presses and Escape go no further.
+    static bool WaitForDragStart(QWidget* source, const QRect& startDragRect);
     void Empty();
     // The payload as it will travel; ownership passes to the caller.
     QMimeData* CreateMimeData() const;

@@ -234,8 +234,15 @@ void TilesTest::pressingATileLeavesItAsItWas() {
     for (CIconTile* tile : {&slot, &PaletteTile(*m_board, 8)}) {
         const int icon = tile->GetIcon();
         const int item = tile->m_nItem;
-        QTest::mousePress(tile->GetSafeHwnd(), Qt::LeftButton);
-        QTest::mouseRelease(tile->GetSafeHwnd(), Qt::LeftButton);
+        // The release comes while the press waits for the pointer to leave the tile.
+        QWidget* widget = tile->GetSafeHwnd();
+        const QPoint centre = widget->rect().center();
+        QCoreApplication::postEvent(
+            widget, new QMouseEvent(QEvent::MouseButtonRelease, centre, widget->mapToGlobal(centre),
+                                    Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        m_board->SetStatusText(QString::fromLatin1(kBefore));
+        QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, centre);
+        QCOMPARE(StatusText(*m_board), QString::fromLatin1(kBefore));
         QCOMPARE(tile->GetIcon(), icon);
         QCOMPARE(tile->m_nItem, item);
         // The payload is released once the drag is over.

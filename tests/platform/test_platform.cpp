@@ -27,6 +27,7 @@
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <functional>
@@ -138,6 +139,51 @@ private:
     DROPEFFECT m_answer;
 };
 
+// One thing the player does while the left button is held on a drag source: the pointer moves
+// (with the buttons held then), another button goes down or up, the left one goes up, a key.
+struct GestureStep {
+    QEvent::Type type;
+    QPoint at{};
+    Qt::MouseButton button = Qt::NoButton;
+    Qt::MouseButtons held = Qt::LeftButton;
+    int key = 0;
+};
+using Gesture = std::vector<GestureStep>;
+
+GestureStep MoveTo(int x, int y, Qt::MouseButtons held = Qt::LeftButton) {
+    return {QEvent::MouseMove, {x, y}, Qt::NoButton, held};
+}
+GestureStep Press(Qt::MouseButton button) {
+    return {QEvent::MouseButtonPress, {5, 5}, button, Qt::LeftButton | button};
+}
+GestureStep Release(Qt::MouseButton button, Qt::MouseButtons held) {
+    return {QEvent::MouseButtonRelease, {5, 5}, button, held};
+}
+GestureStep Key(int key) {
+    return {QEvent::KeyPress, {}, Qt::NoButton, Qt::LeftButton, key};
+}
+
+QEvent* EventOf(const GestureStep& step, const QWidget& source) {
+    if (step.type == QEvent::KeyPress) {
+        return new QKeyEvent(QEvent::KeyPress, step.key, Qt::NoModifier);
+    }
+    return new QMouseEvent(step.type, QPointF(step.at), QPointF(source.mapToGlobal(step.at)),
+                           step.button, step.held, Qt::NoModifier);
+}
+
+// The events a control itself receives, after the application's filters.
+class EventRecorder : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress ||
+            event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::KeyPress) {
+            seen.push_back(event->type());
+        }
+        return false;
+    }
+    std::vector<QEvent::Type> seen;
+};
+
 const DlgItemTemplate& ItemOf(int templateId, int id) {
     for (const DlgItemTemplate& item : FindDialogTemplate(templateId)->items) {
         if (item.id == id) {
@@ -175,6 +221,8 @@ using WidgetCheck = std::function<bool(const QWidget*)>;
 
 Q_DECLARE_METATYPE(ModalAnswer)
 Q_DECLARE_METATYPE(WidgetCheck)
+Q_DECLARE_METATYPE(Gesture)
+Q_DECLARE_METATYPE(std::vector<QEvent::Type>)
 
 class TestPlatform : public QObject {
     Q_OBJECT
@@ -225,6 +273,8 @@ private slots:
 
     void dragPayloadIsTheTextUpToTheFirstZero();
     void dataWithoutTextHasNoPayload();
+    void dragStartsOnlyOnceThePointerLeavesTheSource_data();
+    void dragStartsOnlyOnceThePointerLeavesTheSource();
     void dropTargetAnswersEnterOverDropAndLeave_data();
     void dropTargetAnswersEnterOverDropAndLeave();
 
@@ -906,7 +956,59 @@ void TestPlatform::dragPayloadIsTheTextUpToTheFirstZero() {
     std::unique_ptr<QMimeData> empty(source.CreateMimeData());
     QVERIFY(!empty->hasText());
     QWidget tile;
-    QCOMPARE(source.DoDragDrop(&tile, DROPEFFECT_COPY | DROPEFFECT_MOVE, IDI_APP), DROPEFFECT_NONE);
+    QCOMPARE(source.DoDragDrop(&tile, DROPEFFECT_COPY | DROPEFFECT_MOVE, IDI_APP, tile.rect()),
+             DROPEFFECT_NONE);
+}
+
+void TestPlatform::dragStartsOnlyOnceThePointerLeavesTheSource_data() {
+    QTest::addColumn<Gesture>("gesture");
+    QTest::addColumn<bool>("starts");
+    // What reaches the source itself: the release of the left button, not the presses,
+    // releases and keys that cancel.
+    QTest::addColumn<std::vector<QEvent::Type>>("delivered");
+    const std::vector<QEvent::Type> none;
+    const std::vector<QEvent::Type> leftUp{QEvent::MouseButtonRelease};
+    QTest::newRow("press and release without moving")
+        << Gesture{Release(Qt::LeftButton, Qt::NoButton)} << false << leftUp;
+    QTest::newRow("moving inside the source")
+        << Gesture{MoveTo(1, 1), MoveTo(19, 19), MoveTo(0, 19), Release(Qt::LeftButton, {})}
+        << false << leftUp;
+    QTest::newRow("leaving it to the right")
+        << Gesture{MoveTo(10, 10), MoveTo(20, 10)} << true << none;
+    QTest::newRow("leaving it upwards") << Gesture{MoveTo(10, -1)} << true << none;
+    QTest::newRow("another button pressed")
+        << Gesture{Press(Qt::RightButton), MoveTo(30, 10)} << false << none;
+    QTest::newRow("middle button pressed")
+        << Gesture{Press(Qt::MiddleButton), MoveTo(30, 10)} << false << none;
+    QTest::newRow("another button released")
+        << Gesture{Release(Qt::RightButton, Qt::LeftButton), MoveTo(30, 10)} << false << none;
+    QTest::newRow("Escape") << Gesture{Key(Qt::Key_Escape), MoveTo(30, 10)} << false << none;
+    QTest::newRow("another key") << Gesture{Key(Qt::Key_A), MoveTo(30, 10)} << true
+                                 << std::vector<QEvent::Type>{QEvent::KeyPress};
+    QTest::newRow("button let go where it was not seen")
+        << Gesture{MoveTo(30, 10, Qt::NoButton)} << false << none;
+}
+
+void TestPlatform::dragStartsOnlyOnceThePointerLeavesTheSource() {
+    QFETCH(Gesture, gesture);
+    QFETCH(bool, starts);
+    QFETCH(std::vector<QEvent::Type>, delivered);
+    QWidget window;
+    QWidget source(&window);
+    source.setGeometry(40, 40, 20, 20);
+    EventRecorder recorder;
+    source.installEventFilter(&recorder);
+    for (const GestureStep& step : gesture) {
+        QCoreApplication::postEvent(&source, EventOf(step, source));
+    }
+    // Every row ends the wait by its own events; one that does not is a fault, not a hang.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, [] { qFatal("the wait for a drag never ended"); });
+    watchdog.start(10000);
+    QCOMPARE(COleDataSource::WaitForDragStart(&source, source.rect()), starts);
+    QCoreApplication::sendPostedEvents(); // what the wait left for later
+    QCOMPARE(recorder.seen, delivered);
 }
 
 void TestPlatform::dataWithoutTextHasNoPayload() {
