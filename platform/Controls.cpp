@@ -122,6 +122,10 @@ void CEdit::SetLimitText(int maxChars) {
     SetTypingLimit(GetSafeHwnd(), maxChars);
 }
 
+void CEdit::SetRefusalText(const QString& text) {
+    ::SetRefusalText(GetSafeHwnd(), text);
+}
+
 int CEdit::GetLimitText() const {
     const int limit = TypingLimit(GetSafeHwnd());
     return limit == INT_MAX ? kDefaultEditLimit : limit;

@@ -38,6 +38,8 @@ public:
     void ScrollCaret();
     void SetLimitText(int maxChars);
     int GetLimitText() const;
+    // The box keeps single-byte text only; this is what it says when it refuses a character.
+    void SetRefusalText(const QString& text);
 };
 
 class CListBox : public CWnd {

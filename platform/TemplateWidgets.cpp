@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QValidator>
 #include <climits>
@@ -37,7 +38,10 @@ public:
     void setLimit(int maxChars) { m_nLimit = maxChars; }
     void acceptProgramText(const QString& text) { m_lastText = text; }
     int limit() const { return m_nLimit; }
+    void setRefusalText(const QString& text) { m_refusalText = text; }
 
+    // The boxes hold single-byte text, as the records keep it: a character outside that set is
+    // refused as it is typed or pasted, and the box says why, rather than keep a '?'.
     State validate(QString& input, int& /*pos*/) const override {
         if (input == m_lastText) {
             return Acceptable;
@@ -49,13 +53,30 @@ public:
             std::any_of(input.cbegin(), input.cend(), [](QChar c) { return !c.isDigit(); })) {
             return Invalid;
         }
+        if (std::any_of(input.cbegin(), input.cend(), [](QChar c) { return !IsSingleByte(c); })) {
+            SayRefused();
+            return Invalid;
+        }
         return Acceptable;
     }
 
 private:
+    static bool IsSingleByte(QChar c) {
+        return c.unicode() >= 0x20 && c.unicode() <= 0xFF && c.unicode() != 0x7F &&
+               (c.unicode() < 0x80 || c.unicode() >= 0xA0);
+    }
+    void SayRefused() const {
+        auto* edit = static_cast<QLineEdit*>(parent());
+        if (m_refusalText.isEmpty()) {
+            return;
+        }
+        QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), m_refusalText, edit);
+    }
+
     bool m_bDigitsOnly;
     int m_nLimit = INT_MAX;
     QString m_lastText;
+    QString m_refusalText;
 };
 
 EditValidator* ValidatorOf(const QLineEdit* edit) {
@@ -386,6 +407,14 @@ void SetTypingLimit(QWidget* edit, int maxChars) {
     } else if (edit != nullptr) {
         // Multi-line boxes are the program's own read-only texts; the limit is only recorded.
         edit->setProperty(kTypingLimit, maxChars);
+    }
+}
+
+void SetRefusalText(QWidget* edit, const QString& text) {
+    if (auto* line = qobject_cast<QLineEdit*>(edit)) {
+        if (EditValidator* validator = ValidatorOf(line)) {
+            validator->setRefusalText(text);
+        }
     }
 }
 

@@ -66,3 +66,6 @@ QString StripMnemonics(const QString& text);
 // sets is kept whole, and a longer text can still be shortened.
 void SetTypingLimit(QWidget* edit, int maxChars);
 int TypingLimit(const QWidget* edit);
+// What a single-line box says, by a tooltip at the box, when it refuses a character that is
+// not single-byte text.
+void SetRefusalText(QWidget* edit, const QString& text);

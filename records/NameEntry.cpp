@@ -15,6 +15,11 @@ constexpr std::array kDefaultNames{
     QT_TRANSLATE_NOOP("PlayerNames", "Player 2"),
     QT_TRANSLATE_NOOP("PlayerNames", "Combined"),
 };
+// The records keep names as single-byte text; the box says so on its tooltip, and again at
+// once when it refuses a character typed or pasted.
+constexpr const char* kNameCharactersText = QT_TRANSLATE_NOOP(
+    "PlayerNames",
+    "A name can hold the letters, digits and signs of Western European languages only.");
 } // namespace
 
 QString ShownName(const QString& stored) {
@@ -34,6 +39,9 @@ QString StoredName(const QString& shown) {
 }
 
 void ShowNameForEditing(CEdit& box, const char* name) {
+    const QString characters = QCoreApplication::translate(kNamesContext, kNameCharactersText);
+    box.SetRefusalText(characters);
+    box.GetSafeHwnd()->setToolTip(characters);
     box.SetWindowText(ShownName(QString::fromLatin1(name)));
     box.GetSafeHwnd()->setFocus();
     box.SetSel(0, -1);

@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <memory>
 
 namespace {
@@ -108,6 +109,8 @@ private slots:
     void aNameLongerThanSevenIsRefusedOnOkAndTheReadTextStays_data();
     void aNameLongerThanSevenIsRefusedOnOkAndTheReadTextStays();
     void cancellingThePlayerNamePromptKeepsTheCurrentName();
+    void aNameBoxTakesOnlyWhatTheRecordsKeepAndSaysSo_data();
+    void aNameBoxTakesOnlyWhatTheRecordsKeepAndSaysSo();
 
     void theEmblemTurnsAtItsDialogsPaceAndDirection_data();
     void theEmblemTurnsAtItsDialogsPaceAndDirection();
@@ -365,6 +368,58 @@ void TestRecordsDialogs::cancellingThePlayerNamePromptKeepsTheCurrentName() {
     AnswerNextModal({.editId = IDC_PLAYER_NAME_EDIT, .text = "Bob", .key = Qt::Key_Escape});
     QCOMPARE(prompt.DoModal(), IDCANCEL);
     QCOMPARE(QByteArray(prompt.m_szName), "Ann");
+}
+
+// The records keep single-byte text: a letter outside it would be stored as "?".
+void TestRecordsDialogs::aNameBoxTakesOnlyWhatTheRecordsKeepAndSaysSo_data() {
+    QTest::addColumn<bool>("highScore");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("name"); // as the records get it
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("player name, a Polish letter")
+        << false << QStringLiteral("\u0141ukasz") << QByteArray("ukasz") << true;
+    QTest::newRow("player name, accented letters kept")
+        << false << QStringLiteral("Zo\u00EB") << QByteArray("Zo\xEB") << false;
+    QTest::newRow("player name, nothing the records keep")
+        << false << QStringLiteral("\u540D\u524D") << QByteArray("Ann") << true;
+    QTest::newRow("high score, a Czech letter")
+        << true << QStringLiteral("Ji\u0159\u00ED") << QByteArray("Ji\xED") << true;
+    QTest::newRow("high score, plain letters")
+        << true << QStringLiteral("Mary") << QByteArray("Mary") << false;
+}
+
+void TestRecordsDialogs::aNameBoxTakesOnlyWhatTheRecordsKeepAndSaysSo() {
+    QFETCH(bool, highScore);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, name);
+    QFETCH(bool, refused);
+    CNewHighScoreDlg scorePrompt;
+    CPlayerNameDlg namePrompt;
+    CDialog& prompt = highScore ? static_cast<CDialog&>(scorePrompt) : namePrompt;
+    char* stored = highScore ? scorePrompt.m_szName : namePrompt.m_szName;
+    qstrncpy(stored, "Ann", kNameBufferSize);
+    const int box = highScore ? IDC_NEW_HIGH_SCORE_NAME : IDC_PLAYER_NAME_EDIT;
+    QString toolTip;
+    QString said;
+    AnswerNextModal({.button = kInspectOnly, .inspect = [&](QWidget* window) {
+                         QLineEdit* edit = Edit(window, box);
+                         toolTip = edit->toolTip();
+                         edit->selectAll();
+                         // Typed as a keyboard of that language sends them: text, no key code.
+                         for (QChar c : typed) {
+                             QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, c);
+                             QCoreApplication::sendEvent(edit, &key);
+                         }
+                         said = QToolTip::isVisible() ? QToolTip::text() : QString();
+                         QToolTip::hideText();
+                         QTest::keyClick(edit, Qt::Key_Return);
+                     }});
+    QCOMPARE(prompt.DoModal(), IDOK);
+    QCOMPARE(QByteArray(stored), name);
+    const QString characters = QStringLiteral(
+        "A name can hold the letters, digits and signs of Western European languages only.");
+    QCOMPARE(toolTip, characters);
+    QCOMPARE(said, refused ? characters : QString());
 }
 
 // ---- All three ----
