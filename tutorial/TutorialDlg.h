@@ -19,4 +19,7 @@ public:
     QString m_strText;
     int m_nX = 0; // screen pixels of the prompt's top-left corner, frame included
     int m_nY = 0;
+
+private:
+    void FitTextBox();
 };

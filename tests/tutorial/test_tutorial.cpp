@@ -1,10 +1,13 @@
 // The tutorial's script, checked against the game's rules, and its prompt window.
+#include "resources/DialogTemplate.h"
 #include "resources/ResourceIds.h"
 #include "rules/GameModel.h"
 #include "tests/support/ModalAnswer.h"
 #include "tutorial/TutorialDlg.h"
 #include "tutorial/TutorialScript.h"
 
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <map>
 #include <set>
@@ -98,6 +101,8 @@ private slots:
     void setUpShowsTheEndOfRoundOne();
 
     void promptOpensAtItsPositionShowingItsText();
+    void everyPromptShowsItsWholeTextInTheBoardsFont_data();
+    void everyPromptShowsItsWholeTextInTheBoardsFont();
     void promptEndsWithTheButtonPressed_data();
     void promptEndsWithTheButtonPressed();
     void reopenedPromptShowsOnlyItsNewText();
@@ -220,6 +225,39 @@ void TestTutorial::promptOpensAtItsPositionShowingItsText() {
     QVERIFY(prompt.windowFlags().testFlag(Qt::WindowTitleHint));
     QVERIFY(!prompt.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!prompt.windowFlags().testFlag(Qt::WindowSystemMenuHint));
+}
+
+void TestTutorial::everyPromptShowsItsWholeTextInTheBoardsFont_data() {
+    QTest::addColumn<int>("step");
+    for (int step = 0; step < static_cast<int>(TutorialSteps().size()); ++step) {
+        QTest::addRow("prompt %d", step + 1) << step;
+    }
+}
+
+void TestTutorial::everyPromptShowsItsWholeTextInTheBoardsFont() {
+    QFETCH(int, step);
+    CTutorialDlg prompt;
+    prompt.m_strText = QString(TutorialSteps()[static_cast<std::size_t>(step)].text);
+    int scrollRange = -1;
+    int pointSize = 0;
+    QRect text, ok, cancel, client;
+    AnswerNextModal({.inspect = [&](QWidget*) {
+        auto* edit = qobject_cast<QPlainTextEdit*>(prompt.m_textEdit.GetSafeHwnd());
+        scrollRange = edit->verticalScrollBar()->maximum();
+        pointSize = edit->font().pointSize();
+        text = edit->geometry();
+        ok = prompt.GetDlgItem(IDOK)->geometry();
+        cancel = prompt.GetDlgItem(IDCANCEL)->geometry();
+        client = prompt.GetClientArea()->rect();
+    }});
+    QCOMPARE(prompt.DoModal(), IDOK);
+    QCOMPARE(scrollRange, 0);
+    QCOMPARE(pointSize, FindDialogTemplate(IDD_BOARD)->pointSize);
+    // The buttons stay below the text and inside the prompt, however far it grew.
+    for (const QRect& button : {ok, cancel}) {
+        QVERIFY(button.top() > text.bottom());
+        QVERIFY(client.contains(button));
+    }
 }
 
 void TestTutorial::promptEndsWithTheButtonPressed_data() {
