@@ -240,7 +240,7 @@ void TilesTest::pressingATileLeavesItAsItWas() {
         QCoreApplication::postEvent(
             widget, new QMouseEvent(QEvent::MouseButtonRelease, centre, widget->mapToGlobal(centre),
                                     Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
-        m_board->SetStatusText(QString::fromLatin1(kBefore));
+        SetStatusText(*m_board, QString::fromLatin1(kBefore));
         QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, centre);
         QCOMPARE(StatusText(*m_board), QString::fromLatin1(kBefore));
         QCOMPARE(tile->GetIcon(), icon);
