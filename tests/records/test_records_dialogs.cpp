@@ -25,7 +25,8 @@
 namespace {
 
 constexpr const char* kDate = "Mon Dec 21 10:00:00 2026";
-constexpr int kSpareComboIcon = 172; // combination 20, the first of the last series
+// The first combination whose icon id skips the gap in the series.
+constexpr int kSpareComboIcon = ComboIconId(Combination(kRed, kDiamond));
 
 QLineEdit* Edit(QWidget* window, int id) {
     return qobject_cast<QLineEdit*>(qobject_cast<CDialog*>(window)->GetDlgItem(id));
