@@ -5,6 +5,7 @@
 #include "board/StatusTexts.h"
 #include "info/AboutDlg.h"
 #include "records/EndOfGame.h"
+#include "records/NameEntry.h"
 #include "records/NewHighScoreDlg.h"
 #include "records/PlayerNameDlg.h"
 #include "records/RecordsLayout.h"
@@ -116,7 +117,7 @@ bool CBoardDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     for (int p = 0; p < 2; ++p) {
         m_playerNames[p] = FitName(QString::fromLatin1(LoadPlayerName(p + 1).c_str()));
-        m_nameLabels[p].SetWindowText(m_playerNames[p]);
+        m_nameLabels[p].SetWindowText(ShownName(m_playerNames[p]));
     }
     if (m_statusBar.Create(this, IDC_STATUSBAR)) {
         const int rightEdges[] = {kStatusBarRightEdge};
@@ -135,7 +136,7 @@ bool CBoardDlg::OnInitDialog() {
 }
 
 void CBoardDlg::AppendAboutItem() {
-    const QString about = QString::fromUtf8(LoadResString(IDS_ABOUTBOX));
+    const QString about = tr(LoadResString(IDS_ABOUTBOX));
     if (about.isEmpty()) {
         return;
     }
@@ -279,10 +280,10 @@ void CBoardDlg::OnGuess(GuessSide side) {
         RedrawChart();
         ShowScores();
         if (result.gameOver) {
-            SetStatusText(kGameCompleteText);
+            SetStatusText(StatusText(kGameCompleteText));
             UpdateRecords();
         } else {
-            SetStatusText(kPatternCompleteText);
+            SetStatusText(StatusText(kPatternCompleteText));
             m_nextPlayerButton.EnableWindow(true);
         }
     }
@@ -291,12 +292,12 @@ void CBoardDlg::OnGuess(GuessSide side) {
 // The first side finished tells which colours (shapes) the code leaves out.
 void CBoardDlg::FinishSide(GuessSide side, const GuessResult& result) {
     if (side == GuessSide::Color) {
-        SetStatusText(kColorsFinishedText);
+        SetStatusText(StatusText(kColorsFinishedText));
         for (int color : result.excluded) {
             MarkColorUnavailable(color);
         }
     } else {
-        SetStatusText(kShapesFinishedText);
+        SetStatusText(StatusText(kShapesFinishedText));
         for (int shape : result.excluded) {
             MarkShapeUnavailable(shape);
         }
@@ -364,7 +365,7 @@ void CBoardDlg::PrepareRow(GuessSide side, int row) {
     for (int column = 0; column < kSlotsPerRow; ++column) {
         controls.tiles[SlotIndex(row, column)].SetIcon(IDI_EMBLEM);
     }
-    SetStatusText(kConstructGuessText);
+    SetStatusText(StatusText(kConstructGuessText));
 }
 
 void CBoardDlg::PlaceChips(GuessSide board, int row, const std::array<ChipKind, 3>& chips) {
@@ -437,7 +438,7 @@ int CBoardDlg::DeckIcon(int position) const {
 }
 
 void CBoardDlg::UpdateGuessButtons() {
-    SetStatusText(kAdditionalIconsText);
+    SetStatusText(StatusText(kAdditionalIconsText));
     UpdateGuessButton(GuessSide::Color, kEnterColorGuessText);
     UpdateGuessButton(GuessSide::Shape, kEnterShapeGuessText);
 }
@@ -455,7 +456,7 @@ void CBoardDlg::UpdateGuessButton(GuessSide side, const char* readyText) {
     }
     controls.button.EnableWindow(full);
     if (full) {
-        SetStatusText(readyText);
+        SetStatusText(StatusText(readyText));
     }
 }
 
@@ -492,7 +493,7 @@ void CBoardDlg::RenamePlayer(int player) {
         return;
     }
     m_playerNames[entry] = FitName(QString::fromLatin1(dialog.m_szName));
-    m_nameLabels[entry].SetWindowText(m_playerNames[entry]);
+    m_nameLabels[entry].SetWindowText(ShownName(m_playerNames[entry]));
     SavePlayerName(player, ToRecordText(m_playerNames[entry]));
 }
 

@@ -34,7 +34,7 @@ void CIconTile::OnRButtonDown(Qt::KeyboardModifiers, QPoint) {
     m_nItem = kNoItem;
     SetIcon(IDI_EMBLEM);
     m_pBoard->UpdateGuessButtons();
-    m_pBoard->SetStatusText(kCompleteGuessText);
+    m_pBoard->SetStatusText(StatusText(kCompleteGuessText));
 }
 
 bool CIconTile::IsInAcceptingRow() const {

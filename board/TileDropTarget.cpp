@@ -33,7 +33,7 @@ DROPEFFECT CTileDropTarget::OnDragEnter(CWnd* window, COleDataObject* data, unsi
     if (!item) {
         return DROPEFFECT_NONE;
     }
-    tile.m_pBoard->SetStatusText(IsColorItem(*item) ? kDropColorText : kDropShapeText);
+    tile.m_pBoard->SetStatusText(StatusText(IsColorItem(*item) ? kDropColorText : kDropShapeText));
     return DROPEFFECT_COPY;
 }
 
@@ -55,6 +55,6 @@ bool CTileDropTarget::OnDrop(CWnd* window, COleDataObject* data, DROPEFFECT, QPo
 }
 
 void CTileDropTarget::OnDragLeave(CWnd* window) {
-    static_cast<CIconTile&>(*window).m_pBoard->SetStatusText(kCompleteGuessText);
+    static_cast<CIconTile&>(*window).m_pBoard->SetStatusText(StatusText(kCompleteGuessText));
     COleDropTarget::OnDragLeave(window);
 }

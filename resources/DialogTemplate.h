@@ -65,7 +65,9 @@ enum class ControlKind {
 struct DlgItemTemplate {
     int id; // -1 for controls the code never addresses
     ControlKind kind;
-    const char* text; // caption; for BitmapButton the bitmap name stem
+    // Caption, in English and marked for translation in the context of the window class that
+    // shows it; for BitmapButton the bitmap name stem, which stays as it is.
+    const char* text;
     int x, y, cx, cy; // dialog units
     std::uint32_t style = 0;
     std::uint32_t exStyle = 0;

@@ -2,6 +2,172 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>Quillion v. 1.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copyright © 1996 Marrowby</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By the Marrowby games team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About the Vantor Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CBoardDlg</name>
+    <message>
+        <source>Drag icons from the Color or Shape boxes to construct a guess.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;ve finished guessing colors. Guess the shapes to complete the pattern.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;ve finished guessing shapes. Guess the colors to complete the pattern.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Pattern is complete. Select &apos;Next Player&apos; to continue to the next turn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Game is complete. Select &apos;New Game&apos; from the Menu to start a new game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop icon into this position to set one of the colors in your guess.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop icon into this position to set one of the shapes in your guess.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag icons from the Color or Shape boxes to complete your guess.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag additional icons from the Color or Shape boxes to complete your guess.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the Color Guess icon to enter this guess.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the Shape Guess icon to enter this guess.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available Colors and Shapes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shapes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;High Scores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Instructions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Begin Tutorial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Player &amp;1 Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Player &amp;2 Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Player Names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Zelk...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CDialog</name>
     <message>
         <source>Please enter no more than %1 characters.</source>
@@ -63,6 +229,26 @@
     </message>
     <message>
         <source>%1. %2 points, %3, %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Combined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Scores</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -189,6 +375,26 @@ Tutorial from the Information menu.</source>
         <source>Instructions text</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disclaimer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CNewHighScoreDlg</name>
@@ -196,11 +402,39 @@ Tutorial from the Information menu.</source>
         <source>Your name</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Congratulations! You have reached the coveted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>high score list. Please enter your name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New High Score</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CPlayerNameDlg</name>
     <message>
         <source>Player name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter player name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter New Player Name</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -279,6 +513,18 @@ Tutorial from the Information menu.</source>
     </message>
     <message>
         <source>Quillion Tutorial in Progress. Select &apos;Cancel&apos; from any prompt to exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tutorial</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -6,6 +6,7 @@
 #include "tutorial/TutorialDlg.h"
 #include "tutorial/TutorialScript.h"
 
+#include <QCoreApplication>
 #include <span>
 
 namespace {
@@ -48,7 +49,7 @@ void RunActions(CTutorialBoard& board, std::span<const TutorialAction> actions) 
 
 // Returns false when the player cancelled the tutorial.
 bool ShowPrompt(const CTutorialBoard& board, CTutorialDlg& prompt, const TutorialStep& step) {
-    prompt.m_strText = QString::fromUtf8(step.text);
+    prompt.m_strText = QCoreApplication::translate(kTutorialContext, step.text);
     const QPoint corner = board.ScreenPointFromLayout(QPoint(step.xOffset, kTutorialPromptY));
     prompt.m_nX = corner.x();
     prompt.m_nY = corner.y();
@@ -60,7 +61,7 @@ bool ShowPrompt(const CTutorialBoard& board, CTutorialDlg& prompt, const Tutoria
 void PlayTutorial(CTutorialBoard& board) {
     board.StartNewGame();
     RunActions(board, TutorialSetUp());
-    board.SetStatusText(QString::fromUtf8(kTutorialStatus));
+    board.SetStatusText(QCoreApplication::translate(kTutorialContext, kTutorialStatus));
     CTutorialDlg prompt;
     for (const TutorialStep& step : TutorialSteps()) {
         RunActions(board, step.actions);

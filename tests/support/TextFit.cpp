@@ -13,6 +13,7 @@
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTreeWidget>
 #include <algorithm>
@@ -104,6 +105,11 @@ QStringList CutTexts(const CDialog& dialog, int textBoxLines) {
             if (qobject_cast<const BitmapFaceButton*>(button) == nullptr &&
                 !button->text().isEmpty() && ButtonCuts(button))
                 cut << DescribeText(button, button->text());
+        } else if (const auto* bar = qobject_cast<const QStatusBar*>(control)) {
+            for (const QLabel* part : bar->findChildren<const QLabel*>()) {
+                if (!part->text().isEmpty() && LabelCuts(part))
+                    cut << DescribeText(bar, part->text());
+            }
         } else if (const auto* list = qobject_cast<const QListWidget*>(control)) {
             cut << CutListLines(list);
         } else if (const auto* view = qobject_cast<const QTreeWidget*>(control)) {

@@ -1,6 +1,7 @@
 // The game in every language: the language the environment asks for, every window's texts in
 // their controls, English exactly as the game's own, and records that read alike in all.
 #include "board/BoardDlg.h"
+#include "board/StatusTexts.h"
 #include "info/AboutDlg.h"
 #include "info/InstructionsDlg.h"
 #include "platform/Registry.h"
@@ -10,6 +11,7 @@
 #include "records/PlayerNameDlg.h"
 #include "records/RecordsLayout.h"
 #include "resources/ResourceIds.h"
+#include "tests/board/BoardHarness.h"
 #include "tests/support/ModalAnswer.h"
 #include "tests/support/TextFit.h"
 #include "translations/Translations.h"
@@ -17,9 +19,11 @@
 #include "tutorial/TutorialScript.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -80,9 +84,28 @@ std::unique_ptr<CDialog> OpenTutorialPrompt(std::size_t step) {
     });
 }
 
-// Every window of the game, every page and every prompt.
+// The board showing one of its status texts.
+std::unique_ptr<CDialog> OpenBoardShowing(const char* context, const char* status) {
+    auto board = Open<CBoardDlg>([](CBoardDlg&) {});
+    if (board) {
+        SetStatusText(static_cast<CBoardDlg&>(*board),
+                      QCoreApplication::translate(context, status));
+    }
+    return board;
+}
+
+constexpr std::array kBoardStatusTexts{
+    kConstructGuessText,  kColorsFinishedText,  kShapesFinishedText,  kPatternCompleteText,
+    kGameCompleteText,    kDropColorText,       kDropShapeText,       kCompleteGuessText,
+    kAdditionalIconsText, kEnterColorGuessText, kEnterShapeGuessText,
+};
+
+// Every window of the game, every page, every prompt and every status text.
 std::map<QString, WindowOpener> Windows() {
     std::map<QString, WindowOpener> windows{
+        {QStringLiteral("Board"), Opener<CBoardDlg>()},
+        {QStringLiteral("Board, tutorial status"),
+         [] { return OpenBoardShowing(kTutorialContext, kTutorialStatus); }},
         {QStringLiteral("About"), Opener<CAboutDlg>()},
         {QStringLiteral("Instructions, Disclaimer"),
          [] { return OpenInstructionsPage(IDC_DISCLAIMER_RADIO); }},
@@ -98,6 +121,9 @@ std::map<QString, WindowOpener> Windows() {
              qstrncpy(d.m_szName, "Player 2", sizeof d.m_szName);
          })},
     };
+    for (std::size_t k = 0; k < kBoardStatusTexts.size(); ++k)
+        windows.emplace(QStringLiteral("Board, status %1").arg(k + 1, 2, 10, QChar(u'0')),
+                        [k] { return OpenBoardShowing("CBoardDlg", kBoardStatusTexts[k]); });
     const auto steps = TutorialSteps();
     for (std::size_t step = 0; step < steps.size(); ++step)
         windows.emplace(QStringLiteral("Tutorial prompt %1").arg(step + 1, 2, 10, QChar(u'0')),
@@ -122,6 +148,9 @@ QStringList ShownTexts(const CDialog& dialog) {
                 texts << view->headerItem()->text(column);
         } else if (const auto* box = qobject_cast<const QPlainTextEdit*>(control)) {
             texts << box->toPlainText().split(QLatin1Char('\n'));
+        } else if (qobject_cast<const QStatusBar*>(control) != nullptr) {
+            for (const QLabel* part : control->findChildren<const QLabel*>())
+                texts << part->text();
         } else {
             texts << ControlText(control);
         }
@@ -161,8 +190,11 @@ private slots:
     void everyTextShownGoesThroughTheTranslation();
     void withoutALanguageEveryTextIsTheGamesOwn_data();
     void withoutALanguageEveryTextIsTheGamesOwn();
+    void theTutorialSpeaksThroughTheTranslation();
     void theStoredNamesReadAlikeInEveryLanguage_data();
     void theStoredNamesReadAlikeInEveryLanguage();
+    void aRenamedPlayerIsStoredAlikeInEveryLanguage_data();
+    void aRenamedPlayerIsStoredAlikeInEveryLanguage();
 
 private:
     std::unique_ptr<QTemporaryDir> m_store;
@@ -372,6 +404,31 @@ void TestTranslations::withoutALanguageEveryTextIsTheGamesOwn() {
         QCOMPARE(ShownTexts(*open()), own[window]);
 }
 
+// The prompts and the status text come from the script by way of the tutorial's player.
+void TestTranslations::theTutorialSpeaksThroughTheTranslation() {
+    m_marking = std::make_unique<MarkingTranslator>();
+    QCoreApplication::installTranslator(m_marking.get());
+    CBoardDlg board;
+    QVERIFY(board.Create());
+    QStringList unmarked;
+    const auto steps = TutorialSteps();
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        AnswerNextModal({.button = IDOK, .inspect = [&](QWidget* window) {
+                             const auto* dialog = qobject_cast<CDialog*>(window);
+                             const QString prompt =
+                                 ControlText(dialog->GetDlgItem(IDC_TUTORIAL_TEXT));
+                             const QString status = StatusText(board);
+                             for (const QString& text : {prompt, status}) {
+                                 if (!text.startsWith(kMark))
+                                     unmarked << text;
+                             }
+                         }});
+    }
+    QVERIFY(board.SendCommand(ID_BOARD_TUTORIAL));
+    QCOMPARE(PendingModalAnswers(), 0);
+    QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QStringLiteral("; "))));
+}
+
 // ---- Records ----
 
 // A default name left as the prompt offers it is stored in English, whatever language showed
@@ -412,6 +469,43 @@ void TestTranslations::theStoredNamesReadAlikeInEveryLanguage() {
     prompt.DoModal();
     QCOMPARE(shown.startsWith(kMark), marked && offered != "Zoe");
     QCOMPARE(QByteArray(prompt.m_szName), stored);
+}
+
+// The board shows the default name in the player's language and stores it in English when the
+// rename prompt is left as it opened; a name of the player's own is stored as typed.
+void TestTranslations::aRenamedPlayerIsStoredAlikeInEveryLanguage_data() {
+    QTest::addColumn<bool>("marked");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    for (const bool marked : {false, true}) {
+        const char* language = marked ? "another language" : "English";
+        QTest::addRow("%s, Escape", language) << marked << QString() << "Player 1";
+        QTest::addRow("%s, a name of the player's own", language) << marked << "Zoe"
+                                                                  << "Zoe";
+    }
+}
+
+void TestTranslations::aRenamedPlayerIsStoredAlikeInEveryLanguage() {
+    QFETCH(bool, marked);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    if (marked) {
+        m_marking = std::make_unique<MarkingTranslator>();
+        QCoreApplication::installTranslator(m_marking.get());
+    }
+    CBoardDlg board;
+    QVERIFY(board.Create());
+    if (typed.isEmpty())
+        AnswerNextModal({.key = Qt::Key_Escape});
+    else
+        AnswerNextModal({.button = IDOK, .editId = IDC_PLAYER_NAME_EDIT, .text = typed});
+    QVERIFY(board.SendCommand(ID_BOARD_PLAYER1_NAME));
+    QCOMPARE(PendingModalAnswers(), 0);
+    bool loaded = false;
+    QCOMPARE(QString::fromStdString(LoadPlayerName(1, &loaded)), stored);
+    QVERIFY(loaded);
+    const QString label = NameLabel(board, 1).GetWindowText();
+    QCOMPARE(label, marked && typed.isEmpty() ? kMark + stored : stored);
 }
 
 QTEST_MAIN(TestTranslations)
