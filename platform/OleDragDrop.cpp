@@ -213,18 +213,23 @@ bool COleDataObject::IsTextAvailable() const {
     return m_pData != nullptr && m_pData->hasText();
 }
 
+// The text ends at its first zero byte, as senders that write a zero-filled block of a fixed
+// size (the game's own design does) mean it to.
 std::optional<QByteArray> COleDataObject::GetText() const {
     if (m_pData == nullptr) {
         return std::nullopt;
     }
+    QByteArray text;
     if (m_pData->hasFormat(kTextFormat)) {
-        return m_pData->data(kTextFormat);
+        text = m_pData->data(kTextFormat);
+    } else if (m_pData->hasText()) {
+        // Other programs may offer only a text form with a character set.
+        text = m_pData->text().toUtf8();
+    } else {
+        return std::nullopt;
     }
-    // Other programs may offer only a text form with a character set.
-    if (m_pData->hasText()) {
-        return m_pData->text().toUtf8();
-    }
-    return std::nullopt;
+    const qsizetype end = text.indexOf('\0');
+    return end < 0 ? text : text.left(end);
 }
 
 // ---- COleDropTarget ----

@@ -272,6 +272,8 @@ private slots:
     void listBoxAddsAndDeletesLines();
 
     void dragPayloadIsTheTextUpToTheFirstZero();
+    void receivedTextEndsAtItsFirstZero_data();
+    void receivedTextEndsAtItsFirstZero();
     void dataWithoutTextHasNoPayload();
     void dragStartsOnlyOnceThePointerLeavesTheSource_data();
     void dragStartsOnlyOnceThePointerLeavesTheSource();
@@ -1009,6 +1011,23 @@ void TestPlatform::dragStartsOnlyOnceThePointerLeavesTheSource() {
     QCOMPARE(COleDataSource::WaitForDragStart(&source, source.rect()), starts);
     QCoreApplication::sendPostedEvents(); // what the wait left for later
     QCOMPARE(recorder.seen, delivered);
+}
+
+void TestPlatform::receivedTextEndsAtItsFirstZero_data() {
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<QByteArray>("text");
+    const QByteArray zero(1, '\0');
+    QTest::newRow("a 25-byte block") << QByteArray("8") + QByteArray(24, '\0') << QByteArray("8");
+    QTest::newRow("junk after the zero") << QByteArray("3") + zero + "12" << QByteArray("3");
+    QTest::newRow("a zero first") << zero + "7" << QByteArray("");
+}
+
+void TestPlatform::receivedTextEndsAtItsFirstZero() {
+    QFETCH(QByteArray, sent);
+    QFETCH(QByteArray, text);
+    QMimeData data;
+    data.setData(QStringLiteral("text/plain"), sent);
+    QCOMPARE(COleDataObject(&data).GetText(), std::optional<QByteArray>(text));
 }
 
 void TestPlatform::dataWithoutTextHasNoPayload() {
