@@ -37,13 +37,16 @@ constexpr std::array<Column, 3> kColumns{{
     {QT_TRANSLATE_NOOP("CHighScoresDlg", "Date"), LVCFMT_CENTER, 180},
 }};
 
-// Cut after one decimal, not rounded, as the table has always shown it.
+// Cut after one decimal, not rounded, as the table has always shown it. A negative total (only
+// a hand edit makes one) is cut towards zero the same way, its sign written once in front.
 QString AverageText(std::int64_t games, std::int64_t points) {
     if (games <= 0)
         return QStringLiteral("0.0");
-    const std::int64_t whole = points / games;
-    const std::int64_t tenths = (10 * points - 10 * games * whole) / games;
-    return QStringLiteral("%1.%2").arg(whole).arg(tenths);
+    const std::int64_t size = points < 0 ? -points : points;
+    const std::int64_t whole = size / games;
+    const std::int64_t tenths = (10 * size - 10 * games * whole) / games;
+    const bool negative = points < 0 && (whole != 0 || tenths != 0);
+    return QStringLiteral("%1%2.%3").arg(negative ? "-" : "").arg(whole).arg(tenths);
 }
 
 QString Text(const std::string& stored) {

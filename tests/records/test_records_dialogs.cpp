@@ -218,6 +218,12 @@ void TestRecordsDialogs::theAverageIsCutAfterOneDecimal_data() {
     QTest::newRow("12 in no games") << QByteArray("0") << QByteArray("12") << "0.0";
     QTest::newRow("a count with trailing text is shown as stored")
         << QByteArray("07 games") << QByteArray("70") << "10.0";
+    // Hand-edited totals below zero: the same cut, towards zero, with one sign in front.
+    QTest::newRow("-47 in 3") << QByteArray("3") << QByteArray("-47") << "-15.6";
+    QTest::newRow("-2 in 3") << QByteArray("3") << QByteArray("-2") << "-0.6";
+    QTest::newRow("-40 in 4") << QByteArray("4") << QByteArray("-40") << "-10.0";
+    QTest::newRow("the lowest total in 3")
+        << QByteArray("3") << QByteArray("-2147483648") << "-715827882.6";
 }
 
 void TestRecordsDialogs::theAverageIsCutAfterOneDecimal() {
