@@ -117,6 +117,7 @@ bool CBoardDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     for (int p = 0; p < 2; ++p) {
         m_playerNames[p] = FitName(QString::fromLatin1(LoadPlayerName(p + 1).c_str()));
+        m_nameLabels[p].ShowPlainText();
         m_nameLabels[p].SetWindowText(ShownName(m_playerNames[p]));
     }
     if (m_statusBar.Create(this, IDC_STATUSBAR)) {

@@ -68,6 +68,10 @@ int CStatic::GetIcon() const {
     return icon != nullptr ? icon->iconId() : 0;
 }
 
+void CStatic::ShowPlainText() {
+    SetPlainTextLabel(GetSafeHwnd());
+}
+
 // ---- CButton ----
 
 void CButton::SetCheck(bool checked) {

@@ -19,6 +19,9 @@ class CStatic : public CWnd {
 public:
     void SetIcon(int iconId);
     int GetIcon() const; // 0 when no icon is shown
+    // Shows the text as it stands from now on: an ampersand in it is no mnemonic, as for a
+    // template label with SS_NOPREFIX. For texts such as names that the player typed.
+    void ShowPlainText();
 };
 
 // Push button, radio button or group box.

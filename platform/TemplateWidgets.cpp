@@ -396,6 +396,13 @@ void SetControlText(QWidget* control, const QString& text) {
     }
 }
 
+void SetPlainTextLabel(QWidget* label) {
+    if (qobject_cast<QLabel*>(label) != nullptr && qobject_cast<IconLabel*>(label) == nullptr) {
+        label->setProperty("noPrefix", true);
+        SetControlText(label, ControlText(label));
+    }
+}
+
 void SetTypingLimit(QWidget* edit, int maxChars) {
     if (auto* line = qobject_cast<QLineEdit*>(edit)) {
         EditValidator* validator = ValidatorOf(line);

@@ -59,6 +59,9 @@ QString TemplateText(const char* context, const char* text);
 // The text a control shows or holds, as the game reads and writes it (labels keep their '&').
 QString ControlText(const QWidget* control);
 void SetControlText(QWidget* control, const QString& text);
+// From now on a static text shows its text as it stands, an ampersand included (what
+// SS_NOPREFIX gives a template's label).
+void SetPlainTextLabel(QWidget* label);
 // A label's display text: '&' marks a mnemonic and is dropped, "&&" shows one '&'.
 QString StripMnemonics(const QString& text);
 

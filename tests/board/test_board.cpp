@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -114,13 +115,14 @@ void BoardTest::firstRunNamesThePlayersByNumber() {
     QCOMPARE(NameLabel(board, 2).GetWindowText(), QStringLiteral("Player 2"));
 }
 
+// A name is plain text: an ampersand in it is no mnemonic.
 void BoardTest::startUpShowsStoredNames() {
     QVERIFY(SavePlayerName(1, "Ann"));
-    QVERIFY(SavePlayerName(2, "Bob"));
+    QVERIFY(SavePlayerName(2, "&&&Alt"));
     CBoardDlg board;
     QVERIFY(board.Create());
-    QCOMPARE(NameLabel(board, 1).GetWindowText(), QStringLiteral("Ann"));
-    QCOMPARE(NameLabel(board, 2).GetWindowText(), QStringLiteral("Bob"));
+    QCOMPARE(qobject_cast<QLabel*>(NameLabel(board, 1).GetSafeHwnd())->text(), "Ann");
+    QCOMPARE(qobject_cast<QLabel*>(NameLabel(board, 2).GetSafeHwnd())->text(), "&&&Alt");
 }
 
 void BoardTest::startUpShowsTheFirstGameWithNothingToPress() {
