@@ -16,6 +16,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <poll.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -127,10 +128,15 @@ bool LoadAll(HighScoreRecords& records) {
     return loaded;
 }
 
-// Saves ever newer versions until it is killed.
-[[noreturn]] void SaveForever(int version, bool inOneTransaction) {
-    for (;; ++version)
-        SaveAll(Versioned(version), inOneTransaction);
+// Saves ever newer versions until it is killed; says on `saved` when the first is stored.
+[[noreturn]] void SaveForever(int version, bool inOneTransaction, int saved) {
+    for (;; ++version) {
+        if (SaveAll(Versioned(version), inOneTransaction) && saved >= 0) {
+            (void)!write(saved, "s", 1);
+            close(saved);
+            saved = -1;
+        }
+    }
 }
 
 // One finished game after another, each counted in every table in one transaction that
@@ -518,10 +524,23 @@ void TestRecordsLayout::killedSaverLeavesEachTableOldOrNew() {
     int changes = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         const int next = *std::max_element(seen.begin(), seen.end()) + 1;
+        // The kill falls at a random moment of a later save: a busy machine must not leave
+        // the saver killed before it stored anything at all.
+        int saved[2];
+        QCOMPARE(pipe(saved), 0);
         const pid_t saver = fork();
         QVERIFY(saver >= 0);
-        if (saver == 0)
-            SaveForever(next, inOneTransaction);
+        if (saver == 0) {
+            close(saved[0]);
+            SaveForever(next, inOneTransaction, saved[1]);
+        }
+        close(saved[1]);
+        pollfd firstSave{saved[0], POLLIN, 0};
+        const int ready = poll(&firstSave, 1, 10000);
+        close(saved[0]);
+        if (ready != 1)
+            ::kill(saver, SIGKILL);
+        QVERIFY2(ready == 1, "the saver stored nothing in 10 s");
         usleep(random.bounded(200, 12000));
         ::kill(saver, SIGKILL);
         int status = 0;
