@@ -9,6 +9,7 @@
 #include "records/NewHighScoreDlg.h"
 #include "records/PlayerNameDlg.h"
 #include "records/RecordsLayout.h"
+#include "resources/DialogTemplates.h"
 #include "resources/IconTable.h"
 #include "resources/ResourceIds.h"
 #include "tutorial/TutorialPlayer.h"

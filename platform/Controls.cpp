@@ -4,7 +4,6 @@
 #include "platform/Dialog.h"
 #include "platform/IconPixmaps.h"
 #include "platform/TemplateWidgets.h"
-#include "resources/IconTable.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>

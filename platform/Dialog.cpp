@@ -2,12 +2,13 @@
 // dialog (modal loop, data exchange, keyboard, timers, commands, system menu).
 #include "platform/Dialog.h"
 
+#include "platform/CommandIds.h"
 #include "platform/IconPixmaps.h"
 #include "platform/MessageBox.h"
+#include "platform/ResourceModule.h"
 #include "platform/TemplateWidgets.h"
 #include "platform/WinApp.h"
 #include "platform/Wnd.h"
-#include "resources/ResourceIds.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -163,7 +164,7 @@ bool CMenu::AppendMenu(unsigned flags, unsigned id, const QString& text) {
 // ---- Construction and building ----
 
 CDialog::CDialog(int templateId, QWidget* parent)
-    : QDialog(parent), m_pTemplate(FindDialogTemplate(templateId)),
+    : QDialog(parent), m_pTemplate(FindDialogResource(templateId)),
       m_baseUnits(BaseUnits(DialogFont(m_pTemplate))), m_pLayout(new QVBoxLayout(this)) {
     if (m_pTemplate == nullptr) {
         qCWarning(lcDialog, "no dialog template %d", templateId);
@@ -236,7 +237,7 @@ QWidget* CDialog::CreateControl(const DlgItemTemplate& item) {
 }
 
 void CDialog::BuildMenuBar() {
-    const std::span<const MenuTemplate> menus = FindMenu(m_pTemplate->menuId);
+    const std::span<const MenuTemplate> menus = FindMenuResource(m_pTemplate->menuId);
     if (m_pTemplate->menuId == 0 || menus.empty()) {
         return;
     }

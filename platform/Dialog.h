@@ -2,7 +2,7 @@
 // (data exchange, initialisation, OK/Cancel, timers, commands, system menu).
 #pragma once
 
-#include "resources/DialogTemplate.h"
+#include "platform/DialogTemplate.h"
 
 #include <QDialog>
 #include <QHash>

@@ -1,39 +1,18 @@
 // Pictures made once per id, size and pixel ratio, so every screen gets crisp pictures.
 #include "platform/IconPixmaps.h"
 
-#include "resources/ArtRender.h"
-#include "resources/IconTable.h"
+#include "platform/ResourceModule.h"
 
 #include <QHash>
 #include <QLoggingCategory>
-#include <QResource>
 #include <QSet>
 
 namespace {
 
 Q_LOGGING_CATEGORY(lcArt, "quillion.art")
 
-// A picture the build drew in advance at this very size is taken as it is; any other size is
-// drawn from its SVG, and so is a raster of the wrong length, so the picture never goes
-// missing.
-QImage Picture(const char* file, QSize pixels) {
-    const QResource raster(RasterPath(file, pixels));
-    if (raster.isValid()) {
-        const QByteArray bytes = raster.uncompressedData();
-        if (bytes.size() == qsizetype(pixels.width()) * pixels.height() * 4) {
-            const QImage pixelsOfRaster(reinterpret_cast<const uchar*>(bytes.constData()),
-                                        pixels.width(), pixels.height(), pixels.width() * 4,
-                                        QImage::Format_RGBA8888_Premultiplied);
-            return pixelsOfRaster.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        }
-        qCWarning(lcArt, "%s is not a raster of its size; drawn from the SVG instead",
-                  qUtf8Printable(raster.fileName()));
-    }
-    return RenderArt(file, pixels);
-}
-
 QPixmap Render(const char* file, QSize logicalSize, qreal devicePixelRatio) {
-    QImage image = Picture(file, logicalSize * devicePixelRatio);
+    QImage image = DrawArtResource(file, logicalSize * devicePixelRatio);
     if (image.isNull()) {
         return {};
     }
@@ -78,7 +57,7 @@ QPixmap Cached(const QString& name, const char* file, QSize size, qreal devicePi
 
 QPixmap IconPixmap(int iconId, QSize logicalSize, qreal devicePixelRatio) {
     const QString name = QStringLiteral("icon %1").arg(iconId);
-    const IconResource* icon = FindIcon(iconId);
+    const IconResource* icon = FindIconResource(iconId);
     if (icon == nullptr) {
         WarnMissing(name);
         return {};
@@ -88,7 +67,7 @@ QPixmap IconPixmap(int iconId, QSize logicalSize, qreal devicePixelRatio) {
 
 QPixmap BitmapPixmap(const char* name, qreal devicePixelRatio) {
     const QString bitmapName = QStringLiteral("bitmap %1").arg(QString::fromLatin1(name));
-    const BitmapResource* bitmap = FindBitmap(name);
+    const BitmapResource* bitmap = FindBitmapResource(name);
     if (bitmap == nullptr) {
         WarnMissing(bitmapName);
         return {};

@@ -1,6 +1,5 @@
 // Icons and bitmaps at the screen's device pixel ratio, cached by id and size so every screen
-// gets crisp pictures and each is made once: taken from the build's rasters at the sizes the
-// board shows, drawn from the SVG art at any other.
+// gets crisp pictures and each is made once; the program's resources draw them.
 #pragma once
 
 #include <QIcon>

@@ -1,9 +1,9 @@
 // Message boxes on QMessageBox, answering as the game's prompts expect.
 #include "platform/MessageBox.h"
 
+#include "platform/CommandIds.h"
 #include "platform/Dialog.h"
 #include "platform/WinApp.h"
-#include "resources/ResourceIds.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -2,7 +2,7 @@
 #include "platform/TemplateWidgets.h"
 
 #include "platform/IconPixmaps.h"
-#include "resources/IconTable.h"
+#include "platform/ResourceModule.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -231,7 +231,7 @@ IconLabel::IconLabel(QWidget* parent) : QLabel(parent) {
 
 void IconLabel::setIconId(int iconId) {
     m_nIconId = iconId;
-    const IconResource* icon = FindIcon(iconId);
+    const IconResource* icon = FindIconResource(iconId);
     setAccessibleName(icon != nullptr ? QString::fromUtf8(icon->accessibleName) : QString());
     // A label not yet given its place would be drawn at a size it never shows; the resize
     // that places it, at the latest when it is first shown, draws it then.
@@ -275,7 +275,7 @@ void IconLabel::render() {
 BitmapFaceButton::BitmapFaceButton(QWidget* parent) : QAbstractButton(parent) {}
 
 bool BitmapFaceButton::loadFaces() {
-    m_bLoaded = FindBitmap((text() + QLatin1Char('U')).toLatin1().constData()) != nullptr;
+    m_bLoaded = FindBitmapResource((text() + QLatin1Char('U')).toLatin1().constData()) != nullptr;
     updateGeometry();
     update();
     return m_bLoaded;
@@ -292,7 +292,8 @@ QString BitmapFaceButton::faceName() const {
 }
 
 QSize BitmapFaceButton::faceSize() const {
-    const BitmapResource* up = FindBitmap((text() + QLatin1Char('U')).toLatin1().constData());
+    const BitmapResource* up =
+        FindBitmapResource((text() + QLatin1Char('U')).toLatin1().constData());
     return up != nullptr ? QSize(up->width, up->height) : QSize();
 }
 
@@ -306,7 +307,7 @@ void BitmapFaceButton::paintEvent(QPaintEvent* /*event*/) {
     }
     QByteArray name = faceName().toLatin1();
     // A face the art lacks shows the up face, as the class library's buttons do.
-    if (FindBitmap(name.constData()) == nullptr) {
+    if (FindBitmapResource(name.constData()) == nullptr) {
         name = (text() + QLatin1Char('U')).toLatin1();
     }
     const QPixmap face = BitmapPixmap(name.constData(), devicePixelRatioF());

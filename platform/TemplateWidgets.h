@@ -2,7 +2,7 @@
 // know about them; private to the platform.
 #pragma once
 
-#include "resources/DialogTemplate.h"
+#include "platform/DialogTemplate.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -1,8 +1,16 @@
 // SVG art drawn to pixels, and the names of the rasters the build draws in advance.
 #include "resources/ArtRender.h"
 
+#include <QLoggingCategory>
 #include <QPainter>
+#include <QResource>
 #include <QSvgRenderer>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcArt, "quillion.art")
+
+} // namespace
 
 QImage RenderArt(const char* file, QSize pixels) {
     QSvgRenderer renderer{QString::fromUtf8(file)};
@@ -26,4 +34,20 @@ QString RasterPath(const char* file, QSize pixels) {
         .arg(stem)
         .arg(pixels.width())
         .arg(pixels.height());
+}
+
+QImage DrawArt(const char* file, QSize pixels) {
+    const QResource raster(RasterPath(file, pixels));
+    if (raster.isValid()) {
+        const QByteArray bytes = raster.uncompressedData();
+        if (bytes.size() == qsizetype(pixels.width()) * pixels.height() * 4) {
+            const QImage pixelsOfRaster(reinterpret_cast<const uchar*>(bytes.constData()),
+                                        pixels.width(), pixels.height(), pixels.width() * 4,
+                                        QImage::Format_RGBA8888_Premultiplied);
+            return pixelsOfRaster.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        }
+        qCWarning(lcArt, "%s is not a raster of its size; drawn from the SVG instead",
+                  qUtf8Printable(raster.fileName()));
+    }
+    return RenderArt(file, pixels);
 }

@@ -6,11 +6,6 @@
 #include <QSize>
 #include <QString>
 
-#include <array>
-
-// The sides a window icon is drawn at, for title bars and task bars.
-inline constexpr std::array kWindowIconSides{16, 24, 32, 48, 64, 128};
-
 // The art of `file` (a compiled-in SVG) scaled to fit `pixels`, centred, on transparency;
 // null when the file is no valid SVG or the size is empty.
 QImage RenderArt(const char* file, QSize pixels);
@@ -19,3 +14,8 @@ QImage RenderArt(const char* file, QSize pixels);
 // ":/rasters/icons/slot-red-32x32.rgba": its premultiplied RGBA pixels, row by row, and
 // nothing else.
 QString RasterPath(const char* file, QSize pixels);
+
+// The picture the windows show for `file` at `pixels`: the build's raster where it drew one
+// at this very size, else drawn from the SVG, and so is a raster of the wrong length, so the
+// picture never goes missing.
+QImage DrawArt(const char* file, QSize pixels);

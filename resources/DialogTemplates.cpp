@@ -1,7 +1,7 @@
 // The game's dialog templates, its menu and its strings, as the windows build them.
 // Every text is marked for translation in the context of the window class that shows it, so a
 // translator finds a window's template texts beside those its code shows.
-#include "resources/DialogTemplate.h"
+#include "resources/DialogTemplates.h"
 #include "resources/ResourceIds.h"
 
 #include <QtGlobal>

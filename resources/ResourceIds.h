@@ -1,6 +1,7 @@
 // Every resource, control, command and timer id of the game, in one place.
 #pragma once
 
+#include "platform/CommandIds.h" // OK, Cancel, help and the system commands are the platform's
 #include "rules/Vocabulary.h"
 
 #include <array>
@@ -67,10 +68,6 @@ inline constexpr std::array<int, kItems> kPaletteIcons{
     IDI_PALETTE_RED,    IDI_PALETTE_GREEN,   IDI_PALETTE_BLUE,  IDI_PALETTE_YELLOW,
     IDI_PALETTE_PURPLE, IDI_PALETTE_OCTAGON, IDI_PALETTE_HEART, IDI_PALETTE_CLUB,
     IDI_PALETTE_SPADE,  IDI_PALETTE_DIAMOND};
-
-// Standard dialog results and control ids.
-inline constexpr int IDOK = 1;
-inline constexpr int IDCANCEL = 2;
 
 // Board controls (template 102).
 inline constexpr int IDC_COLOR_SLOT_TOP = 1001; // + 3 x (8 - row) + column
@@ -171,7 +168,7 @@ inline constexpr int IDC_AVERAGE_SCORE = 1177;
 inline constexpr int IDC_PLAYER_NAME_EMBLEM = 1179;
 inline constexpr int IDC_PLAYER_NAME_EDIT = 1180;
 
-// Menu 180 and the help command.
+// Menu 180.
 inline constexpr int ID_GAME_NEW = 32771;
 inline constexpr int ID_GAME_EXIT = 32772;
 inline constexpr int ID_INFO_HIGH_SCORES = 32773;
@@ -179,7 +176,6 @@ inline constexpr int ID_INFO_INSTRUCTIONS = 32776;
 inline constexpr int ID_INFO_TUTORIAL = 32777;
 inline constexpr int ID_PLAYER1_NAME = 32779;
 inline constexpr int ID_PLAYER2_NAME = 32780;
-inline constexpr int ID_HELP = 57670;
 
 // Private commands the application sends to the board.
 inline constexpr int ID_BOARD_NEW_GAME = 555;
@@ -189,8 +185,6 @@ inline constexpr int ID_BOARD_PLAYER2_NAME = 558;
 
 // System menu.
 inline constexpr unsigned ID_SYSMENU_ABOUT = 16;
-inline constexpr unsigned SC_MINIMIZE = 0xF020;
-inline constexpr unsigned SC_CLOSE = 0xF060;
 
 // The one window timer, which turns the emblem of the small dialogs.
 inline constexpr int ID_EMBLEM_TIMER = 400;

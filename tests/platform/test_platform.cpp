@@ -7,6 +7,7 @@
 #include "platform/OleDragDrop.h"
 #include "platform/TemplateWidgets.h"
 #include "platform/WinApp.h"
+#include "resources/DialogTemplates.h"
 #include "resources/IconTable.h"
 #include "resources/ResourceIds.h"
 #include "tests/support/ModalAnswer.h"

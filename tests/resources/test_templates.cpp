@@ -1,6 +1,6 @@
 // The windows are built from these tables, so every id, text and position in them is checked
 // against the game's layout, written out here as independently as the layout itself.
-#include "resources/DialogTemplate.h"
+#include "resources/DialogTemplates.h"
 #include "resources/IconTable.h"
 #include "resources/ResourceIds.h"
 

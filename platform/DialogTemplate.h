@@ -1,4 +1,5 @@
-// The data form of a dialog template: the window and its controls in creation (tab) order.
+// The data form of a dialog template: the window and its controls in creation (tab) order,
+// and of a menu. A program keeps its templates as tables of these; CDialog builds from them.
 #pragma once
 
 #include <cstdint>
@@ -95,10 +96,3 @@ struct MenuTemplate {
     const char* title;
     std::span<const MenuItemTemplate> items;
 };
-
-// Looks up a template by resource id; nullptr when there is none.
-const DlgTemplate* FindDialogTemplate(int templateId);
-// The pop-up menus of a menu resource, left to right; empty when there is none.
-std::span<const MenuTemplate> FindMenu(int menuId);
-// A string resource; empty when there is none.
-const char* LoadResString(int stringId);
