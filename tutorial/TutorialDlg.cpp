@@ -1,7 +1,7 @@
 // The tutorial's prompt: OK goes on with the script, Cancel (or Escape) ends it.
 #include "tutorial/TutorialDlg.h"
 
-#include "resources/DialogTemplate.h"
+#include "resources/DialogTemplates.h"
 #include "resources/ResourceIds.h"
 
 #include <QPlainTextEdit>

@@ -1,5 +1,5 @@
 // The tutorial's script, checked against the game's rules, and its prompt window.
-#include "resources/DialogTemplate.h"
+#include "resources/DialogTemplates.h"
 #include "resources/ResourceIds.h"
 #include "rules/GameModel.h"
 #include "tests/support/ModalAnswer.h"
