@@ -26,11 +26,14 @@ test: build
 asan:
 	$(MAKE) test PRESET=asan
 
+# Debian's flags with all its hardening (stack protector, fortified calls, full RELRO, bind now).
+FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get $(1) 2>/dev/null
+
 release:
 	@tools/bootstrap run
 	@[ -f $(RELEASE)/build.ninja ] || \
-	  CXXFLAGS="$$(dpkg-buildflags --get CPPFLAGS 2>/dev/null) $$(dpkg-buildflags --get CXXFLAGS 2>/dev/null)" \
-	  LDFLAGS="$$(dpkg-buildflags --get LDFLAGS 2>/dev/null)" cmake --preset release
+	  CXXFLAGS="$$($(call FLAGS,CPPFLAGS)) $$($(call FLAGS,CXXFLAGS))" \
+	  LDFLAGS="$$($(call FLAGS,LDFLAGS))" cmake --preset release
 	cmake --build $(RELEASE)
 
 install: release

@@ -46,7 +46,8 @@ bool AddForeignRows(const std::string& file, int megabytes) {
                                         " ('Software\\Elsewhere\\Bulk', ?, 1, zeroblob(400))",
                                         -1, &insert, nullptr) == SQLITE_OK;
     for (int row = 0; added && row < megabytes * 2500; ++row) {
-        const std::string name = "v" + std::to_string(row);
+        std::string name = "v"; // appended to: GCC 12 warns falsely (-Wrestrict) of "v" + ...
+        name += std::to_string(row);
         sqlite3_bind_text(insert, 1, name.c_str(), -1, SQLITE_TRANSIENT);
         added = sqlite3_step(insert) == SQLITE_DONE;
         sqlite3_reset(insert);

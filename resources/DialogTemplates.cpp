@@ -150,9 +150,13 @@ constexpr auto kAboutItems = std::to_array<DlgItemTemplate>({
      ws::TABSTOP | ws::GROUP},
     {-1, Label, QT_TRANSLATE_NOOP("CAboutDlg", "By the Marrowby games team"), 40, 40, 110, 8,
      ws::GROUP},
-    {-1, Label, "", 40, 55, 150, 8, ws::GROUP},
-    {-1, Label, "", 40, 63, 159, 8, ws::GROUP},
-    {-1, Label, "", 40, 71, 171, 8, ws::GROUP},
+    // The terms under which the game may be copied, each line within its label.
+    {-1, Label, QT_TRANSLATE_NOOP("CAboutDlg", "This game is free software: you may"), 40, 55, 150,
+     8, ws::GROUP},
+    {-1, Label, QT_TRANSLATE_NOOP("CAboutDlg", "copy and change it under the GNU GPL,"), 40, 63,
+     159, 8, ws::GROUP},
+    {-1, Label, QT_TRANSLATE_NOOP("CAboutDlg", "version 3 or later. There is NO WARRANTY."), 40, 71,
+     171, 8, ws::GROUP},
 });
 
 constexpr auto kInstructionsItems = std::to_array<DlgItemTemplate>({

@@ -4,7 +4,10 @@
 // the window icon's sides. Writes the rasters and the resource list that compiles them in.
 // Rasters are bare premultiplied RGBA rather than PNG: unpacking forty small PNGs took more of
 // the start-up than anything else the board adds.
+// With --theme-icons it draws the program's icon as PNG for a desktop icon theme instead, one
+// <side>x<side>/apps/<name>.png for each side, from the same art as the window icon.
 //   quillion_rasterize <output folder>
+//   quillion_rasterize --theme-icons <theme folder> <name> <side>...
 #include "resources/ArtRender.h"
 #include "resources/IconTable.h"
 #include "resources/ResourceIds.h"
@@ -65,14 +68,7 @@ bool WriteQrc(const QDir& out, const QStringList& entries) {
     return qrc.write(text) == text.size();
 }
 
-} // namespace
-
-int main(int argc, char* argv[]) {
-    if (argc != 2) {
-        std::fputs("usage: quillion_rasterize <output folder>\n", stderr);
-        return 2;
-    }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
+bool WriteRasters(const QDir& out) {
     QStringList entries;
     for (const Raster& raster : Rasters()) {
         const QString entry = Entry(raster);
@@ -87,13 +83,49 @@ int main(int argc, char* argv[]) {
         if (image.isNull() || !out.mkpath(QFileInfo(entry).path()) ||
             !file.open(QIODevice::WriteOnly) || file.write(pixels) != pixels.size()) {
             std::fprintf(stderr, "quillion_rasterize: cannot write %s\n", qPrintable(entry));
-            return 1;
+            return false;
         }
         entries.append(entry);
     }
     if (!WriteQrc(out, entries)) {
         std::fputs("quillion_rasterize: cannot write rasters.qrc\n", stderr);
-        return 1;
+        return false;
     }
-    return 0;
+    return true;
+}
+
+bool WriteThemeIcons(const QDir& theme, const QString& name, const QStringList& sides) {
+    for (const QString& text : sides) {
+        bool isNumber = false;
+        const int side = text.toInt(&isNumber);
+        const QString entry = QStringLiteral("%1x%1/apps/%2.png").arg(side).arg(name);
+        const QImage image =
+            isNumber && side > 0 ? RenderArt(FindIcon(IDI_APP)->file, QSize(side, side)) : QImage();
+        if (image.isNull() || !theme.mkpath(QFileInfo(entry).path()) ||
+            !image.save(theme.filePath(entry), "PNG")) {
+            std::fprintf(stderr, "quillion_rasterize: cannot write the icon of side %s\n",
+                         qPrintable(text));
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
+    if (arguments.size() == 1) {
+        return WriteRasters(QDir(arguments[0])) ? 0 : 1;
+    }
+    if (arguments.size() >= 4 && arguments[0] == QLatin1String("--theme-icons")) {
+        return WriteThemeIcons(QDir(arguments[1]), arguments[2], arguments.mid(3)) ? 0 : 1;
+    }
+    std::fputs("usage: quillion_rasterize <output folder>\n"
+               "       quillion_rasterize --theme-icons <theme folder> <name> <side>...\n",
+               stderr);
+    return 2;
 }

@@ -1,5 +1,5 @@
 // The application object: confirmation prompts, what reaches the board, the windows it opens,
-// and start-up without a display.
+// start-up without a display and the command line.
 #include "app/GameApp.h"
 #include "platform/Dialog.h"
 #include "resources/ResourceIds.h"
@@ -26,6 +26,35 @@ public:
 
 constexpr int kNoPrompt = 0;
 
+struct Finished {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Runs the program to its end, with the offscreen platform as its display or with no display
+// at all; a program that is still running after ten seconds has started the game instead.
+Finished RunProgram(const QStringList& arguments, bool withDisplay, const QString& runtimeDir) {
+    QProcess game;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    if (withDisplay) {
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    }
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir);
+    game.setProcessEnvironment(environment);
+    game.start(QStringLiteral(QUILLION_EXE), arguments);
+    if (!game.waitForFinished(10000) || game.exitStatus() != QProcess::NormalExit) {
+        game.kill();
+        game.waitForFinished();
+        return {};
+    }
+    return {game.exitCode(), QString::fromUtf8(game.readAllStandardOutput()),
+            QString::fromUtf8(game.readAllStandardError())};
+}
+
 } // namespace
 
 class AppTest : public QObject {
@@ -40,9 +69,13 @@ private slots:
     void informationCommandsOpenTheirWindows_data();
     void informationCommandsOpenTheirWindows();
     void withoutADisplayTheProgramSaysSoAndExitsWithOne();
+    void commandLineIsAnsweredWithoutStartingTheGame_data();
+    void commandLineIsAnsweredWithoutStartingTheGame();
 
 private:
     QTemporaryDir m_data;
+    QTemporaryDir m_runtime; // the program's XDG_RUNTIME_DIR, so that Qt has nothing to say
+
     CGameApp* m_app = nullptr;
     FakeBoard* m_board = nullptr;
 };
@@ -129,19 +162,55 @@ void AppTest::informationCommandsOpenTheirWindows() {
 }
 
 void AppTest::withoutADisplayTheProgramSaysSoAndExitsWithOne() {
-    QProcess game;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        environment.remove(QString::fromLatin1(name));
+    const Finished finished = RunProgram({}, false, m_runtime.path());
+    QCOMPARE(finished.exitCode, 1);
+    QCOMPARE(finished.err.count(QLatin1Char('\n')), 1);
+    QVERIFY2(finished.err.contains(QLatin1String("no display")), qPrintable(finished.err));
+}
+
+void AppTest::commandLineIsAnsweredWithoutStartingTheGame_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("withDisplay");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");   // the start of what it prints on stdout
+    QTest::addColumn<QString>("error"); // all it prints on stderr
+    const QString version = QStringLiteral("quillion 1.0\n");
+    const QString usage = QStringLiteral("Usage: quillion [options]\n");
+    const auto refused = [](const char* what) {
+        return QStringLiteral("quillion: %1 Try 'quillion --help'.\n").arg(QLatin1String(what));
+    };
+    QTest::newRow("--version, no display")
+        << QStringList{"--version"} << false << 0 << version << QString();
+    QTest::newRow("-v, no display") << QStringList{"-v"} << false << 0 << version << QString();
+    QTest::newRow("--help, no display")
+        << QStringList{"--help"} << false << 0 << usage << QString();
+    QTest::newRow("-h, no display") << QStringList{"-h"} << false << 0 << usage << QString();
+    QTest::newRow("help before version")
+        << QStringList{"--version", "--help"} << false << 0 << usage << QString();
+    QTest::newRow("Qt's own option, then -v")
+        << QStringList{"-reverse", "-v"} << true << 0 << version << QString();
+    QTest::newRow("unknown option") << QStringList{"--frobnicate"} << true << 2 << QString()
+                                    << refused("Unknown option 'frobnicate'.");
+    QTest::newRow("unknown option after Qt's own")
+        << QStringList{"-style", "fusion", "-x"} << true << 2 << QString()
+        << refused("Unknown option 'x'.");
+    QTest::newRow("stray argument") << QStringList{"board"} << true << 2 << QString()
+                                    << refused("Unexpected argument 'board'.");
+}
+
+void AppTest::commandLineIsAnsweredWithoutStartingTheGame() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, withDisplay);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, error);
+    const Finished finished = RunProgram(arguments, withDisplay, m_runtime.path());
+    QCOMPARE(finished.exitCode, exitCode);
+    QVERIFY2(finished.out.startsWith(out), qPrintable(finished.out));
+    QCOMPARE(finished.err, error);
+    if (out == QLatin1String("Usage: quillion [options]\n")) {
+        QVERIFY(finished.out.contains(QLatin1String("--version")));
     }
-    game.setProcessEnvironment(environment);
-    game.start(QStringLiteral(QUILLION_EXE), {});
-    QVERIFY(game.waitForFinished(10000));
-    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(game.exitCode(), 1);
-    const QString message = QString::fromUtf8(game.readAllStandardError());
-    QCOMPARE(message.count(QLatin1Char('\n')), 1);
-    QVERIFY2(message.contains(QLatin1String("no display")), qPrintable(message));
 }
 
 QTEST_MAIN(AppTest)

@@ -316,9 +316,10 @@ private slots:
                    {-1, Label, "Copyright © 1996 Marrowby", 40, 26, 141, 8, ws::GROUP},
                    {1, DefPushButton, "OK", 153, 7, 57, 14, ws::TABSTOP | ws::GROUP},
                    {-1, Label, "By the Marrowby games team", 40, 40, 110, 8, ws::GROUP},
-                   {-1, Label, "", 40, 55, 150, 8, ws::GROUP},
-                   {-1, Label, "", 40, 63, 159, 8, ws::GROUP},
-                   {-1, Label, "", 40, 71, 171, 8, ws::GROUP},
+                   {-1, Label, "This game is free software: you may", 40, 55, 150, 8, ws::GROUP},
+                   {-1, Label, "copy and change it under the GNU GPL,", 40, 63, 159, 8, ws::GROUP},
+                   {-1, Label, "version 3 or later. There is NO WARRANTY.", 40, 71, 171, 8,
+                    ws::GROUP},
                };
         QTest::newRow("Instructions")
             << IDD_INSTRUCTIONS << QByteArray("Instructions") << QSize(277, 247) << 8 << kModal

@@ -1,0 +1,70 @@
+// The command line, read with QCommandLineParser in two steps: help and version before there
+// is any display (so they work from a plain terminal or a build machine), and the refusal of
+// unknown arguments after Qt has removed the options it handles itself.
+#include "app/CommandLine.h"
+
+#include <QCommandLineParser>
+
+#include <cstdio>
+
+namespace {
+
+constexpr const char* kHelp = "Usage: quillion [options]\n"
+                              "A two-player code-breaking board game.\n"
+                              "\n"
+                              "Options:\n"
+                              "  -h, --help     Show this help and exit.\n"
+                              "  -v, --version  Show the program's version and exit.\n"
+                              "\n"
+                              "Records are kept in $XDG_DATA_HOME/quillion/registry.sqlite3\n"
+                              "(~/.local/share/quillion/ when XDG_DATA_HOME is unset).\n";
+
+struct Options {
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}};
+};
+
+// Qt's options are single-dash words (-platform, -reverse); read as words they stay whole
+// instead of becoming runs of one-letter options such as -v.
+void Prepare(QCommandLineParser& parser, const Options& options) {
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOption(options.help);
+    parser.addOption(options.version);
+}
+
+int Refuse(const QString& what) {
+    std::fprintf(stderr, "quillion: %s Try 'quillion --help'.\n", qPrintable(what));
+    return 2;
+}
+
+} // namespace
+
+std::optional<int> AnswerWithoutDisplay(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const Options options;
+    Prepare(parser, options);
+    parser.parse(arguments); // what it does not know may be Qt's, judged after Qt has read it
+    if (parser.isSet(options.help)) {
+        std::fputs(kHelp, stdout);
+        return 0;
+    }
+    if (parser.isSet(options.version)) {
+        std::fputs("quillion " QUILLION_VERSION "\n", stdout);
+        return 0;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> RefuseLeftOverArguments(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const Options options;
+    Prepare(parser, options);
+    if (!parser.parse(arguments)) {
+        return Refuse(parser.errorText().trimmed());
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return Refuse(QStringLiteral("Unexpected argument '%1'.")
+                          .arg(parser.positionalArguments().constFirst()));
+    }
+    return std::nullopt;
+}
