@@ -395,11 +395,12 @@ void TestTranslations::withoutALanguageEveryTextIsTheGamesOwn() {
     std::map<QString, QStringList> own;
     for (const auto& [window, open] : Windows())
         own[window] = ShownTexts(*open());
+    // A language that was in place before gives way to the game's own texts as well.
+    QVERIFY(InstallLanguage(QStringLiteral("de")));
     if (!language.isEmpty())
         qputenv("LANGUAGE", language);
     qputenv("LANG", lang);
     QCOMPARE(InstallLanguageFromEnvironment(), QString());
-    // A language that was in place before is put back to the game's own as well.
     for (const auto& [window, open] : Windows())
         QCOMPARE(ShownTexts(*open()), own[window]);
 }
