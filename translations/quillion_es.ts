@@ -560,5 +560,9 @@ Tutorial from the Information menu.</source>
         <source>Combined</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A name can hold the letters, digits and signs of Western European languages only.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
