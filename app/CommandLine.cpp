@@ -3,21 +3,26 @@
 // unknown arguments after Qt has removed the options it handles itself.
 #include "app/CommandLine.h"
 
+#include "translations/Translations.h"
+
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <cstdio>
 
 namespace {
 
-constexpr const char* kHelp = "Usage: quillion [options]\n"
-                              "A two-player code-breaking board game.\n"
-                              "\n"
-                              "Options:\n"
-                              "  -h, --help     Show this help and exit.\n"
-                              "  -v, --version  Show the program's version and exit.\n"
-                              "\n"
-                              "Records are kept in $XDG_DATA_HOME/quillion/registry.sqlite3\n"
-                              "(~/.local/share/quillion/ when XDG_DATA_HOME is unset).\n";
+constexpr const char* kContext = "CommandLine";
+constexpr const char* kHelp = QT_TRANSLATE_NOOP(
+    "CommandLine", "Usage: quillion [options]\n"
+                   "A two-player code-breaking board game.\n"
+                   "\n"
+                   "Options:\n"
+                   "  -h, --help     Show this help and exit.\n"
+                   "  -v, --version  Show the program's version and exit.\n"
+                   "\n"
+                   "Records are kept in $XDG_DATA_HOME/quillion/registry.sqlite3\n"
+                   "(~/.local/share/quillion/ when XDG_DATA_HOME is unset).\n");
 
 struct Options {
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}};
@@ -33,7 +38,8 @@ void Prepare(QCommandLineParser& parser, const Options& options) {
 }
 
 int Refuse(const QString& what) {
-    std::fprintf(stderr, "quillion: %s Try 'quillion --help'.\n", qPrintable(what));
+    std::fprintf(stderr, "quillion: %s %s\n", qPrintable(what),
+                 qPrintable(QCoreApplication::translate("CommandLine", "Try 'quillion --help'.")));
     return 2;
 }
 
@@ -45,7 +51,7 @@ std::optional<int> AnswerWithoutDisplay(const QStringList& arguments) {
     Prepare(parser, options);
     parser.parse(arguments); // what it does not know may be Qt's, judged after Qt has read it
     if (parser.isSet(options.help)) {
-        std::fputs(kHelp, stdout);
+        std::fputs(qPrintable(TranslateEarly(kContext, kHelp)), stdout);
         return 0;
     }
     if (parser.isSet(options.version)) {
@@ -63,7 +69,7 @@ std::optional<int> RefuseLeftOverArguments(const QStringList& arguments) {
         return Refuse(parser.errorText().trimmed());
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return Refuse(QStringLiteral("Unexpected argument '%1'.")
+        return Refuse(QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
                           .arg(parser.positionalArguments().constFirst()));
     }
     return std::nullopt;

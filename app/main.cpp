@@ -24,12 +24,16 @@ int main(int argc, char* argv[]) {
     }
     // Qt aborts with a core dump when it finds no display; say plainly what is missing instead.
     if (!HasDisplay()) {
-        std::fputs("quillion: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-                   "start it from a desktop session.\n",
-                   stderr);
+        std::fprintf(stderr, "quillion: %s\n",
+                     qPrintable(TranslateEarly(
+                         "CommandLine",
+                         QT_TRANSLATE_NOOP("CommandLine", "no display found (neither DISPLAY nor "
+                                                          "WAYLAND_DISPLAY is set); start it from "
+                                                          "a desktop session."))));
         return 1;
     }
     QApplication application(argc, argv);
+    InstallLanguageFromEnvironment();
     if (const auto refused = RefuseLeftOverArguments(QApplication::arguments())) {
         return *refused;
     }
@@ -38,7 +42,6 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Quillion"));
     QApplication::setApplicationVersion(QStringLiteral(QUILLION_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(QUILLION_APP_ID));
-    InstallLanguageFromEnvironment();
     CGameApp game;
     game.InitInstance();
     return 0;

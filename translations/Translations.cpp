@@ -92,6 +92,19 @@ bool InstallLanguage(const QString& language) {
     return true;
 }
 
+QString TranslateEarly(const char* context, const char* text) {
+    if (QCoreApplication::instance() != nullptr)
+        return QCoreApplication::translate(context, text);
+    int argc = 1;
+    char name[] = "quillion";
+    char* argv[] = {name, nullptr};
+    const QCoreApplication application(argc, argv);
+    InstallLanguageFromEnvironment();
+    const QString translated = QCoreApplication::translate(context, text);
+    InstallLanguage(QString());
+    return translated;
+}
+
 QString InstallLanguageFromEnvironment() {
     const QStringList available = AvailableLanguages();
     const QStringList preferred =

@@ -23,6 +23,11 @@ QStringList AvailableLanguages();
 // English texts. Returns whether a translation of the game was loaded.
 bool InstallLanguage(const QString& language);
 
+// `text` of `context` in the language of the environment, also before the program has an
+// application object (the command line is answered, and a missing display reported, before
+// there is one): a short-lived one then reads the translation.
+QString TranslateEarly(const char* context, const char* text);
+
 // Installs the first preferred language the game has; English when none fits or an English
 // one comes first. Returns the language installed, empty for English.
 QString InstallLanguageFromEnvironment();

@@ -23,6 +23,18 @@
         <source>About the Vantor Game</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This game is free software: you may</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>copy and change it under the GNU GPL,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>version 3 or later. There is NO WARRANTY.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CBoardDlg</name>
@@ -525,6 +537,34 @@ Tutorial from the Information menu.</source>
     </message>
     <message>
         <source>Tutorial</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: quillion [options]
+A two-player code-breaking board game.
+
+Options:
+  -h, --help     Show this help and exit.
+  -v, --version  Show the program&apos;s version and exit.
+
+Records are kept in $XDG_DATA_HOME/quillion/registry.sqlite3
+(~/.local/share/quillion/ when XDG_DATA_HOME is unset).
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try &apos;quillion --help&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
