@@ -1,7 +1,7 @@
 // CAboutDlg: the About box of the board's system menu, with the turning emblem.
 #pragma once
 
-#include "platform/Controls.h"
+#include "info/Emblem.h"
 #include "platform/Dialog.h"
 
 class CAboutDlg : public CDialog {
@@ -10,11 +10,7 @@ public:
     explicit CAboutDlg(QWidget* parent = nullptr);
     ~CAboutDlg() override;
 
-    void DoDataExchange(CDataExchange* pDX) override;
     bool OnInitDialog() override;
-    void OnTimer(int id) override;
-    void OnDestroy() override;
 
-    CStatic m_emblem;
-    int m_nEmblemFrame = 0;
+    CEmblem m_emblem;
 };

@@ -1,36 +1,32 @@
 // The turning emblem of the small dialogs.
 #include "info/Emblem.h"
 
-#include "platform/Controls.h"
 #include "platform/Dialog.h"
 
 #include <QCoreApplication>
 
-void StartEmblem(CDialog& dialog, int& frameCounter, int periodMs) {
-    dialog.SetTimer(ID_EMBLEM_TIMER, periodMs);
-    frameCounter = 0;
-}
+namespace {
 
-void StepEmblem(int timerId, CStatic& emblem, int& frameCounter, const EmblemFrames& frames) {
-    if (timerId != ID_EMBLEM_TIMER) {
-        return;
-    }
-    // The template already shows frame 0, so the counter moves on before it is used; a counter
-    // that was never started must not index past the frames either.
-    ++frameCounter;
-    if (frameCounter < 0 || frameCounter >= static_cast<int>(frames.size())) {
-        frameCounter = 0;
-    }
-    emblem.SetIcon(frames[static_cast<std::size_t>(frameCounter)]);
-    NameEmblem(emblem);
-}
-
-void StopEmblem(CDialog& dialog) {
-    dialog.KillTimer(ID_EMBLEM_TIMER);
-}
-
-void NameEmblem(CStatic& emblem) {
+// Frame 0 is also the board's empty slot and is named for that, so the emblem control takes
+// the name "emblem" itself, on every frame.
+void Name(CStatic& emblem) {
     if (QWidget* control = emblem.GetSafeHwnd()) {
         control->setAccessibleName(QCoreApplication::translate("Emblem", "emblem"));
     }
+}
+
+} // namespace
+
+void CEmblem::Start(CDialog& dialog, int controlId) {
+    m_control.Attach(dialog.GetDlgItem(controlId));
+    Name(m_control);
+    m_nFrame = 0;
+    dialog.SetTimer(ID_EMBLEM_TIMER, m_nPeriodMs, [this] { Step(); });
+}
+
+// The template already shows frame 0, so the counter moves on before it is used.
+void CEmblem::Step() {
+    m_nFrame = (m_nFrame + 1) % static_cast<int>(m_frames.size());
+    m_control.SetIcon(m_frames[static_cast<std::size_t>(m_nFrame)]);
+    Name(m_control);
 }

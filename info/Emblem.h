@@ -1,12 +1,13 @@
-// The turning emblem of the small dialogs: five icon frames stepped by window timer 400.
+// The turning emblem of the small dialogs: an icon control that shows five frames in turn,
+// stepped by window timer 400 while its dialog is open.
 #pragma once
 
+#include "platform/Controls.h"
 #include "resources/ResourceIds.h"
 
 #include <array>
 
 class CDialog;
-class CStatic;
 
 using EmblemFrames = std::array<int, 5>;
 inline constexpr EmblemFrames kEmblemFrames{IDI_EMBLEM, IDI_EMBLEM_2, IDI_EMBLEM_3, IDI_EMBLEM_4,
@@ -17,12 +18,24 @@ inline constexpr EmblemFrames kEmblemFramesReversed{IDI_EMBLEM, IDI_EMBLEM_5, ID
 inline constexpr int kEmblemPeriodMs = 150;
 inline constexpr int kNameEmblemPeriodMs = 550;
 
-// In OnInitDialog, after the base initialisation: starts timer 400 and sets the counter to 0.
-void StartEmblem(CDialog& dialog, int& frameCounter, int periodMs);
-// In OnTimer: for timer 400 shows the next frame; any other id changes nothing.
-void StepEmblem(int timerId, CStatic& emblem, int& frameCounter, const EmblemFrames& frames);
-// In OnDestroy, after the default processing.
-void StopEmblem(CDialog& dialog);
-// In OnInitDialog: frame 0 is also the board's empty slot and is named for that, so an emblem
-// control takes the name "emblem" itself; StepEmblem keeps that name on every frame.
-void NameEmblem(CStatic& emblem);
+class CEmblem {
+public:
+    explicit CEmblem(const EmblemFrames& frames = kEmblemFrames, int periodMs = kEmblemPeriodMs)
+        : m_frames(frames), m_nPeriodMs(periodMs) {}
+
+    // The one call a dialog makes, in OnInitDialog after the base initialisation: binds the
+    // control `controlId`, names it, starts again at frame 0 and starts timer 400, whose ticks
+    // step the frames until the dialog is destroyed.
+    void Start(CDialog& dialog, int controlId);
+
+    int Frame() const { return m_nFrame; }
+    const CStatic& Control() const { return m_control; }
+
+private:
+    void Step();
+
+    EmblemFrames m_frames;
+    int m_nPeriodMs;
+    int m_nFrame = 0;
+    CStatic m_control;
+};

@@ -1,7 +1,6 @@
 // The Instructions window: each radio click refills the list with its whole page.
 #include "info/InstructionsDlg.h"
 
-#include "info/Emblem.h"
 #include "info/InstructionPages.h"
 #include "resources/ResourceIds.h"
 
@@ -29,19 +28,17 @@ CInstructionsDlg::~CInstructionsDlg() = default;
 
 void CInstructionsDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_INSTRUCTIONS_EMBLEM, m_emblem);
     DDX_Control(pDX, IDC_DISCLAIMER_RADIO, m_disclaimerRadio);
     DDX_Control(pDX, IDC_INSTRUCTIONS_LIST, m_textList);
 }
 
 bool CInstructionsDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    NameEmblem(m_emblem);
+    m_emblem.Start(*this, IDC_INSTRUCTIONS_EMBLEM);
     if (QWidget* list = m_textList.GetSafeHwnd()) {
         list->setAccessibleName(tr("Instructions text"));
     }
     m_disclaimerRadio.SetCheck(true);
-    StartEmblem(*this, m_nEmblemFrame, kEmblemPeriodMs);
     OnDisclaimer();
     return true;
 }
@@ -55,16 +52,6 @@ bool CInstructionsDlg::OnCommand(int id) {
         }
     }
     return CDialog::OnCommand(id);
-}
-
-void CInstructionsDlg::OnTimer(int id) {
-    StepEmblem(id, m_emblem, m_nEmblemFrame, kEmblemFrames);
-    CDialog::OnTimer(id);
-}
-
-void CInstructionsDlg::OnDestroy() {
-    CDialog::OnDestroy();
-    StopEmblem(*this);
 }
 
 void CInstructionsDlg::OnDisclaimer() {

@@ -1,6 +1,7 @@
 // CInstructionsDlg: the Instructions window, three pages of text chosen by radio buttons.
 #pragma once
 
+#include "info/Emblem.h"
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
 
@@ -14,8 +15,6 @@ public:
 
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnInitDialog() override;
-    void OnTimer(int id) override;
-    void OnDestroy() override;
     bool OnCommand(int id) override;
 
     void OnDisclaimer();
@@ -23,10 +22,9 @@ public:
     void OnExample();
     void ClearPage();
 
-    CStatic m_emblem;
+    CEmblem m_emblem;
     CButton m_disclaimerRadio;
     CListBox m_textList;
-    int m_nEmblemFrame = 0;
 
 private:
     void ShowPage(std::span<const char* const> lines);

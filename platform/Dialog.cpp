@@ -406,7 +406,11 @@ void CDialog::OnClose() {
     OnCancel();
 }
 
-void CDialog::OnTimer(int /*id*/) {}
+void CDialog::OnTimer(int id) {
+    if (auto handler = m_timerHandlers.find(id); handler != m_timerHandlers.end()) {
+        handler->second();
+    }
+}
 
 void CDialog::OnDestroy() {}
 
@@ -431,13 +435,16 @@ void CDialog::OnSysCommand(unsigned id, long /*lParam*/) {
 
 // ---- Timers ----
 
-bool CDialog::SetTimer(int id, int periodMs) {
+bool CDialog::SetTimer(int id, int periodMs, std::function<void()> onTick) {
     KillTimer(id);
     const int timer = startTimer(periodMs);
     if (timer == 0) {
         return false;
     }
     m_timers[id] = timer;
+    if (onTick) {
+        m_timerHandlers[id] = std::move(onTick);
+    }
     return true;
 }
 
@@ -448,6 +455,7 @@ bool CDialog::KillTimer(int id) {
     }
     killTimer(found->second);
     m_timers.erase(found);
+    m_timerHandlers.erase(id);
     return true;
 }
 
@@ -460,6 +468,7 @@ void CDialog::KillAllTimers() {
         killTimer(timer);
     }
     m_timers.clear();
+    m_timerHandlers.clear();
 }
 
 void CDialog::timerEvent(QTimerEvent* event) {

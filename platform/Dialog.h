@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -76,8 +77,10 @@ public:
     // Pixels of a rectangle given in dialog units, from the dialog font's metrics.
     QRect MapDialogRect(const QRect& dialogUnits) const;
 
-    // Window timers: OnTimer(id) every `periodMs` until KillTimer or destruction.
-    bool SetTimer(int id, int periodMs);
+    // Window timers: OnTimer(id) every `periodMs` until KillTimer or destruction. A timer may
+    // bring a handler of its own, which the default OnTimer runs for its id, so that a part of
+    // a window can keep its timer to itself.
+    bool SetTimer(int id, int periodMs, std::function<void()> onTick = {});
     bool KillTimer(int id);
     bool HasTimer(int id) const;
 
@@ -93,11 +96,11 @@ public:
 
     // Hooks, public so that tests can drive them the way the window system would.
     virtual void DoDataExchange(CDataExchange* pDX);
-    virtual bool OnInitDialog(); // runs UpdateData(false)
-    virtual void OnOK();         // UpdateData(true), then EndDialog(IDOK) if it validated
-    virtual void OnCancel();     // EndDialog(IDCANCEL)
-    virtual void OnClose();      // close box, system menu Close: OnCancel
-    virtual void OnTimer(int id);
+    virtual bool OnInitDialog();  // runs UpdateData(false)
+    virtual void OnOK();          // UpdateData(true), then EndDialog(IDOK) if it validated
+    virtual void OnCancel();      // EndDialog(IDCANCEL)
+    virtual void OnClose();       // close box, system menu Close: OnCancel
+    virtual void OnTimer(int id); // runs the timer's own handler, if it has one
     virtual void OnDestroy();
     virtual void OnShowWindow(bool show);
     // false: not handled here. A click on a control with an id arrives here too, except OK and
@@ -139,6 +142,7 @@ private:
     QHash<int, QWidget*> m_controls;
     std::vector<QWidget*> m_templateOrder; // the controls in creation (tab) order
     std::map<int, int> m_timers;           // our id -> Qt timer id
+    std::map<int, std::function<void()>> m_timerHandlers;
     bool m_bBuilt = false;
     bool m_bShownSinceBuild = false;
     bool m_bEnded = false; // EndDialog has run since the window was built

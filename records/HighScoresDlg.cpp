@@ -1,7 +1,6 @@
 // The High Scores window: reads the three tables once when it opens and shows one at a time.
 #include "records/HighScoresDlg.h"
 
-#include "info/Emblem.h"
 #include "records/NameEntry.h"
 #include "resources/ResourceIds.h"
 
@@ -60,14 +59,13 @@ void CHighScoresDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_GAMES_PLAYED, m_gamesPlayedEdit);
     DDX_Control(pDX, IDC_AVERAGE_SCORE, m_averageEdit);
-    DDX_Control(pDX, IDC_HIGH_SCORES_EMBLEM, m_emblem);
     DDX_Control(pDX, IDC_SCORE_LIST, m_scoreList);
     DDX_Control(pDX, IDC_COMBINED_RADIO, m_combinedRadio);
 }
 
 bool CHighScoresDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    StartEmblem(*this, m_nEmblemFrame, kEmblemPeriodMs);
+    m_emblem.Start(*this, IDC_HIGH_SCORES_EMBLEM);
     m_ratingImages.Create(kRatingImageSize, kRatingImageSize, kRatingImages, kRatingImages);
     m_ratingImages.Add(kRatingBitmap);
     for (int table = kPlayer1Table; table <= kCombinedTable; ++table)
@@ -99,16 +97,6 @@ bool CHighScoresDlg::OnCommand(int id) {
     default:
         return CDialog::OnCommand(id);
     }
-}
-
-void CHighScoresDlg::OnTimer(int id) {
-    StepEmblem(id, m_emblem, m_nEmblemFrame, kEmblemFramesReversed);
-    CDialog::OnTimer(id);
-}
-
-void CHighScoresDlg::OnDestroy() {
-    CDialog::OnDestroy();
-    StopEmblem(*this);
 }
 
 void CHighScoresDlg::OnPlayer1() {

@@ -1,6 +1,7 @@
 // The High Scores window: one of the three tables at a time, with its games and average.
 #pragma once
 
+#include "info/Emblem.h"
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
 #include "records/RecordsLayout.h"
@@ -13,8 +14,6 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnInitDialog() override;
     bool OnCommand(int id) override;
-    void OnTimer(int id) override;
-    void OnDestroy() override;
 
     void OnPlayer1();
     void OnPlayer2();
@@ -27,12 +26,11 @@ public:
 
     CEdit m_gamesPlayedEdit;
     CEdit m_averageEdit;
-    CStatic m_emblem;
+    CEmblem m_emblem{kEmblemFramesReversed};
     CListCtrl m_scoreList;
     CButton m_combinedRadio;
     CImageList m_ratingImages;
     HighScoreRecords m_records{};
-    int m_nEmblemFrame = 0;
 
 private:
     void SetRowAccessibleText(int row, const QString& text);

@@ -1,6 +1,7 @@
-// The name box of the name prompts.
+// The name box and the window of the name prompts.
 #include "records/NameEntry.h"
 
+#include "platform/CommandIds.h"
 #include "platform/Controls.h"
 
 #include <QByteArray>
@@ -52,4 +53,14 @@ void TakeEnteredName(CEdit& box, int maxChars, char (&name)[kNameBufferSize]) {
     if (!text.isEmpty()) {
         qstrncpy(name, text.constData(), sizeof name);
     }
+}
+
+void CNamePromptDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDOK, m_okButton);
+}
+
+void CNamePromptDlg::OnShowWindow(bool show) {
+    CDialog::OnShowWindow(show);
+    m_okButton.EnableWindow(true);
 }

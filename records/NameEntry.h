@@ -1,11 +1,12 @@
-// The name box shared by the two name prompts: shown with the current name selected, read back
-// into the prompt's name buffer when the player confirms.
+// What the two name prompts share: the name box, shown with the current name selected and read
+// back into the prompt's name buffer when the player confirms, and the prompt window itself.
 #pragma once
+
+#include "platform/Controls.h"
+#include "platform/Dialog.h"
 
 #include <QString>
 #include <cstddef>
-
-class CEdit;
 
 inline constexpr std::size_t kNameBufferSize = 64;
 
@@ -22,3 +23,16 @@ void ShowNameForEditing(CEdit& box, const char* name);
 // Copies at most `maxChars` characters of the box into `name`; an empty box leaves it alone.
 // A default name left in the box is copied as it is stored.
 void TakeEnteredName(CEdit& box, int maxChars, char (&name)[kNameBufferSize]);
+
+// The window the two prompts share: its OK button is created disabled, so that it cannot be
+// pressed before the prompt is seen, and comes alive when the prompt shows.
+class CNamePromptDlg : public CDialog {
+    Q_OBJECT
+public:
+    using CDialog::CDialog;
+
+    void DoDataExchange(CDataExchange* pDX) override; // binds the OK button
+    void OnShowWindow(bool show) override;
+
+    CButton m_okButton;
+};

@@ -13,36 +13,29 @@ constexpr int kMaxTypedName = 16;
 constexpr int kMaxReadName = 31;
 } // namespace
 
-CNewHighScoreDlg::CNewHighScoreDlg(QWidget* parent) : CDialog(IDD_NEW_HIGH_SCORE, parent) {}
+CNewHighScoreDlg::CNewHighScoreDlg(QWidget* parent) : CNamePromptDlg(IDD_NEW_HIGH_SCORE, parent) {}
 
 void CNewHighScoreDlg::SetComboIcon(int iconId) {
     m_nIcon = iconId;
 }
 
 void CNewHighScoreDlg::DoDataExchange(CDataExchange* pDX) {
-    CDialog::DoDataExchange(pDX);
+    CNamePromptDlg::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_NEW_HIGH_SCORE_ICON, m_comboIcon);
-    DDX_Control(pDX, IDOK, m_okButton);
     DDX_Control(pDX, IDC_NEW_HIGH_SCORE_NAME, m_nameEdit);
     DDX_Text(pDX, IDC_NEW_HIGH_SCORE_NAME, m_strEdit);
     DDV_MaxChars(pDX, m_strEdit, kMaxTypedName);
 }
 
 bool CNewHighScoreDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
+    CNamePromptDlg::OnInitDialog();
     m_comboIcon.SetIcon(m_nIcon);
     m_nameEdit.GetSafeHwnd()->setAccessibleName(tr("Your name"));
     ShowNameForEditing(m_nameEdit, m_szName);
     return true;
 }
 
-// The button is created disabled so that it cannot be pressed before the prompt is seen.
-void CNewHighScoreDlg::OnShowWindow(bool show) {
-    CDialog::OnShowWindow(show);
-    m_okButton.EnableWindow(true);
-}
-
 void CNewHighScoreDlg::OnOK() {
     TakeEnteredName(m_nameEdit, kMaxReadName, m_szName);
-    CDialog::OnOK();
+    CNamePromptDlg::OnOK();
 }

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-class CNewHighScoreDlg : public CDialog {
+class CNewHighScoreDlg : public CNamePromptDlg {
     Q_OBJECT
 public:
     explicit CNewHighScoreDlg(QWidget* parent = nullptr);
@@ -17,14 +17,12 @@ public:
 
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnInitDialog() override;
-    void OnShowWindow(bool show) override;
     void OnOK() override;
 
     // The caller's default name in, the name to record out.
     char m_szName[kNameBufferSize] = {};
     int m_nIcon = 0;
     CStatic m_comboIcon;
-    CButton m_okButton;
     CEdit m_nameEdit;
     QString m_strEdit; // carries only the length limit of the name box
 };

@@ -2,55 +2,26 @@
 #include "info/AboutDlg.h"
 #include "info/Emblem.h"
 #include "info/InstructionsDlg.h"
+#include "records/HighScoresDlg.h"
+#include "records/PlayerNameDlg.h"
 #include "resources/ResourceIds.h"
+#include "tests/support/DialogProbes.h"
 #include "tests/support/ModalAnswer.h"
 
 #include <QAbstractButton>
-#include <QAbstractEventDispatcher>
-#include <QAccessible>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 namespace {
 
-// A dialog that turns its emblem the way the High Scores and player-name dialogs do, so the
-// other two frame orders and the slow period are checked through the same calls.
-class EmblemFixture : public CDialog {
-public:
-    EmblemFixture(const EmblemFrames& frames, int periodMs)
-        : CDialog(IDD_ABOUTBOX), m_frames(frames), m_periodMs(periodMs) {}
-    void DoDataExchange(CDataExchange* pDX) override {
-        CDialog::DoDataExchange(pDX);
-        DDX_Control(pDX, IDC_ABOUT_EMBLEM, m_emblem);
-    }
-    bool OnInitDialog() override {
-        CDialog::OnInitDialog();
-        StartEmblem(*this, m_nEmblemFrame, m_periodMs);
-        return true;
-    }
-    void OnTimer(int id) override {
-        StepEmblem(id, m_emblem, m_nEmblemFrame, m_frames);
-        CDialog::OnTimer(id);
-    }
-    void OnDestroy() override {
-        CDialog::OnDestroy();
-        StopEmblem(*this);
-    }
-    CStatic m_emblem;
-    int m_nEmblemFrame = 0;
-
-private:
-    EmblemFrames m_frames;
-    int m_periodMs;
-};
-
 // One open emblem dialog, whichever class it is.
 struct OpenEmblem {
     std::unique_ptr<CDialog> dialog;
-    CStatic* emblem = nullptr;
-    int* counter = nullptr;
+    const CEmblem* emblem = nullptr;
 
+    int Icon() const { return emblem->Control().GetIcon(); }
     void Tick(int times, int id = ID_EMBLEM_TIMER) const {
         for (int i = 0; i < times; ++i) {
             dialog->OnTimer(id);
@@ -59,7 +30,7 @@ struct OpenEmblem {
 };
 
 template <typename Dialog> OpenEmblem Open(std::unique_ptr<Dialog> dialog) {
-    OpenEmblem open{nullptr, &dialog->m_emblem, &dialog->m_nEmblemFrame};
+    OpenEmblem open{nullptr, &dialog->m_emblem};
     open.dialog = std::move(dialog);
     open.dialog->Create();
     return open;
@@ -73,36 +44,9 @@ OpenEmblem OpenByName(const QByteArray& name) {
         return Open(std::make_unique<CInstructionsDlg>());
     }
     if (name == "High Scores") {
-        return Open(std::make_unique<EmblemFixture>(kEmblemFramesReversed, kEmblemPeriodMs));
+        return Open(std::make_unique<CHighScoresDlg>());
     }
-    return Open(std::make_unique<EmblemFixture>(kEmblemFrames, kNameEmblemPeriodMs));
-}
-
-// The period the window system was asked for, read back from the timers Qt holds.
-int EmblemPeriod(const CDialog& dialog) {
-    const auto timers =
-        QAbstractEventDispatcher::instance()->registeredTimers(const_cast<CDialog*>(&dialog));
-    return timers.size() == 1 ? timers.front().interval : -1;
-}
-
-// What a screen reader says for each control that shows something, in template order.
-QStringList UnnamedControls(const CDialog& dialog) {
-    QStringList unnamed;
-    const auto controls =
-        dialog.GetClientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    for (QWidget* control : controls) {
-        // An empty line of text shows nothing to name; icon controls are labels of their own.
-        const bool textLabel = control->metaObject() == &QLabel::staticMetaObject;
-        if (textLabel && static_cast<QLabel*>(control)->text().isEmpty()) {
-            continue;
-        }
-        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
-        if (face == nullptr || face->text(QAccessible::Name).trimmed().isEmpty()) {
-            unnamed << control->metaObject()->className() + QString(" at ") +
-                           QString::number(control->x()) + "," + QString::number(control->y());
-        }
-    }
-    return unnamed;
+    return Open(std::make_unique<CPlayerNameDlg>());
 }
 
 QAbstractButton* Radio(const CInstructionsDlg& dialog, int id) {
@@ -114,6 +58,8 @@ QAbstractButton* Radio(const CInstructionsDlg& dialog, int id) {
 class TestInfo : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
+
     void emblemShowsTheFrameOfItsSequenceAfterEachTick_data();
     void emblemShowsTheFrameOfItsSequenceAfterEachTick();
     void aTimerOtherThanTheEmblemsChangesNothing_data();
@@ -133,7 +79,15 @@ private slots:
     void switchingPagesNeverDoublesTheList();
     void reopeningTheInstructionsStartsOnTheDisclaimer();
     void controlsHaveAccessibleNames();
+
+private:
+    QTemporaryDir m_store; // High Scores reads the store; never the player's own
 };
+
+void TestInfo::initTestCase() {
+    QVERIFY(m_store.isValid());
+    qputenv("XDG_DATA_HOME", m_store.path().toLocal8Bit());
+}
 
 void TestInfo::emblemShowsTheFrameOfItsSequenceAfterEachTick_data() {
     QTest::addColumn<QByteArray>("dialog");
@@ -156,25 +110,27 @@ void TestInfo::emblemShowsTheFrameOfItsSequenceAfterEachTick() {
     QFETCH(int, icon);
     QFETCH(int, counter);
     const OpenEmblem open = OpenByName(dialog);
-    QCOMPARE(open.emblem->GetIcon(), IDI_EMBLEM);
+    QCOMPARE(open.Icon(), IDI_EMBLEM);
     open.Tick(ticks);
-    QCOMPARE(open.emblem->GetIcon(), icon);
-    QCOMPARE(*open.counter, counter);
+    QCOMPARE(open.Icon(), icon);
+    QCOMPARE(open.emblem->Frame(), counter);
 }
 
 void TestInfo::aTimerOtherThanTheEmblemsChangesNothing_data() {
     QTest::addColumn<QByteArray>("dialog");
-    QTest::newRow("About") << QByteArray("About");
-    QTest::newRow("Instructions") << QByteArray("Instructions");
+    for (const char* name : {"About", "Instructions", "High Scores", "Player Name"}) {
+        QTest::newRow(name) << QByteArray(name);
+    }
 }
 
 void TestInfo::aTimerOtherThanTheEmblemsChangesNothing() {
     QFETCH(QByteArray, dialog);
     const OpenEmblem open = OpenByName(dialog);
     open.Tick(2);
+    const int shown = open.Icon();
     open.Tick(3, ID_EMBLEM_TIMER + 1);
-    QCOMPARE(open.emblem->GetIcon(), IDI_EMBLEM_3);
-    QCOMPARE(*open.counter, 2);
+    QCOMPARE(open.Icon(), shown);
+    QCOMPARE(open.emblem->Frame(), 2);
 }
 
 void TestInfo::emblemTurnsAtItsDialogsPeriod_data() {
@@ -191,7 +147,7 @@ void TestInfo::emblemTurnsAtItsDialogsPeriod() {
     QFETCH(int, periodMs);
     const OpenEmblem open = OpenByName(dialog);
     QVERIFY(open.dialog->HasTimer(ID_EMBLEM_TIMER));
-    QCOMPARE(EmblemPeriod(*open.dialog), periodMs);
+    QCOMPARE(TimerPeriod(*open.dialog), periodMs);
 }
 
 void TestInfo::emblemTimerStopsWhenTheWindowIsDestroyed_data() {
@@ -201,9 +157,9 @@ void TestInfo::emblemTimerStopsWhenTheWindowIsDestroyed_data() {
 void TestInfo::emblemTimerStopsWhenTheWindowIsDestroyed() {
     QFETCH(QByteArray, dialog);
     const OpenEmblem open = OpenByName(dialog);
-    open.dialog->OnDestroy();
+    open.dialog->DestroyWindow();
     QVERIFY(!open.dialog->HasTimer(ID_EMBLEM_TIMER));
-    QCOMPARE(EmblemPeriod(*open.dialog), -1);
+    QCOMPARE(TimerPeriod(*open.dialog), -1);
 }
 
 void TestInfo::reopeningTheAboutBoxStartsTheEmblemAgainAtFrameZero() {
@@ -211,9 +167,9 @@ void TestInfo::reopeningTheAboutBoxStartsTheEmblemAgainAtFrameZero() {
     QList<int> iconsAtOpening;
     QList<int> iconsAfterOneTick;
     const auto look = [&](QWidget*) {
-        iconsAtOpening << about.m_emblem.GetIcon();
+        iconsAtOpening << about.m_emblem.Control().GetIcon();
         about.OnTimer(ID_EMBLEM_TIMER);
-        iconsAfterOneTick << about.m_emblem.GetIcon();
+        iconsAfterOneTick << about.m_emblem.Control().GetIcon();
         about.OnTimer(ID_EMBLEM_TIMER); // the first opening closes two frames further on
     };
     AnswerNextModal({.button = IDOK, .inspect = look});
@@ -354,18 +310,18 @@ void TestInfo::controlsHaveAccessibleNames() {
     CInstructionsDlg instructions;
     instructions.Create();
     QCOMPARE(instructions.m_textList.GetSafeHwnd()->accessibleName(), "Instructions text");
-    QCOMPARE(instructions.m_emblem.GetSafeHwnd()->accessibleName(), "emblem");
+    QCOMPARE(instructions.m_emblem.Control().GetSafeHwnd()->accessibleName(), "emblem");
     QCOMPARE(UnnamedControls(instructions), QStringList());
     CAboutDlg about;
     about.Create();
-    QCOMPARE(about.m_emblem.GetSafeHwnd()->accessibleName(), "emblem");
+    QCOMPARE(about.m_emblem.Control().GetSafeHwnd()->accessibleName(), "emblem");
     QCOMPARE(UnnamedControls(about), QStringList());
     // Frame 0 comes round again after five frames, and elsewhere it is named as the empty slot.
     for (int tick = 0; tick < 5; ++tick) {
         about.OnTimer(ID_EMBLEM_TIMER);
     }
-    QCOMPARE(about.m_emblem.GetIcon(), IDI_EMBLEM);
-    QCOMPARE(about.m_emblem.GetSafeHwnd()->accessibleName(), "emblem");
+    QCOMPARE(about.m_emblem.Control().GetIcon(), IDI_EMBLEM);
+    QCOMPARE(about.m_emblem.Control().GetSafeHwnd()->accessibleName(), "emblem");
 }
 
 QTEST_MAIN(TestInfo)

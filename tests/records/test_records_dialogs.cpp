@@ -6,6 +6,7 @@
 #include "records/NewHighScoreDlg.h"
 #include "records/PlayerNameDlg.h"
 #include "resources/ResourceIds.h"
+#include "tests/support/DialogProbes.h"
 #include "tests/support/ModalAnswer.h"
 #include "tests/support/TextFit.h"
 
@@ -54,20 +55,6 @@ void ClickRadio(const CDialog& dialog, int id) {
     radio->click();
 }
 
-// The controls that a screen reader would have nothing to say for.
-QStringList UnnamedControls(const CDialog& dialog) {
-    QStringList unnamed;
-    const auto controls =
-        dialog.GetClientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    for (QWidget* control : controls) {
-        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
-        if (face == nullptr || face->text(QAccessible::Name).trimmed().isEmpty())
-            unnamed << QString::fromLatin1(control->metaObject()->className()) + " " +
-                           control->property("dlgCtrlId").toString();
-    }
-    return unnamed;
-}
-
 // The three records windows, for the tests that look at each in turn (0, 1, 2).
 struct RecordsWindows {
     CNewHighScoreDlg newHighScore;
@@ -78,12 +65,6 @@ struct RecordsWindows {
         return *windows[which];
     }
 };
-
-int TimerPeriod(const CDialog& dialog) {
-    const auto timers =
-        QAbstractEventDispatcher::instance()->registeredTimers(const_cast<CDialog*>(&dialog));
-    return timers.size() == 1 ? timers.front().interval : -1;
-}
 
 } // namespace
 
@@ -447,7 +428,7 @@ void TestRecordsDialogs::theEmblemTurnsAtItsDialogsPaceAndDirection() {
     CHighScoresDlg scores;
     CPlayerNameDlg name;
     CDialog& dialog = highScores ? static_cast<CDialog&>(scores) : name;
-    CStatic& emblem = highScores ? scores.m_emblem : name.m_emblem;
+    const CStatic& emblem = (highScores ? scores.m_emblem : name.m_emblem).Control();
     QVERIFY(dialog.Create());
     QCOMPARE(TimerPeriod(dialog), period);
     QCOMPARE(emblem.GetIcon(), IDI_EMBLEM);
