@@ -19,34 +19,67 @@
 #include "tutorial/TutorialScript.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 #include <QTreeWidget>
+#include <QXmlStreamReader>
 #include <functional>
 #include <map>
 #include <memory>
 
 namespace {
 
-// A language of the test's own that marks every line of every text it is asked for, so that a
-// text shown without the mark never went through the translation system.
+// The texts lupdate found in the sources, as (context, source) pairs, from one of the .ts files
+// (they all hold the same texts).
+QSet<std::pair<QString, QString>> MarkedTexts() {
+    QFile file(QStringLiteral(QUILLION_TRANSLATIONS_DIR "/quillion_de.ts"));
+    QSet<std::pair<QString, QString>> texts;
+    if (!file.open(QIODevice::ReadOnly))
+        return texts;
+    QXmlStreamReader xml(&file);
+    QString context;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("source"))
+            texts.insert({context, xml.readElementText()});
+    }
+    return texts;
+}
+
+// A language of the test's own that marks every line of every text the .ts files hold, looked
+// up in the context they hold it in. A text shown without the mark never went through the
+// translation, or went under a context or wording that lupdate did not find in the sources, so
+// no translator would ever see it.
 constexpr QChar kMark = QChar(0x27E6);
 
 class MarkingTranslator : public QTranslator {
 public:
+    MarkingTranslator() : m_texts(MarkedTexts()) {}
     bool isEmpty() const override { return false; }
-    QString translate(const char*, const char* source, const char*, int) const override {
-        QStringList lines = QString::fromUtf8(source).split(QLatin1Char('\n'));
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        const QString text = QString::fromUtf8(source);
+        if (!m_texts.contains({QString::fromUtf8(context), text}))
+            return {};
+        QStringList lines = text.split(QLatin1Char('\n'));
         for (QString& line : lines)
             line.prepend(kMark);
         return lines.join(QLatin1Char('\n'));
     }
+    bool HasTexts() const { return !m_texts.isEmpty(); }
+
+private:
+    QSet<std::pair<QString, QString>> m_texts;
 };
 
 // One window as the player meets it: built, initialised and shown.
@@ -197,6 +230,9 @@ private slots:
     void aRenamedPlayerIsStoredAlikeInEveryLanguage();
 
 private:
+    // Puts the marking language in place; false when it found no texts to mark.
+    bool InstallMarking();
+
     std::unique_ptr<QTemporaryDir> m_store;
     std::unique_ptr<MarkingTranslator> m_marking;
 };
@@ -205,6 +241,12 @@ void TestTranslations::init() {
     m_store = std::make_unique<QTemporaryDir>();
     QVERIFY(m_store->isValid());
     qputenv("XDG_DATA_HOME", m_store->path().toLocal8Bit());
+}
+
+bool TestTranslations::InstallMarking() {
+    m_marking = std::make_unique<MarkingTranslator>();
+    QCoreApplication::installTranslator(m_marking.get());
+    return m_marking->HasTexts();
 }
 
 void TestTranslations::cleanup() {
@@ -364,8 +406,7 @@ void TestTranslations::everyTextShownGoesThroughTheTranslation_data() {
 
 void TestTranslations::everyTextShownGoesThroughTheTranslation() {
     QFETCH(QString, window);
-    m_marking = std::make_unique<MarkingTranslator>();
-    QCoreApplication::installTranslator(m_marking.get());
+    QVERIFY(InstallMarking());
     const std::unique_ptr<CDialog> dialog = Windows().at(window)();
     QVERIFY(dialog);
     const QStringList shown = ShownTexts(*dialog);
@@ -407,8 +448,7 @@ void TestTranslations::withoutALanguageEveryTextIsTheGamesOwn() {
 
 // The prompts and the status text come from the script by way of the tutorial's player.
 void TestTranslations::theTutorialSpeaksThroughTheTranslation() {
-    m_marking = std::make_unique<MarkingTranslator>();
-    QCoreApplication::installTranslator(m_marking.get());
+    QVERIFY(InstallMarking());
     CBoardDlg board;
     QVERIFY(board.Create());
     QStringList unmarked;
@@ -457,8 +497,7 @@ void TestTranslations::theStoredNamesReadAlikeInEveryLanguage() {
     QFETCH(int, key);
     QFETCH(QByteArray, stored);
     if (marked) {
-        m_marking = std::make_unique<MarkingTranslator>();
-        QCoreApplication::installTranslator(m_marking.get());
+        QVERIFY(InstallMarking());
     }
     CNewHighScoreDlg prompt;
     qstrncpy(prompt.m_szName, offered.constData(), sizeof prompt.m_szName);
@@ -491,8 +530,7 @@ void TestTranslations::aRenamedPlayerIsStoredAlikeInEveryLanguage() {
     QFETCH(QString, typed);
     QFETCH(QString, stored);
     if (marked) {
-        m_marking = std::make_unique<MarkingTranslator>();
-        QCoreApplication::installTranslator(m_marking.get());
+        QVERIFY(InstallMarking());
     }
     CBoardDlg board;
     QVERIFY(board.Create());
