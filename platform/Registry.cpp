@@ -124,6 +124,14 @@ std::string RegistryFilePath() {
     return RegistryStore::FilePath();
 }
 
+RegistryProblem RegistryLastProblem() {
+    return RegistryStore::LastProblem();
+}
+
+std::vector<RegistryNotice> RegistryTakeNotices() {
+    return RegistryStore::TakeNotices();
+}
+
 RegistryTransaction::RegistryTransaction(Mode mode) : m_pOuter(t_pCurrent) {
     t_pCurrent = this;
     m_nStatus = Begin(mode);
@@ -149,6 +157,7 @@ long RegistryTransaction::Begin(Mode mode) {
     const bool write = mode == Mode::Write;
     if (!m_pOuter) {
         m_bWritable = write;
+        RegistryStore::StartCall();
         long begun = ERROR_REGISTRY_IO_FAILED;
         // A file that proves bad as the transaction begins is checked at once, and moved
         // aside if it is no store, rather than failing this call.
@@ -159,6 +168,7 @@ long RegistryTransaction::Begin(Mode mode) {
             begun = m_pStore->Begin(write);
             if (begun == ERROR_SUCCESS || !m_pStore->Suspect())
                 break;
+            RegistryStore::StartCall();
         }
         m_level = begun == ERROR_SUCCESS ? Level::Outermost : Level::None;
         return begun;

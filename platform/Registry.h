@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct RegistryKey;
 using HKEY = RegistryKey*;
@@ -23,6 +24,8 @@ inline constexpr long ERROR_INVALID_HANDLE = 6;
 inline constexpr long ERROR_INVALID_PARAMETER = 87;
 inline constexpr long ERROR_MORE_DATA = 234;
 inline constexpr long ERROR_REGISTRY_IO_FAILED = 1016;
+// Inside the store only: a file at its path that is to be moved aside.
+inline constexpr long ERROR_REGISTRY_FILE_UNUSABLE = 1015;
 
 inline constexpr std::uint32_t REG_SZ = 1;
 inline constexpr std::uint32_t REG_BINARY = 3;
@@ -48,6 +51,41 @@ long RegCloseKey(HKEY key);
 
 // Where the store lives for this process's environment now; empty when there is no home.
 std::string RegistryFilePath();
+
+// Why a call on this thread last failed on the store: the first fault since the last
+// outermost transaction began, and the store's path.
+enum class RegistryFault {
+    None,
+    InUse,        // another program held the store's lock longer than the short wait
+    ReadOnly,     // the file or its disk is read-only
+    NoPermission, // the file or its folder may not be read or changed by this user
+    DiskFull,
+    NewerVersion, // the store was written by a newer version, which it is left to
+    NotAStore,    // a file that is no store lies in its place and cannot be moved aside
+    NoPlace,      // no home, or the path cannot be a file (a file on the way, too long, a loop)
+    DiskError,
+};
+struct RegistryProblem {
+    RegistryFault fault = RegistryFault::None;
+    std::string path;
+};
+RegistryProblem RegistryLastProblem();
+
+// What the store did on its own that its user should hear of, each told once.
+struct RegistryNotice {
+    enum class Kind {
+        MovedAside,   // a file that could not be used was renamed to keptCopy; a fresh store began
+        NewerVersion, // the store belongs to a newer version and is only read
+    };
+    // How much of a moved-aside store was carried over into the fresh one.
+    enum class Carried { All, Some, None };
+    Kind kind = Kind::MovedAside;
+    std::string path;
+    std::string keptCopy;
+    Carried carried = Carried::None;
+};
+// The notices since the last call, oldest first; each is handed out once.
+std::vector<RegistryNotice> RegistryTakeNotices();
 
 class RegistryStore;
 

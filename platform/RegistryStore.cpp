@@ -10,10 +10,12 @@
 #include "platform/RegistryStore.h"
 
 #include "platform/Registry.h"
+#include "platform/RegistryRepair.h"
 
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,15 +29,10 @@
 
 namespace {
 
-constexpr int kBusyTimeoutMs = 5000;
-// "QUIL" in the file's header tells our store from any other file that may lie in its place.
-constexpr int kApplicationId = 0x5155494C;
+// How long a call waits for a lock that another program holds: long enough for another copy of
+// the game to finish a save, short enough that the board never seems to hang.
+constexpr auto kLockWait = std::chrono::milliseconds(1000);
 constexpr const char* kSettings = "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL;";
-constexpr const char* kSchema =
-    "CREATE TABLE registry_keys (path TEXT PRIMARY KEY COLLATE NOCASE) WITHOUT ROWID;"
-    "CREATE TABLE registry_values (key_path TEXT NOT NULL COLLATE NOCASE,"
-    " name TEXT NOT NULL COLLATE NOCASE, type INTEGER NOT NULL, data BLOB NOT NULL,"
-    " PRIMARY KEY (key_path, name)) WITHOUT ROWID;";
 
 class Statement {
 public:
@@ -90,43 +87,105 @@ long StoreResult(int rc) {
     return rc == SQLITE_OK || rc == SQLITE_DONE ? ERROR_SUCCESS : ERROR_REGISTRY_IO_FAILED;
 }
 
-enum class Check { Valid, NotAStore, Failed };
+thread_local RegistryFault t_fault = RegistryFault::None;
+thread_local std::string t_faultPath;
+thread_local std::vector<RegistryNotice> t_notices;
 
-// Only what proves the file is no store of ours may move it aside; a busy lock, a missing
-// permission or an I/O error is a failure of this call and leaves the file alone.
-Check CheckOf(int rc) {
-    const int primary = rc & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? Check::NotAStore : Check::Failed;
+RegistryFault FaultOfErrno(int error) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return RegistryFault::DiskFull;
+    case EROFS:
+        return RegistryFault::ReadOnly;
+    case EACCES:
+    case EPERM:
+        return RegistryFault::NoPermission;
+    case ENOENT:
+    case ENOTDIR:
+    case EISDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+    case EEXIST:
+        return RegistryFault::NoPlace;
+    default:
+        return RegistryFault::DiskError;
+    }
+}
+
+RegistryFault FaultOf(int rc, int error) {
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return RegistryFault::InUse;
+    case SQLITE_READONLY:
+        return RegistryFault::ReadOnly;
+    case SQLITE_FULL:
+        return RegistryFault::DiskFull;
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return RegistryFault::NoPermission;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        return RegistryFault::NotAStore;
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+        return error != 0 ? FaultOfErrno(error) : RegistryFault::DiskError;
+    default:
+        return RegistryFault::DiskError;
+    }
+}
+
+// The first fault of a call is its cause; what follows from it says nothing new.
+long Fail(RegistryFault fault) {
+    if (t_fault == RegistryFault::None)
+        t_fault = fault;
+    return ERROR_REGISTRY_IO_FAILED;
+}
+
+bool IsError(int rc) {
+    return rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE;
+}
+
+thread_local std::chrono::steady_clock::time_point t_waitStart;
+
+// Looks again every millisecond, so that a lock another copy of the game lets go of between
+// two of its saves is taken at once rather than after a growing sleep.
+int WaitForLock(void*, int tries) {
+    const auto now = std::chrono::steady_clock::now();
+    if (tries == 0)
+        t_waitStart = now;
+    if (now - t_waitStart >= kLockWait)
+        return 0;
+    usleep(1000);
+    return 1;
 }
 
 int Configure(sqlite3* db) {
-    const int rc = sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    const int rc = sqlite3_busy_handler(db, WaitForLock, nullptr);
     return rc == SQLITE_OK ? sqlite3_exec(db, kSettings, nullptr, nullptr, nullptr) : rc;
 }
 
-// `thorough` adds the integrity check, which reads the whole file.
-Check Inspect(sqlite3* db, bool thorough) {
-    Statement id(db, "PRAGMA application_id");
-    int rc = id.Step();
-    if (rc != SQLITE_ROW)
-        return CheckOf(rc);
-    if (sqlite3_column_int(id.Get(), 0) != kApplicationId)
-        return Check::NotAStore;
-    if (!thorough)
-        return Check::Valid;
-    Statement check(db, "PRAGMA quick_check");
-    rc = check.Step();
-    if (rc != SQLITE_ROW)
-        return CheckOf(rc);
-    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.Get(), 0));
-    return verdict && std::strcmp(verdict, "ok") == 0 ? Check::Valid : Check::NotAStore;
-}
-
-Check Connect(const std::string& path, bool thorough, sqlite3*& db) {
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+StoreShape Connect(const std::string& path, bool thorough, sqlite3*& db, int& rc) {
+    rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
     if (rc == SQLITE_OK)
         rc = Configure(db);
-    return rc == SQLITE_OK ? Inspect(db, thorough) : CheckOf(rc);
+    if (rc == SQLITE_OK)
+        return InspectStore(db, thorough, rc);
+    const int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? StoreShape::Unreadable
+                                                                 : StoreShape::Failed;
+}
+
+// A file in exactly our shape that lacks only the marker (a store restored from a dump, or
+// one written before stores had a version) is taken as ours and marked; where it cannot be
+// marked it is still read and written as ours.
+void Stamp(sqlite3* db) {
+    const std::string stamp =
+        "BEGIN IMMEDIATE; PRAGMA application_id = " + std::to_string(kStoreApplicationId) +
+        "; PRAGMA user_version = " + std::to_string(kStoreSchemaVersion) + "; COMMIT;";
+    if (sqlite3_exec(db, stamp.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 // Data folders are made private, as is usual for them.
@@ -139,7 +198,10 @@ bool MakeDirectories(const std::string& folder) {
             break;
     }
     struct stat info {};
-    return stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    if (stat(folder.c_str(), &info) != 0)
+        return false;
+    errno = ENOTDIR;
+    return S_ISDIR(info.st_mode);
 }
 
 // Serialises between copies of the game the moments when the file itself changes: its
@@ -184,20 +246,21 @@ std::string AsideName(const std::string& path) {
     return {};
 }
 
-// Never deletes: the old file stays for its owner to look at.
-bool MoveAside(const std::string& path) {
+// Never deletes: the old file stays for its owner to look at. Answers the kept copy's name,
+// empty when the file could not be moved.
+std::string MoveAside(const std::string& path) {
     const std::string aside = AsideName(path);
     if (aside.empty() || std::rename(path.c_str(), aside.c_str()) != 0) {
         std::fprintf(stderr, "quillion: %s is not a registry store and could not be moved aside\n",
                      path.c_str());
-        return false;
+        return {};
     }
     // A journal beside it belongs to the old file and goes with it. Should that fail, SQLite
     // discards a journal found beside an empty database, so the fresh store is safe anyway.
     std::rename((path + "-journal").c_str(), (aside + "-journal").c_str());
     std::fprintf(stderr, "quillion: %s was not a registry store; moved it to %s\n", path.c_str(),
                  aside.c_str());
-    return true;
+    return aside;
 }
 
 // The file is made first and exclusively, so that the database is only ever begun in a file
@@ -205,11 +268,12 @@ bool MoveAside(const std::string& path) {
 long Create(const std::string& path, sqlite3*& db) {
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0)
-        return ERROR_REGISTRY_IO_FAILED;
+        return Fail(FaultOfErrno(errno));
     close(fd);
     const std::string schema =
-        "BEGIN IMMEDIATE; PRAGMA application_id = " + std::to_string(kApplicationId) + ";" +
-        kSchema + "COMMIT;";
+        "BEGIN IMMEDIATE; PRAGMA application_id = " + std::to_string(kStoreApplicationId) +
+        "; PRAGMA user_version = " + std::to_string(kStoreSchemaVersion) + ";" + kStoreSchema +
+        "COMMIT;";
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
     if (rc == SQLITE_OK)
         rc = Configure(db);
@@ -217,6 +281,7 @@ long Create(const std::string& path, sqlite3*& db) {
         rc = sqlite3_exec(db, schema.c_str(), nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK)
         return ERROR_SUCCESS;
+    Fail(FaultOf(rc, sqlite3_system_errno(db)));
     sqlite3_close(db);
     db = nullptr;
     unlink(path.c_str());
@@ -255,9 +320,10 @@ std::string RegistryStore::FilePath() {
 long RegistryStore::Open(bool create, RegistryStore*& store) {
     store = nullptr;
     const std::string path = FilePath();
+    t_faultPath = path;
     if (path.empty()) {
         t_connection.reset();
-        return ERROR_REGISTRY_IO_FAILED;
+        return Fail(RegistryFault::NoPlace);
     }
     if (t_connection && t_connection->m_pid != getpid()) {
         // A connection must not be used, nor closed, on both sides of a fork: the parent's
@@ -274,55 +340,119 @@ long RegistryStore::Open(bool create, RegistryStore*& store) {
     return opened;
 }
 
+void RegistryStore::StartCall() {
+    t_fault = RegistryFault::None;
+}
+
+RegistryProblem RegistryStore::LastProblem() {
+    return {t_fault, t_fault == RegistryFault::None ? std::string() : t_faultPath};
+}
+
+std::vector<RegistryNotice> RegistryStore::TakeNotices() {
+    return std::exchange(t_notices, {});
+}
+
 long RegistryStore::OpenFile(const std::string& path, bool create,
                              std::unique_ptr<RegistryStore>& store) {
     const std::string folder = path.substr(0, path.rfind('/'));
     if (create && !MakeDirectories(folder))
-        return ERROR_REGISTRY_IO_FAILED;
+        return Fail(FaultOfErrno(errno));
     const FolderLock lock(folder);
     if (lock.Error() != 0)
-        return !create && lock.Error() == ENOENT ? ERROR_SUCCESS : ERROR_REGISTRY_IO_FAILED;
-    // A second round is for the fresh start after a bad file was moved aside.
-    for (int round = 0; round < 2; ++round) {
-        sqlite3* db = nullptr;
-        struct stat info {};
-        if (stat(path.c_str(), &info) != 0) {
-            if (errno != ENOENT)
-                return ERROR_REGISTRY_IO_FAILED;
-            const long created = create ? Create(path, db) : ERROR_SUCCESS;
-            if (db && stat(path.c_str(), &info) == 0)
-                store.reset(new RegistryStore(db, path, info));
-            else if (db)
-                sqlite3_close(db);
-            // A store this connection began itself needs no check.
-            t_checked = {info.st_dev, info.st_ino};
-            return db || !create ? created : ERROR_REGISTRY_IO_FAILED;
-        }
-        if (S_ISREG(info.st_mode)) {
-            const FileId id{info.st_dev, info.st_ino};
-            const Check check = Connect(path, !(id == t_checked), db);
-            if (check == Check::Valid) {
-                t_checked = id;
-                store.reset(new RegistryStore(db, path, info));
-                return ERROR_SUCCESS;
-            }
-            sqlite3_close(db);
-            if (check == Check::Failed)
-                return ERROR_REGISTRY_IO_FAILED;
-        }
-        if (!MoveAside(path))
-            return ERROR_REGISTRY_IO_FAILED;
+        return !create && lock.Error() == ENOENT ? ERROR_SUCCESS : Fail(FaultOfErrno(lock.Error()));
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) {
+        if (errno != ENOENT)
+            return Fail(FaultOfErrno(errno));
+        return create ? Begin(path, store) : ERROR_SUCCESS;
     }
-    return ERROR_REGISTRY_IO_FAILED;
+    bool ours = false;
+    if (S_ISREG(info.st_mode)) {
+        const long found = Take(path, info, store, ours);
+        if (found != ERROR_REGISTRY_FILE_UNUSABLE)
+            return found;
+    }
+    const std::string aside = MoveAside(path);
+    if (aside.empty())
+        return Fail(RegistryFault::NotAStore);
+    // The fresh store is begun at once, also for a read, so that what can be read of the old
+    // one is carried over before anything else is written.
+    const long begun = Begin(path, store);
+    RegistryNotice notice{RegistryNotice::Kind::MovedAside, path, aside,
+                          RegistryNotice::Carried::None};
+    if (begun == ERROR_SUCCESS && ours)
+        notice.carried = SalvageStore(aside, store->m_pDb);
+    t_notices.push_back(notice);
+    return begun;
+}
+
+// Connects to a file found at the path, by its shape; ERROR_REGISTRY_FILE_UNUSABLE when it is
+// to be moved aside, with `ours` telling whether it was a store of ours, whose rows are worth
+// carrying over.
+long RegistryStore::Take(const std::string& path, const struct stat& info,
+                         std::unique_ptr<RegistryStore>& store, bool& ours) {
+    const FileId id{info.st_dev, info.st_ino};
+    const bool firstLook = !(id == t_checked);
+    sqlite3* db = nullptr;
+    int rc = SQLITE_OK;
+    const StoreShape shape = Connect(path, firstLook, db, rc);
+    const int error = db ? sqlite3_system_errno(db) : errno;
+    if (shape == StoreShape::Newer) {
+        // Opened again for reading only, so that nothing this version does can change it.
+        sqlite3_close(db);
+        db = nullptr;
+        rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_busy_handler(db, WaitForLock, nullptr);
+        if (rc != SQLITE_OK) {
+            const long failed = Fail(FaultOf(rc, sqlite3_system_errno(db)));
+            sqlite3_close(db);
+            return failed;
+        }
+        if (firstLook)
+            t_notices.push_back({RegistryNotice::Kind::NewerVersion, path, {}, {}});
+        t_checked = id;
+        store.reset(new RegistryStore(db, path, info));
+        store->m_bNewer = true;
+        return ERROR_SUCCESS;
+    }
+    if (shape == StoreShape::Ours || shape == StoreShape::Unmarked) {
+        if (shape == StoreShape::Unmarked)
+            Stamp(db);
+        t_checked = id;
+        store.reset(new RegistryStore(db, path, info));
+        return ERROR_SUCCESS;
+    }
+    sqlite3_close(db);
+    if (shape == StoreShape::Failed)
+        return Fail(FaultOf(rc, error));
+    ours = shape != StoreShape::Foreign;
+    return ERROR_REGISTRY_FILE_UNUSABLE;
+}
+
+// A fresh store at the path; one this connection began itself needs no check.
+long RegistryStore::Begin(const std::string& path, std::unique_ptr<RegistryStore>& store) {
+    sqlite3* db = nullptr;
+    const long created = Create(path, db);
+    struct stat info {};
+    if (created != ERROR_SUCCESS || stat(path.c_str(), &info) != 0) {
+        sqlite3_close(db);
+        return created != ERROR_SUCCESS ? created : Fail(FaultOfErrno(errno));
+    }
+    t_checked = {info.st_dev, info.st_ino};
+    store.reset(new RegistryStore(db, path, info));
+    return ERROR_SUCCESS;
 }
 
 RegistryStore::RegistryStore(sqlite3* db, std::string path, const struct stat& file)
     : m_pDb(db), m_path(std::move(path)), m_file{file.st_dev, file.st_ino}, m_pid(getpid()) {}
 
 // A connection opened read-only (the file or its disk was read-only then) is opened again for
-// a write, so that a store made writable meanwhile takes the write.
+// a write, so that a store made writable meanwhile takes the write; a newer version's store
+// stays read-only.
 bool RegistryStore::StillServes(const std::string& path, bool write) const {
-    if (m_bSuspect || path != m_path || (write && sqlite3_db_readonly(m_pDb, "main") == 1))
+    if (m_bSuspect || path != m_path ||
+        (write && !m_bNewer && sqlite3_db_readonly(m_pDb, "main") == 1))
         return false;
     struct stat info {};
     return stat(path.c_str(), &info) == 0 && FileId{info.st_dev, info.st_ino} == m_file;
@@ -333,12 +463,16 @@ bool RegistryStore::Suspect() const {
 }
 
 // Whatever proves the file bad makes the next transaction check it again, and move it aside
-// if it is no store.
+// if it is no store. A failure is remembered as the call's fault.
 int RegistryStore::Note(int rc) {
-    if (CheckOf(rc) == Check::NotAStore) {
+    if (!IsError(rc))
+        return rc;
+    const RegistryFault fault = FaultOf(rc, sqlite3_system_errno(m_pDb));
+    if (fault == RegistryFault::NotAStore) {
         m_bSuspect = true;
         t_checked = {};
     }
+    Fail(fault);
     return rc;
 }
 
@@ -350,6 +484,8 @@ RegistryStore::~RegistryStore() {
 // (data_version tells when that count moved). A file changed with no change counted was written
 // by something else, and is checked before this connection trusts its own cache of it again.
 long RegistryStore::Begin(bool write) {
+    if (write && m_bNewer)
+        return Fail(RegistryFault::NewerVersion);
     const long begun = Execute(write ? "BEGIN IMMEDIATE" : "BEGIN");
     if (begun != ERROR_SUCCESS)
         return begun;
@@ -406,7 +542,15 @@ void RegistryStore::RollbackToSavepoint() {
 long RegistryStore::FindKey(const std::string& path) {
     if (!InTransaction())
         return ERROR_REGISTRY_IO_FAILED;
-    Statement find(m_pDb, "SELECT 1 FROM registry_keys WHERE path = ?");
+    // A key is there as long as anything is stored in or below it, even should its own row be
+    // gone: values are never taken for missing, and then overwritten, for want of a key row.
+    Statement find(m_pDb, "SELECT 1 FROM registry_keys WHERE path = ?1"
+                          " UNION ALL SELECT 1 FROM registry_values WHERE key_path = ?1"
+                          " UNION ALL SELECT 1 FROM registry_keys"
+                          "  WHERE path > ?1 || '\\' AND path < ?1 || ']'"
+                          " UNION ALL SELECT 1 FROM registry_values"
+                          "  WHERE key_path > ?1 || '\\' AND key_path < ?1 || ']'"
+                          " LIMIT 1");
     const int rc = Note(find.Bind(path).Step());
     return rc == SQLITE_ROW    ? ERROR_SUCCESS
            : rc == SQLITE_DONE ? ERROR_FILE_NOT_FOUND

@@ -2,6 +2,8 @@
 // creating it, and moving aside a file in its place that is not a store.
 #pragma once
 
+#include "platform/Registry.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -37,6 +39,10 @@ public:
     // path names the same sound file. When there is no store yet, `create` makes one; without
     // it the answer is ERROR_SUCCESS and a null `store`.
     static long Open(bool create, RegistryStore*& store);
+    // A new call on the store begins: the fault of the last one is forgotten.
+    static void StartCall();
+    static RegistryProblem LastProblem();
+    static std::vector<RegistryNotice> TakeNotices();
 
     ~RegistryStore();
     RegistryStore(const RegistryStore&) = delete;
@@ -65,6 +71,9 @@ private:
     RegistryStore(sqlite3* db, std::string path, const struct stat& file);
     static long OpenFile(const std::string& path, bool create,
                          std::unique_ptr<RegistryStore>& store);
+    static long Take(const std::string& path, const struct stat& info,
+                     std::unique_ptr<RegistryStore>& store, bool& ours);
+    static long Begin(const std::string& path, std::unique_ptr<RegistryStore>& store);
     bool StillServes(const std::string& path, bool write) const;
     int Note(int rc);
     void NoteOwnChange();
@@ -78,4 +87,5 @@ private:
     std::int64_t m_nDataVersion = -1;
     pid_t m_pid;
     bool m_bSuspect = false;
+    bool m_bNewer = false; // written by a newer version: read, never changed
 };

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -99,6 +100,30 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
            file.write(bytes) == bytes.size();
 }
 
+// The first number a statement answers on the file, -1 when it cannot.
+int StoreNumber(const QString& file, const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    int number = -1;
+    if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW)
+        number = sqlite3_column_int(statement, 0);
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return number;
+}
+
+// Runs SQL on the file as another program would.
+bool ChangeStore(const QString& file, const char* sql) {
+    sqlite3* db = nullptr;
+    const bool changed = sqlite3_open(file.toUtf8().constData(), &db) == SQLITE_OK &&
+                         sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return changed;
+}
+
 // A store large enough to span several pages, so that a cut or a scribble loses some of them.
 bool WriteManyPages() {
     RegistryTransaction transaction;
@@ -165,6 +190,10 @@ private slots:
     void oneConnectionServesEveryCallAndChecksTheFileOnce();
     void fileThatGoesBadWhileHeldIsMovedAsideBeforeAnyWrite_data();
     void fileThatGoesBadWhileHeldIsMovedAsideBeforeAnyWrite();
+    void restoredDumpIsTakenAsOursAndMarked();
+    void storeOfANewerVersionIsReadAndNeverChanged();
+    void valuesWhoseKeyRowIsGoneAreStillFound();
+    void storeLockedByAnotherProgramFailsAsInUseUntilReleased();
 
 private:
     QString StoreFile() const { return m_pHome->path() + "/data/quillion/registry.sqlite3"; }
@@ -184,6 +213,7 @@ void TestRegistry::init() {
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_pHome->path() + "/data"));
     qputenv("HOME", QFile::encodeName(m_pHome->path() + "/home"));
     QCOMPARE(QString::fromStdString(RegistryFilePath()), StoreFile());
+    RegistryTakeNotices();
 }
 
 void TestRegistry::readingBeforeAnyWriteFindsNothingAndMakesNoFile() {
@@ -362,18 +392,47 @@ void TestRegistry::writeInsideAReadTransactionIsRefused() {
 }
 
 void TestRegistry::fileThatIsNoStoreIsMovedAsideAndAFreshStoreBegins_data() {
+    using Carried = RegistryNotice::Carried;
     QTest::addColumn<QString>("kind");
-    QTest::newRow("junk") << "junk";
-    QTest::newRow("store cut in half") << "half";
-    QTest::newRow("store cut after its header") << "header";
-    QTest::newRow("store with junk over a page inside") << "scribbled";
-    QTest::newRow("zero bytes") << "empty";
-    QTest::newRow("another program's database") << "foreign";
-    QTest::newRow("a directory") << "directory";
+    QTest::addColumn<QByteArray>("change"); // SQL that damages a store of ours
+    QTest::addColumn<int>("carried");
+    const auto none = static_cast<int>(Carried::None);
+    const auto some = static_cast<int>(Carried::Some);
+    const auto all = static_cast<int>(Carried::All);
+    QTest::newRow("junk") << "junk" << QByteArray() << none;
+    QTest::newRow("store cut in half") << "half" << QByteArray() << none;
+    QTest::newRow("store cut after its header") << "header" << QByteArray() << none;
+    QTest::newRow("store with junk over a page inside") << "scribbled" << QByteArray() << some;
+    QTest::newRow("zero bytes") << "empty" << QByteArray() << none;
+    QTest::newRow("another program's database") << "foreign" << QByteArray() << none;
+    QTest::newRow("a directory") << "directory" << QByteArray() << none;
+    // Stores of ours, by their marker, whose tables the game cannot use as they are.
+    QTest::newRow("renamed column")
+        << "sql" << QByteArray("ALTER TABLE registry_values RENAME COLUMN data TO bytes") << some;
+    QTest::newRow("values table missing")
+        << "sql" << QByteArray("DROP TABLE registry_values") << some;
+    QTest::newRow("no primary key")
+        << "sql"
+        << QByteArray("CREATE TABLE v AS SELECT * FROM registry_values; DROP TABLE registry_values;"
+                      " ALTER TABLE v RENAME TO registry_values")
+        << all;
+    QTest::newRow("an extra column that must be set")
+        << "sql"
+        << QByteArray("ALTER TABLE registry_values ADD COLUMN extra INTEGER NOT NULL DEFAULT 1")
+        << all;
+    QTest::newRow("a trigger that refuses updates")
+        << "sql"
+        << QByteArray("CREATE TRIGGER frozen BEFORE UPDATE ON registry_values"
+                      " BEGIN SELECT RAISE(ABORT, 'frozen'); END")
+        << all;
 }
 
+// A bad file is kept as it was; of a store of ours, what SQLite can still read is carried over
+// unchanged into the fresh store, and the notice says where the file went and how much came.
 void TestRegistry::fileThatIsNoStoreIsMovedAsideAndAFreshStoreBegins() {
     QFETCH(QString, kind);
+    QFETCH(QByteArray, change);
+    QFETCH(int, carried);
     QVERIFY(WriteManyPages());
     const QByteArray store = FileBytes(StoreFile());
     QVERIFY(store.size() > 8 * 4096);
@@ -387,30 +446,46 @@ void TestRegistry::fileThatIsNoStoreIsMovedAsideAndAFreshStoreBegins() {
         bad = store.left(100);
     else if (kind == "scribbled")
         bad = QByteArray(store).replace(5 * 4096, 4096, QByteArray(4096, '\x5a'));
-    QVERIFY(QFile::remove(StoreFile()));
-    if (kind == "directory") {
+    if (kind == "sql") {
+        // Changed in a copy put in its place, as the game would find it at its next start.
+        const QString copy = StoreFile() + ".edit";
+        QVERIFY(QFile::copy(StoreFile(), copy));
+        QVERIFY(ChangeStore(copy, change));
+        bad = FileBytes(copy);
+        QVERIFY(std::rename(QFile::encodeName(copy).constData(),
+                            QFile::encodeName(StoreFile()).constData()) == 0);
+    } else if (kind == "directory") {
+        QVERIFY(QFile::remove(StoreFile()));
         QVERIFY(QDir().mkpath(StoreFile()));
         QVERIFY(WriteFile(StoreFile() + "/inside", "kept"));
     } else if (kind == "foreign") {
-        sqlite3* db = nullptr;
-        QCOMPARE(sqlite3_open(StoreFile().toUtf8().constData(), &db), SQLITE_OK);
-        QCOMPARE(sqlite3_exec(db,
-                              "CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('hi');",
-                              nullptr, nullptr, nullptr),
-                 SQLITE_OK);
-        sqlite3_close(db);
+        QVERIFY(QFile::remove(StoreFile()));
+        QVERIFY(ChangeStore(StoreFile(),
+                            "CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('hi')"));
         bad = FileBytes(StoreFile());
     } else {
+        QVERIFY(QFile::remove(StoreFile()));
         QVERIFY(WriteFile(StoreFile(), bad));
     }
 
     const QString messages = m_pHome->path() + "/stderr.txt";
+    int kept = 0;
     {
         const StderrCapture capture(messages);
-        QCOMPARE(Query(kPlayer1, "Value0").status, ERROR_FILE_NOT_FOUND);
+        for (int n = 0; n < 200; ++n) {
+            const Read read = Query(kPlayer1, qPrintable(QString("Value%1").arg(n)), 128);
+            if (read.status == ERROR_FILE_NOT_FOUND)
+                continue;
+            QCOMPARE(read.status, ERROR_SUCCESS);
+            QCOMPARE(read.data, QByteArray(100, 'v'));
+            ++kept;
+        }
         QCOMPARE(Write(kPlayer1, "DialogName", "Anna"), ERROR_SUCCESS);
         QCOMPARE(Query(kPlayer1, "DialogName").data, QByteArray("Anna"));
     }
+    QCOMPARE(kept == 200, carried == static_cast<int>(RegistryNotice::Carried::All));
+    if (carried == static_cast<int>(RegistryNotice::Carried::None))
+        QCOMPARE(kept, 0);
 
     const QFileInfo storeFile(StoreFile());
     const QStringList aside =
@@ -421,6 +496,13 @@ void TestRegistry::fileThatIsNoStoreIsMovedAsideAndAFreshStoreBegins() {
         QCOMPARE(FileBytes(asidePath + "/inside"), QByteArray("kept"));
     else
         QCOMPARE(FileBytes(asidePath), bad);
+    const std::vector<RegistryNotice> notices = RegistryTakeNotices();
+    QCOMPARE(notices.size(), std::size_t(1));
+    QCOMPARE(notices[0].kind, RegistryNotice::Kind::MovedAside);
+    QCOMPARE(QString::fromStdString(notices[0].path), StoreFile());
+    QCOMPARE(QString::fromStdString(notices[0].keptCopy), asidePath);
+    QCOMPARE(static_cast<int>(notices[0].carried), carried);
+    QVERIFY(RegistryTakeNotices().empty());
     const QList<QByteArray> lines = FileBytes(messages).trimmed().split('\n');
     QCOMPARE(lines.size(), 1);
     QVERIFY2(lines.first().contains(QFile::encodeName(asidePath)), lines.first().constData());
@@ -496,6 +578,91 @@ void TestRegistry::fileThatGoesBadWhileHeldIsMovedAsideBeforeAnyWrite() {
         storeFile.dir().entryList({storeFile.fileName() + ".corrupt-*"}, QDir::Files);
     QCOMPARE(aside.size(), 1);
     QCOMPARE(FileBytes(storeFile.dir().filePath(aside.first())), bad);
+}
+
+// What `sqlite3 registry.sqlite3 .dump` wrote, read back into a new file: the same tables, the
+// same rows, but no marker and no version.
+void TestRegistry::restoredDumpIsTakenAsOursAndMarked() {
+    QVERIFY(WriteManyPages());
+    QProcess dump;
+    dump.start(QStringLiteral("sqlite3"), {StoreFile(), QStringLiteral(".dump")});
+    QVERIFY2(dump.waitForFinished(30000) && dump.exitCode() == 0, "sqlite3 .dump failed");
+    const QByteArray text = dump.readAllStandardOutput();
+    QVERIFY(text.contains("CREATE TABLE registry_values"));
+    QVERIFY(QFile::remove(StoreFile()));
+    QProcess restore;
+    restore.start(QStringLiteral("sqlite3"), {StoreFile()});
+    QVERIFY(restore.waitForStarted(30000));
+    restore.write(text);
+    restore.closeWriteChannel();
+    QVERIFY2(restore.waitForFinished(30000) && restore.exitCode() == 0, "sqlite3 restore failed");
+    QCOMPARE(StoreNumber(StoreFile(), "PRAGMA application_id"), 0);
+
+    QCOMPARE(Query(kPlayer1, "Value199", 128).data, QByteArray(100, 'v'));
+    QCOMPARE(Write(kPlayer1, "DialogName", "Anna"), ERROR_SUCCESS);
+    QVERIFY(RegistryTakeNotices().empty());
+    const QFileInfo storeFile(StoreFile());
+    QCOMPARE(storeFile.dir().entryList({storeFile.fileName() + ".corrupt-*"}, QDir::AllEntries),
+             QStringList());
+    QCOMPARE(StoreNumber(StoreFile(), "PRAGMA application_id"), 0x5155494C);
+    QCOMPARE(StoreNumber(StoreFile(), "PRAGMA user_version"), 1);
+}
+
+void TestRegistry::storeOfANewerVersionIsReadAndNeverChanged() {
+    QCOMPARE(Write(kPlayer1, "DialogName", "Anna"), ERROR_SUCCESS);
+    // Put in place as the next start of the game would find it.
+    const QString copy = StoreFile() + ".newer";
+    QVERIFY(QFile::copy(StoreFile(), copy));
+    QVERIFY(ChangeStore(copy, "PRAGMA user_version = 2"));
+    QVERIFY(std::rename(QFile::encodeName(copy).constData(),
+                        QFile::encodeName(StoreFile()).constData()) == 0);
+    const QByteArray before = FileBytes(StoreFile());
+
+    QCOMPARE(Query(kPlayer1, "DialogName").data, QByteArray("Anna"));
+    const std::vector<RegistryNotice> notices = RegistryTakeNotices();
+    QCOMPARE(notices.size(), std::size_t(1));
+    QCOMPARE(notices[0].kind, RegistryNotice::Kind::NewerVersion);
+    QCOMPARE(Write(kPlayer1, "DialogName", "Bert"), ERROR_REGISTRY_IO_FAILED);
+    QCOMPARE(RegistryLastProblem().fault, RegistryFault::NewerVersion);
+    QCOMPARE(QString::fromStdString(RegistryLastProblem().path), StoreFile());
+    QCOMPARE(Write(kPlayer1, "DialogName", "Cleo"), ERROR_REGISTRY_IO_FAILED);
+    QCOMPARE(Query(kPlayer1, "DialogName").data, QByteArray("Anna"));
+    QVERIFY(RegistryTakeNotices().empty());
+    QCOMPARE(FileBytes(StoreFile()), before);
+}
+
+// A value read as missing would be written over by the defaults at the next save.
+void TestRegistry::valuesWhoseKeyRowIsGoneAreStillFound() {
+    QCOMPARE(Write(kPlayer1, "DialogName", "Anna"), ERROR_SUCCESS);
+    QVERIFY(ChangeStore(StoreFile(), "DELETE FROM registry_keys"));
+    for (const char* path : {"Software", "Software\\Marrowby\\Vantor", kPlayer1}) {
+        HKEY key = nullptr;
+        QCOMPARE(RegOpenKeyEx(HKEY_LOCAL_MACHINE, path, KEY_READ, &key), ERROR_SUCCESS);
+        RegCloseKey(key);
+    }
+    QCOMPARE(Query(kPlayer1, "DialogName").data, QByteArray("Anna"));
+    HKEY key = nullptr;
+    QCOMPARE(
+        RegOpenKeyEx(HKEY_LOCAL_MACHINE, "Software\\Marrowby\\Vantor\\Player2", KEY_READ, &key),
+        ERROR_FILE_NOT_FOUND);
+    QCOMPARE(RegOpenKeyEx(HKEY_LOCAL_MACHINE, "Software\\Marrow", KEY_READ, &key),
+             ERROR_FILE_NOT_FOUND);
+}
+
+void TestRegistry::storeLockedByAnotherProgramFailsAsInUseUntilReleased() {
+    QCOMPARE(Write(kPlayer1, "DialogName", "Anna"), ERROR_SUCCESS);
+    sqlite3* other = nullptr;
+    QCOMPARE(sqlite3_open(StoreFile().toUtf8().constData(), &other), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    QCOMPARE(Query(kPlayer1, "DialogName").status, ERROR_REGISTRY_IO_FAILED);
+    QCOMPARE(RegistryLastProblem().fault, RegistryFault::InUse);
+    QCOMPARE(Write(kPlayer1, "DialogName", "Bert"), ERROR_REGISTRY_IO_FAILED);
+    QCOMPARE(RegistryLastProblem().fault, RegistryFault::InUse);
+    QCOMPARE(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    QCOMPARE(Write(kPlayer1, "DialogName", "Bert"), ERROR_SUCCESS);
+    QCOMPARE(RegistryLastProblem().fault, RegistryFault::None);
+    QCOMPARE(Query(kPlayer1, "DialogName").data, QByteArray("Bert"));
 }
 
 QTEST_GUILESS_MAIN(TestRegistry)
