@@ -5,23 +5,23 @@
     <name>CAboutDlg</name>
     <message>
         <source>Quillion v. 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillion v. 1.0</translation>
     </message>
     <message>
         <source>Copyright © 1996 Marrowby</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 1996 Marrowby</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>By the Marrowby games team</source>
-        <translation type="unfinished"></translation>
+        <translation>Par l&apos;équipe de jeux Marrowby</translation>
     </message>
     <message>
         <source>About the Vantor Game</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos du jeu Vantor</translation>
     </message>
     <message>
         <source>This game is free software: you may</source>
@@ -40,228 +40,228 @@
     <name>CBoardDlg</name>
     <message>
         <source>Drag icons from the Color or Shape boxes to construct a guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser des icônes des cadres Couleurs ou Formes pour composer un essai.</translation>
     </message>
     <message>
         <source>You&apos;ve finished guessing colors. Guess the shapes to complete the pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez fini de deviner les couleurs. Devinez les formes pour compléter le code.</translation>
     </message>
     <message>
         <source>You&apos;ve finished guessing shapes. Guess the colors to complete the pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez fini de deviner les formes. Devinez les couleurs pour compléter le code.</translation>
     </message>
     <message>
         <source>The Pattern is complete. Select &apos;Next Player&apos; to continue to the next turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code est complet. Cliquez sur « Joueur suivant » pour passer au tour suivant.</translation>
     </message>
     <message>
         <source>The Game is complete. Select &apos;New Game&apos; from the Menu to start a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie est terminée. Choisissez « Nouvelle partie » dans le menu pour en commencer une autre.</translation>
     </message>
     <message>
         <source>Drop icon into this position to set one of the colors in your guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déposez une icône à cette position pour choisir l&apos;une des couleurs de votre essai.</translation>
     </message>
     <message>
         <source>Drop icon into this position to set one of the shapes in your guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déposez une icône à cette position pour choisir l&apos;une des formes de votre essai.</translation>
     </message>
     <message>
         <source>Drag icons from the Color or Shape boxes to complete your guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser des icônes des cadres Couleurs ou Formes pour compléter votre essai.</translation>
     </message>
     <message>
         <source>Drag additional icons from the Color or Shape boxes to complete your guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser d&apos;autres icônes des cadres Couleurs ou Formes pour compléter votre essai.</translation>
     </message>
     <message>
         <source>Select the Color Guess icon to enter this guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur l&apos;icône d&apos;essai des couleurs pour valider cet essai.</translation>
     </message>
     <message>
         <source>Select the Shape Guess icon to enter this guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur l&apos;icône d&apos;essai des formes pour valider cet essai.</translation>
     </message>
     <message>
         <source>Available Colors and Shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs et formes disponibles</translation>
     </message>
     <message>
         <source>Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Tour</translation>
     </message>
     <message>
         <source>Player 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur 1</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur 2</translation>
     </message>
     <message>
         <source>One</source>
-        <translation type="unfinished"></translation>
+        <translation>I</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>II</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>III</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>IV</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs</translation>
     </message>
     <message>
         <source>Shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>Formes</translation>
     </message>
     <message>
         <source>Next Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur suivant</translation>
     </message>
     <message>
         <source>Quillion</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillion</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle partie</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Meilleurs scores</translation>
     </message>
     <message>
         <source>&amp;Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Instructions</translation>
     </message>
     <message>
         <source>&amp;Begin Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Démarrer le didacticiel</translation>
     </message>
     <message>
         <source>Change Player &amp;1 Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer le nom du joueur &amp;1</translation>
     </message>
     <message>
         <source>Change Player &amp;2 Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer le nom du joueur &amp;2</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Partie</translation>
     </message>
     <message>
         <source>&amp;Information</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informations</translation>
     </message>
     <message>
         <source>&amp;Player Names</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Noms des joueurs</translation>
     </message>
     <message>
         <source>&amp;About Zelk...</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de Zelk...</translation>
     </message>
 </context>
 <context>
     <name>CDialog</name>
     <message>
         <source>Please enter no more than %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir au plus %1 caractères.</translation>
     </message>
     <message>
         <source>System menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu système</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>CGameApp</name>
     <message>
         <source>This command will exit the current game. Would you like to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette commande va quitter la partie en cours. Voulez-vous quitter ?</translation>
     </message>
     <message>
         <source>This command will restart the current game. Would you like to start over?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette commande va recommencer la partie en cours. Voulez-vous recommencer ?</translation>
     </message>
     <message>
         <source>This command will end the current game and begin a game tutorial. Would you like to see the tutorial?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette commande va terminer la partie en cours et lancer le didacticiel. Voulez-vous voir le didacticiel ?</translation>
     </message>
 </context>
 <context>
     <name>CHighScoresDlg</name>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Games Played</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties</translation>
     </message>
     <message>
         <source>Average Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>High scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleurs scores</translation>
     </message>
     <message>
         <source>%1. %2 points, %3, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2 points, %3, %4</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Combined</source>
-        <translation type="unfinished"></translation>
+        <translation>Cumulé</translation>
     </message>
     <message>
         <source>Player 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur 1</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur 2</translation>
     </message>
     <message>
         <source>High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleurs scores</translation>
     </message>
 </context>
 <context>
@@ -270,42 +270,56 @@
         <source>Quillion grew out of a pencil-and-paper code game played over many long
 evenings. It is given away free of charge: copy it and pass it on to
 anyone who enjoys cracking a code, as long as nobody is asked to pay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillion est né d&apos;un jeu de code au crayon et au papier, joué au fil
+de longues soirées. Il est offert gratuitement : copiez-le et passez-le
+à tous ceux qui aiment percer un code, pourvu que personne n&apos;ait à payer.</translation>
     </message>
     <message>
         <source>I wrote this game as a learning experience. That&apos;s compensation
 enough in a field where technical vitality is far more important
 than the next paycheck.</source>
-        <translation type="unfinished"></translation>
+        <translation>J&apos;ai écrit ce jeu pour apprendre. C&apos;est une récompense suffisante
+dans un métier où rester à la pointe compte bien plus que le
+prochain salaire.</translation>
     </message>
     <message>
         <source>way. I can not guarantee that the version you see is unaltered. As
 a result, I recommend that you scan all files using virus recognition
 software. I also recommend using virus protection software, especially
 when first running non-shrink-wrapped software.</source>
-        <translation type="unfinished"></translation>
+        <translation>façon. Je ne peux pas garantir que la version que vous avez sous les
+yeux n&apos;a pas été modifiée. Je vous conseille donc de passer tous les
+fichiers à l&apos;antivirus. Je vous conseille aussi d&apos;utiliser un logiciel
+de protection antivirus, surtout quand vous lancez pour la première
+fois un logiciel qui ne vient pas d&apos;une boîte sous film plastique.</translation>
     </message>
     <message>
         <source>I do not accept responsibility for any computer problems you might
 experience as a result of running Quillion. I can&apos;t
 imagine anything horrible taking place, but I need to include this
 disclaimer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je décline toute responsabilité pour les problèmes informatiques que
+vous pourriez rencontrer en utilisant Quillion. Je n&apos;imagine pas
+qu&apos;il puisse arriver quoi que ce soit de terrible, mais je dois
+inclure cet avertissement.</translation>
     </message>
     <message>
         <source>Thanks for Playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Merci d&apos;avoir joué.</translation>
     </message>
     <message>
         <source>Written by the Marrowby games team, Marrowby, November 1996.
 Send your comments to the Marrowby games team.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit par l&apos;équipe de jeux Marrowby, Marrowby, novembre 1996.
+Envoyez vos commentaires à l&apos;équipe de jeux Marrowby.</translation>
     </message>
     <message>
         <source>Quillion is centered around a set of 25 color/shape
 combinations. Three of these combinations are selected and hidden as
 a code for the player to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillion repose sur un ensemble de 25 combinaisons couleur/forme.
+Trois de ces combinaisons sont tirées au sort et cachées : elles
+forment le code que le joueur doit deviner.</translation>
     </message>
     <message>
         <source>Guesses are separated by color and shape. Essentially, you&apos;re guessing
@@ -313,12 +327,18 @@ two different codes - one of three colors and one of three shapes. But
 since each color/shape combination can only appear once in a game, you
 can often eliminate incorrect guesses by knowing which combinations
 have appeared. This is particularly important late in the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les essais portent séparément sur les couleurs et sur les formes. En
+fait, vous devinez deux codes différents : l&apos;un de trois couleurs et
+l&apos;autre de trois formes. Mais comme chaque combinaison couleur/forme
+ne peut sortir qu&apos;une fois par partie, vous pouvez souvent écarter
+de mauvais essais en sachant quelles combinaisons sont déjà sorties.
+C&apos;est surtout important en fin de partie.</translation>
     </message>
     <message>
         <source>Available combinations are depicted on the chart in the middle of the
 game board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les combinaisons disponibles sont représentées sur le tableau au
+milieu du plateau de jeu.</translation>
     </message>
     <message>
         <source>To make a guess, drag the icons in each bottom corner onto the
@@ -327,7 +347,13 @@ You can right-click on an icon to remove it from a current guess. You
 can also drag color or shape icons from prior or current guesses. When
 you are satisfied with your guess, select the color or shape guess icon
 located next to the icon containers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour faire un essai, faites glisser les icônes des coins inférieurs
+sur la partie en surbrillance du plateau pour choisir trois couleurs
+ou trois formes. Un clic droit sur une icône la retire de l&apos;essai en
+cours. Vous pouvez aussi faire glisser les icônes de couleur ou de
+forme des essais précédents ou de l&apos;essai en cours. Quand votre essai
+vous convient, cliquez sur l&apos;icône d&apos;essai des couleurs ou des formes,
+à côté des cadres d&apos;icônes.</translation>
     </message>
     <message>
         <source>The program will respond by allocating black or white chips next to
@@ -337,12 +363,19 @@ indicates that a guessed color or shape is in the hidden code and in
 an incorrect position. The chips do not indicate which colors or
 shapes were correct. Three black chips indicate that you&apos;ve correctly
 guessed the color or shape portion of the code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme répond en plaçant des pions noirs ou blancs à côté de
+votre essai. Chaque pion noir indique qu&apos;une couleur ou une forme
+proposée est dans le code secret, et à la bonne position. Chaque pion
+blanc indique qu&apos;une couleur ou une forme proposée est dans le code
+secret, mais à une mauvaise position. Les pions n&apos;indiquent pas
+quelles couleurs ou formes étaient justes. Trois pions noirs indiquent
+que vous avez trouvé la partie couleurs ou la partie formes du code.</translation>
     </message>
     <message>
         <source>You don&apos;t have to alternate sides of the game board, nor are you
 obligated to finish guessing colors before you guess shapes or vice versa.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;êtes pas obligé d&apos;alterner les côtés du plateau, ni de finir
+de deviner les couleurs avant de passer aux formes, ou l&apos;inverse.</translation>
     </message>
     <message>
         <source>When you have correctly guessed the hidden code (or when you&apos;ve used
@@ -350,194 +383,205 @@ all available guesses), press the Next Player button to set up the next
 three-combination code. There are eight codes in a game. You can play
 against a friend (remember that player two has an advantage) or add both
 player scores for the ultimate challenge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand vous avez trouvé le code secret (ou épuisé tous vos essais),
+appuyez sur le bouton Joueur suivant pour préparer le code suivant,
+de trois combinaisons. Une partie compte huit codes. Vous pouvez jouer
+contre un ami (n&apos;oubliez pas que le joueur 2 a un avantage) ou
+additionner les scores des deux joueurs pour le défi suprême.</translation>
     </message>
     <message>
         <source>For an example of how guessing works, imagine a hidden code as follows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour voir comment se passent les essais, imaginez ce code secret :</translation>
     </message>
     <message>
         <source>BLUE/HEART    RED/DIAMOND    YELLOW/OCTAGON</source>
-        <translation type="unfinished"></translation>
+        <translation>BLEU/CŒUR    ROUGE/CARREAU    JAUNE/OCTOGONE</translation>
     </message>
     <message>
         <source>On the Color side, you guess: BLUE, YELLOW, GREEN
 You receive one black chip for the color blue guessed correctly in 
 the first position. You also receive a white chip for the color yellow
 guessed in the second position since it should be in the third position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Côté couleurs, vous proposez : BLEU, JAUNE, VERT
+Vous recevez un pion noir pour le bleu, bien placé en première
+position. Vous recevez aussi un pion blanc pour le jaune, proposé en
+deuxième position alors qu&apos;il devrait être en troisième.</translation>
     </message>
     <message>
         <source>On the Shape side, you guess: OCTAGON, HEART, DIAMOND
 You receive three white chips for that guess, since each shape is in
 the code, but none was guessed in the correct position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Côté formes, vous proposez : OCTOGONE, CŒUR, CARREAU
+Vous recevez trois pions blancs pour cet essai, car chaque forme est
+dans le code, mais aucune n&apos;est à la bonne position.</translation>
     </message>
     <message>
         <source>Once you know the correct shapes or colors, you can reference the
 used combination chart in the center of the board to help you guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fois les bonnes formes ou couleurs trouvées, consultez le tableau
+des combinaisons utilisées, au centre du plateau, pour vous aider.</translation>
     </message>
     <message>
         <source>For a non-interactive demonstration of a round of play, select Begin
 Tutorial from the Information menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour une démonstration non interactive d&apos;un tour de jeu, choisissez
+Démarrer le didacticiel dans le menu Informations.</translation>
     </message>
     <message>
         <source>Instructions text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte des instructions</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Disclaimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Avis</translation>
     </message>
     <message>
         <source>Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemple</translation>
     </message>
     <message>
         <source>The Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Les règles</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instructions</translation>
     </message>
 </context>
 <context>
     <name>CNewHighScoreDlg</name>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre nom</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Congratulations! You have reached the coveted</source>
-        <translation type="unfinished"></translation>
+        <translation>Bravo ! Vous entrez dans la liste convoitée</translation>
     </message>
     <message>
         <source>high score list. Please enter your name.</source>
-        <translation type="unfinished"></translation>
+        <translation>des meilleurs scores. Entrez votre nom.</translation>
     </message>
     <message>
         <source>New High Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau meilleur score</translation>
     </message>
 </context>
 <context>
     <name>CPlayerNameDlg</name>
     <message>
         <source>Player name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du joueur</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Please enter player name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrez le nom du joueur.</translation>
     </message>
     <message>
         <source>Enter New Player Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau nom de joueur</translation>
     </message>
 </context>
 <context>
     <name>CStatusBarCtrl</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
 </context>
 <context>
     <name>CTutorialDlg</name>
     <message>
         <source>Tutorial explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Explication du didacticiel</translation>
     </message>
     <message>
         <source>Welcome to Quillion Tutorial. This demonstration is non-interactive. This will illustrate a sample round 2 for player 1. To end the tutorial, simply select &apos;cancel&apos; at any prompt. If one of these information boxes blocks your view of the board, use your mouse on the bar at the top of the information window to move it out of the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans le didacticiel de Quillion. Cette démonstration n&apos;est pas interactive. Elle montre un exemple de tour 2 pour le joueur 1. Pour arrêter le didacticiel, cliquez simplement sur « Annuler » dans n&apos;importe quelle fenêtre. Si l&apos;une de ces fenêtres d&apos;information vous cache le plateau, déplacez-la avec la souris en la tirant par sa barre de titre.</translation>
     </message>
     <message>
         <source>We&apos;ll start with the color side. Dragging the icons from the bottom of the screen, we set the colors to Yellow, Purple and Red. Just a shot in the dark here.</source>
-        <translation type="unfinished"></translation>
+        <translation>On commence par le côté couleurs. En faisant glisser les icônes du bas de l&apos;écran, on choisit jaune, violet et rouge. Un coup au hasard, pour voir.</translation>
     </message>
     <message>
         <source>We enter a guess by selecting the color guess icon near the bottom left of the screen. One white chip indicates we only had one correct color guessed - and it&apos;s in the wrong position.</source>
-        <translation type="unfinished"></translation>
+        <translation>On valide l&apos;essai en cliquant sur l&apos;icône d&apos;essai des couleurs, en bas à gauche de l&apos;écran. Un seul pion blanc : une seule couleur juste, et elle est à la mauvaise position.</translation>
     </message>
     <message>
         <source>Now we&apos;ll move over to the shapes side. Dragging and dropping the shape icons, we set the guess to heart, octagon, diamond.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passons maintenant au côté formes. En faisant glisser les icônes de forme, on propose cœur, octogone, carreau.</translation>
     </message>
     <message>
         <source>We use the shape guess icon near the bottom right of the screen to enter the guess. We did better this time, earning a black chip for a shape in the correct position and a white chip for another correct shape - this one in the wrong position.</source>
-        <translation type="unfinished"></translation>
+        <translation>On valide l&apos;essai avec l&apos;icône d&apos;essai des formes, en bas à droite de l&apos;écran. C&apos;est mieux cette fois : un pion noir pour une forme à la bonne position et un pion blanc pour une autre forme juste, mais à la mauvaise position.</translation>
     </message>
     <message>
         <source>We assume, at random, that the color red was correct from the first guess. But we have to move the red icon out of the third position because we earned a white chip, not a black one, from the first guess. We add the two colors not yet guessed, green and blue.</source>
-        <translation type="unfinished"></translation>
+        <translation>On suppose, au hasard, que le rouge était la couleur juste du premier essai. Mais il faut sortir l&apos;icône rouge de la troisième position, puisque le premier essai nous a valu un pion blanc et non un noir. On ajoute les deux couleurs pas encore essayées, vert et bleu.</translation>
     </message>
     <message>
         <source>Entering that guess doesn&apos;t get us much further. Only one black chip, showing one correct color in a correct position. So much for red. Red can&apos;t be in the hidden code. If it was, there couldn&apos;t be any green or blue, or any purple or yellow for that matter. There could only be three red icons. We know that isn&apos;t true, because then the first guess would have revealed one black chip, not one white chip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet essai ne nous avance guère. Un seul pion noir : une couleur juste à la bonne position. Adieu le rouge. Le rouge ne peut pas être dans le code secret. Sinon, il ne pourrait y avoir ni vert ni bleu, ni d&apos;ailleurs violet ou jaune. Il n&apos;y aurait que trois icônes rouges. Or c&apos;est faux, car le premier essai aurait alors donné un pion noir, et non un pion blanc.</translation>
     </message>
     <message>
         <source>Back to the shapes side. We&apos;ll repeat the heart in the first position, guessing that it generated the black chip from the first guess. We&apos;ll move the octagon to the third position, accounting for the white chip. We&apos;ll throw a club in the middle because we haven&apos;t yet guessed clubs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour au côté formes. On garde le cœur en première position, en pariant que c&apos;est lui qui a donné le pion noir du premier essai. On déplace l&apos;octogone en troisième position, à cause du pion blanc. Et on met un trèfle au milieu, puisqu&apos;on n&apos;a pas encore essayé le trèfle.</translation>
     </message>
     <message>
         <source>Amazing! That was correct. And in only two guesses. It&apos;s all who you know.</source>
-        <translation type="unfinished"></translation>
+        <translation>Incroyable ! C&apos;est juste. Et en deux essais seulement. Tout est question de relations.</translation>
     </message>
     <message>
         <source>Down to business now. Let&apos;s work on the first position. We know it&apos;s not red, because we&apos;ve eliminated red from the code. We know it&apos;s not yellow, because then we&apos;d have received a black chip for the first guess. Time to reference the used combination chart in the middle of the board. We know the first position is a heart, so, since the blue heart and green heart have already been used, we eliminate blue and green. The first position must be purple!</source>
-        <translation type="unfinished"></translation>
+        <translation>Passons aux choses sérieuses. Occupons-nous de la première position. Ce n&apos;est pas du rouge, puisqu&apos;on l&apos;a écarté du code. Ce n&apos;est pas du jaune, sinon on aurait eu un pion noir au premier essai. Consultons le tableau des combinaisons utilisées, au milieu du plateau. La première position est un cœur ; comme le cœur bleu et le cœur vert sont déjà sortis, on écarte le bleu et le vert. La première position est forcément violette !</translation>
     </message>
     <message>
         <source>Now, we must account for the black chip from the second guess. We know it&apos;s either green in the middle or blue in the third position. Referencing the used combination chart, we can eliminate blue, because the blue octagon has been used. Green must be in the middle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut maintenant expliquer le pion noir du deuxième essai. C&apos;est soit le vert au milieu, soit le bleu en troisième position. Le tableau des combinaisons utilisées permet d&apos;écarter le bleu, car l&apos;octogone bleu est déjà sorti. Le vert est donc au milieu.</translation>
     </message>
     <message>
         <source>We&apos;ve accounted for the white chip from the first guess and the black chip from the second guess. We&apos;ve also tried all five colors. So we know that the third position must be either a second purple or a second green icon. Anything else would have generated more chips in earlier guesses. Since we have no way to determine which is correct, we throw another green in there.</source>
-        <translation type="unfinished"></translation>
+        <translation>On a expliqué le pion blanc du premier essai et le pion noir du deuxième. On a aussi essayé les cinq couleurs. La troisième position est donc soit une deuxième icône violette, soit une deuxième icône verte. Toute autre couleur aurait donné plus de pions aux essais précédents. Comme on ne peut pas savoir laquelle est juste, on y remet un vert.</translation>
     </message>
     <message>
         <source>Well, our assumptions were right. Two black chips for the purple and the green icons. But it must have been purple in the third spot, not green. Can&apos;t always make perfect guesses, even when you know most of the hidden code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eh bien, nos suppositions étaient justes. Deux pions noirs pour les icônes violette et verte. Mais c&apos;était donc le violet en troisième position, pas le vert. On ne tombe pas toujours juste, même quand on connaît presque tout le code secret.</translation>
     </message>
     <message>
         <source>We did it! Purple was in the third position. We earned a score of 6 for that round - pretty good for this early in the game. It gets easier when more combinations are taken. You would now hit the &apos;next player&apos; button to reset the board for the next player&apos;s turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>On a réussi ! Le violet était bien en troisième position. On marque 6 points pour ce tour : pas mal pour un début de partie. Cela devient plus facile quand davantage de combinaisons sont prises. Il faudrait maintenant cliquer sur le bouton « Joueur suivant » pour préparer le plateau pour le tour du joueur suivant.</translation>
     </message>
     <message>
         <source>Hit &apos;OK&apos; to end the tutorial. You&apos;re ready for the game!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur « OK » pour terminer le didacticiel. Vous voilà prêt à jouer !</translation>
     </message>
     <message>
         <source>Quillion Tutorial in Progress. Select &apos;Cancel&apos; from any prompt to exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Didacticiel de Quillion en cours. Cliquez sur « Annuler » dans n&apos;importe quelle fenêtre pour le quitter.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Didacticiel</translation>
     </message>
 </context>
 <context>
@@ -572,33 +616,33 @@ Records are kept in $XDG_DATA_HOME/quillion/registry.sqlite3
     <name>Emblem</name>
     <message>
         <source>emblem</source>
-        <translation type="unfinished"></translation>
+        <translation>emblème</translation>
     </message>
 </context>
 <context>
     <name>MessageBox</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>PlayerNames</name>
     <message>
         <source>Player 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur 1</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur 2</translation>
     </message>
     <message>
         <source>Combined</source>
-        <translation type="unfinished"></translation>
+        <translation>Cumulé</translation>
     </message>
     <message>
         <source>A name can hold the letters, digits and signs of Western European languages only.</source>
