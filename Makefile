@@ -20,8 +20,9 @@ build:
 	cmake --preset $(PRESET)
 	cmake --build $(BUILD)
 
+# The preset's test settings (offscreen platform, sanitizer options, no run without tests).
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$$(nproc)
+	ctest --preset $(PRESET) -j$$(nproc)
 
 asan:
 	$(MAKE) test PRESET=asan
