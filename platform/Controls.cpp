@@ -14,6 +14,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTextDocument>
 #include <QTreeWidget>
 
 namespace {
@@ -107,10 +108,24 @@ void CEdit::SetSel(int start, int end) {
     }
 }
 
+// A box the player cannot type into has nothing to undo, yet Qt would keep every replacement
+// in its undo history for as long as the box lives: the board's score boxes, written anew each
+// turn, grew the heap with every game. So a read-only box takes the whole new text at once,
+// which keeps no history.
 void CEdit::ReplaceSel(const QString& text) {
     if (auto* edit = qobject_cast<QLineEdit*>(GetSafeHwnd())) {
-        edit->insert(text);
+        if (!edit->isReadOnly()) {
+            edit->insert(text);
+            return;
+        }
+        const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+        const qsizetype replaced = edit->selectedText().size();
+        SetControlText(edit, edit->text().replace(start, replaced, text));
+        edit->setCursorPosition(start + static_cast<int>(text.size()));
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(GetSafeHwnd())) {
+        if (edit->isReadOnly()) {
+            edit->document()->setUndoRedoEnabled(false);
+        }
         edit->textCursor().insertText(text);
     }
 }
@@ -378,11 +393,6 @@ bool CStatusBarCtrl::Create(QWidget* parent, int id) {
     bar->show();
     bar->raise();
     return Attach(bar);
-}
-
-bool CStatusBarCtrl::SetParts(int parts, const int* rightEdges) {
-    // One part is all the game uses; its right edge reaches past any window, so it fills the bar.
-    return IsAttached() && parts == 1 && rightEdges != nullptr;
 }
 
 bool CStatusBarCtrl::SetText(const QString& text, int part) {

@@ -32,6 +32,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <functional>
+#include <malloc.h>
 
 namespace {
 
@@ -218,6 +219,12 @@ T* ChildWithText(const QObject* parent, const QString& text, TextOf textOf) {
 
 using WidgetCheck = std::function<bool(const QWidget*)>;
 
+// Bytes of heap in use, large blocks included.
+std::size_t Heap() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(ModalAnswer)
@@ -271,6 +278,7 @@ private slots:
     void bitmapButtonShowsTheFaceOfItsState();
     void listViewShowsColumnsRowsAndImages();
     void listBoxAddsAndDeletesLines();
+    void aReadOnlyBoxWrittenOverAndOverKeepsNoHistory();
 
     void dragPayloadIsTheTextUpToTheFirstZero();
     void receivedTextEndsAtItsFirstZero_data();
@@ -855,8 +863,6 @@ void TestPlatform::statusBarDocksAtTheBottomAndShowsItsText() {
     QVERIFY(board.Create());
     CStatusBarCtrl status;
     QVERIFY(status.Create(&board, IDC_STATUSBAR));
-    const int edges[] = {2000};
-    QVERIFY(status.SetParts(1, edges));
     QVERIFY(status.SetText(QStringLiteral("Drag icons from the Color or Shape boxes.")));
     QCOMPARE(status.GetText(), QStringLiteral("Drag icons from the Color or Shape boxes."));
     QWidget* bar = board.GetDlgItem(IDC_STATUSBAR);
@@ -926,6 +932,35 @@ void TestPlatform::listViewShowsColumnsRowsAndImages() {
     QCOMPARE(view->topLevelItem(0)->textAlignment(0) & Qt::AlignRight, Qt::AlignRight);
     QVERIFY(list.DeleteAllItems());
     QCOMPARE(list.GetItemCount(), 0);
+}
+
+// The board writes its score boxes by selecting all and replacing it, every turn of every game.
+// An undo history that a read-only box can never use grew the heap by hundreds of bytes a write.
+void TestPlatform::aReadOnlyBoxWrittenOverAndOverKeepsNoHistory() {
+    QLineEdit widget(QStringLiteral("12345"));
+    widget.setReadOnly(true);
+    CEdit box;
+    QVERIFY(box.Attach(&widget));
+    box.SetSel(1, 3);
+    box.ReplaceSel(QStringLiteral("x"));
+    QCOMPARE(widget.text(), QStringLiteral("1x45"));
+    QCOMPARE(widget.cursorPosition(), 2);
+
+    const std::size_t before = Heap();
+    for (int write = 1; write <= 20000; ++write) {
+        box.SetSel(0, -1);
+        box.ReplaceSel(QString::number(write % 97));
+    }
+    const std::size_t after = Heap();
+    QCOMPARE(widget.text(), QString::number(20000 % 97));
+    QVERIFY2(after < before + 256 * 1024,
+             qPrintable(QStringLiteral("the heap grew by %1 bytes").arg(after - before)));
+    widget.setReadOnly(false);
+    QVERIFY(!widget.isUndoAvailable());
+    // A box the player types into keeps its undo.
+    box.SetSel(0, -1);
+    box.ReplaceSel(QStringLiteral("7"));
+    QVERIFY(widget.isUndoAvailable());
 }
 
 void TestPlatform::listBoxAddsAndDeletesLines() {
