@@ -23,7 +23,6 @@ constexpr const char* kCombinedName = "Combined";
 constexpr int kPlayer1Total = 8;
 constexpr int kPlayer2Total = 9;
 
-constexpr int kStatusBarRightEdge = 2000;
 // Dialog base units, in pixels, of the 8-point font the board's layout was made with.
 constexpr double kLayoutBaseUnitX = 6.0;
 constexpr double kLayoutBaseUnitY = 13.0;
@@ -121,10 +120,7 @@ bool CBoardDlg::OnInitDialog() {
         m_nameLabels[p].ShowPlainText();
         m_nameLabels[p].SetWindowText(ShownName(m_playerNames[p]));
     }
-    if (m_statusBar.Create(this, IDC_STATUSBAR)) {
-        const int rightEdges[] = {kStatusBarRightEdge};
-        m_statusBar.SetParts(1, rightEdges);
-    }
+    m_statusBar.Create(this, IDC_STATUSBAR); // one part, as wide as the bar
     AppendAboutItem();
     SetIcon(m_hAppIcon);
     m_colorGuessButton.AutoLoad(IDC_COLOR_GUESS, this);

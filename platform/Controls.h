@@ -110,7 +110,6 @@ class CStatusBarCtrl : public CWnd {
 public:
     ~CStatusBarCtrl() override;
     bool Create(QWidget* parent, int id);
-    bool SetParts(int parts, const int* rightEdges);
     bool SetText(const QString& text, int part = 0);
     QString GetText(int part = 0) const; // for tests; the game never reads it back
 };

@@ -187,7 +187,6 @@ void CDialog::BuildFromTemplate() {
     setFont(DialogFont(m_pTemplate));
 
     m_pClient = new QWidget(this);
-    m_pClient->setProperty("dlgClient", true);
     m_pClient->setFixedSize(MapDialogRect(QRect(0, 0, dialog.cx, dialog.cy)).size());
     m_pLayout->addWidget(m_pClient);
     BuildMenuBar();

@@ -33,19 +33,6 @@ int CWnd::GetDlgCtrlID() const {
     return id.isValid() ? id.toInt() : -1;
 }
 
-// A dialog keeps its controls on a client area below the menu bar; the game knows only the
-// dialog as their parent.
-QWidget* CWnd::GetParent() const {
-    if (!m_pWidget) {
-        return nullptr;
-    }
-    QWidget* parent = m_pWidget->parentWidget();
-    if (parent != nullptr && parent->property("dlgClient").toBool()) {
-        return parent->parentWidget();
-    }
-    return parent;
-}
-
 void CWnd::EnableWindow(bool enable) {
     if (!m_pWidget) {
         return;
@@ -64,22 +51,12 @@ bool CWnd::IsWindowEnabled() const {
     return m_pWidget && !m_pWidget->testAttribute(Qt::WA_ForceDisabled);
 }
 
-void CWnd::ShowWindow(bool show) {
-    if (m_pWidget) {
-        m_pWidget->setVisible(show);
-    }
-}
-
 void CWnd::SetWindowText(const QString& text) {
     SetControlText(m_pWidget, text);
 }
 
 QString CWnd::GetWindowText() const {
     return ControlText(m_pWidget);
-}
-
-QRect CWnd::GetWindowRect() const {
-    return m_pWidget ? m_pWidget->geometry() : QRect();
 }
 
 void CWnd::OnLButtonDown(Qt::KeyboardModifiers /*flags*/, QPoint /*point*/) {}

@@ -26,15 +26,11 @@ public:
     bool IsAttached() const { return !m_pWidget.isNull(); }
 
     int GetDlgCtrlID() const; // the template id, -1 when unbound
-    QWidget* GetParent() const;
     void EnableWindow(bool enable);
     bool IsWindowEnabled() const;
-    void ShowWindow(bool show);
     // Caption of buttons and labels, text of edit boxes; also the accessible name of labels.
     virtual void SetWindowText(const QString& text);
     virtual QString GetWindowText() const;
-    // Rectangle of the control in its parent's coordinates.
-    QRect GetWindowRect() const;
 
     // Mouse handlers; the defaults do nothing. The press has already had the control's own
     // processing when they run (a click on a button still clicks it).
