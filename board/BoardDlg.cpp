@@ -2,6 +2,7 @@
 // model onto them.
 #include "board/BoardDlg.h"
 
+#include "board/PlayTexts.h"
 #include "board/StatusTexts.h"
 #include "info/AboutDlg.h"
 #include "records/EndOfGame.h"
@@ -14,6 +15,8 @@
 #include "resources/ResourceIds.h"
 #include "tutorial/TutorialPlayer.h"
 
+#include <QShortcut>
+#include <algorithm>
 #include <ctime>
 
 namespace {
@@ -69,6 +72,12 @@ void Describe(CWnd& control, const QString& description) {
     }
 }
 
+void Tip(CWnd& control, const QString& tip) {
+    if (QWidget* widget = control.GetSafeHwnd()) {
+        widget->setToolTip(tip);
+    }
+}
+
 void Name(CWnd& control, const QString& name) {
     if (QWidget* widget = control.GetSafeHwnd()) {
         widget->setAccessibleName(name);
@@ -118,7 +127,8 @@ bool CBoardDlg::OnInitDialog() {
     for (int p = 0; p < 2; ++p) {
         m_playerNames[p] = FitName(QString::fromLatin1(LoadPlayerName(p + 1).c_str()));
         m_nameLabels[p].ShowPlainText();
-        m_nameLabels[p].SetWindowText(ShownName(m_playerNames[p]));
+        m_nameLabels[p].SetShrinkToFit(true);
+        ShowPlayerName(p + 1);
     }
     m_statusBar.Create(this, IDC_STATUSBAR); // one part, as wide as the bar
     AppendAboutItem();
@@ -129,7 +139,13 @@ bool CBoardDlg::OnInitDialog() {
     m_shapeGuessButton.SizeToContent();
     InitializeTiles();
     DescribeControls();
+    OfferKeys();
     OnNewGame();
+    // The keys start where a turn starts, at the first colour, rather than at the first
+    // control of the template, an empty slot.
+    if (QWidget* red = m_paletteTiles[ColorItem(kRed)].GetSafeHwnd()) {
+        red->setFocus(Qt::OtherFocusReason);
+    }
     return true;
 }
 
@@ -146,12 +162,114 @@ void CBoardDlg::AppendAboutItem() {
 void CBoardDlg::InitializeTiles() {
     for (int item = 0; item < static_cast<int>(m_paletteTiles.size()); ++item) {
         m_paletteTiles[item].Initialize(kPaletteRow, item, this);
+        m_paletteTiles[item].SetTabStop(true);
     }
     for (int k = 0; k < kRows * kSlotsPerRow; ++k) {
         const int row = k / kSlotsPerRow + 1;
         m_colorSlots[k].Initialize(BoardRowNumber(GuessSide::Color, row), kNoItem, this);
         m_shapeSlots[k].Initialize(BoardRowNumber(GuessSide::Shape, row), kNoItem, this);
     }
+}
+
+// Tab goes round as a turn is played: the colours, the colour row, its guess button, the
+// shapes, the shape row, its guess button, Next Player, then the scores. Only the current rows'
+// slots are tab stops (SetRowTabStops); the arrows reach the others.
+void CBoardDlg::OfferKeys() {
+    // Qt chains only controls that take the focus now; the new game sets the slots' stops.
+    for (GuessSide side : {GuessSide::Color, GuessSide::Shape}) {
+        for (CIconTile& slot : Side(side).tiles) {
+            slot.SetTabStop(true);
+        }
+    }
+    std::vector<QWidget*> order;
+    const auto add = [&order](CWnd& control) {
+        if (QWidget* widget = control.GetSafeHwnd()) {
+            order.push_back(widget);
+        }
+    };
+    for (GuessSide side : {GuessSide::Color, GuessSide::Shape}) {
+        const int first = side == GuessSide::Color ? 0 : kColors;
+        for (int item = first; item < first + (side == GuessSide::Color ? kColors : kShapes);
+             ++item) {
+            add(m_paletteTiles[item]);
+        }
+        for (int row = kRows; row >= 1; --row) {
+            for (int column = 0; column < kSlotsPerRow; ++column) {
+                add(Side(side).tiles[SlotIndex(row, column)]);
+            }
+        }
+        add(Side(side).button);
+    }
+    add(m_nextPlayerButton);
+    for (CEdit& box : m_scoreBoxes) {
+        add(box);
+    }
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    }
+    // A click leaves the focus where the keys had it.
+    for (CWnd* button :
+         {static_cast<CWnd*>(&m_colorGuessButton), static_cast<CWnd*>(&m_shapeGuessButton),
+          static_cast<CWnd*>(&m_nextPlayerButton)}) {
+        if (QWidget* widget = button->GetSafeHwnd()) {
+            widget->setFocusPolicy(Qt::TabFocus);
+        }
+    }
+    for (int item = 0; item < kItems; ++item) {
+        for (const char* key : {kItemKeys[item].digit, kItemKeys[item].initial}) {
+            auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(key)), this);
+            connect(shortcut, &QShortcut::activated, this,
+                    [this, item] { m_paletteTiles[item].PutIntoGuess(); });
+        }
+    }
+}
+
+void CBoardDlg::SetRowTabStops(GuessSide side, int row) {
+    const int boardRow = BoardRowNumber(side, row);
+    for (CIconTile& slot : Side(side).tiles) {
+        slot.SetTabStop(row >= 1 && row <= kRows && slot.m_nRow == boardRow);
+    }
+}
+
+CIconTile* CBoardDlg::FirstEmptySlot(GuessSide side) {
+    const int row = SideRow(side);
+    if (row < 1 || row > kRows) {
+        return nullptr;
+    }
+    for (int column = 0; column < kSlotsPerRow; ++column) {
+        CIconTile& slot = Side(side).tiles[SlotIndex(row, column)];
+        if (slot.m_nItem == kNoItem) {
+            return &slot;
+        }
+    }
+    return nullptr;
+}
+
+CIconTile* CBoardDlg::TileBeside(const CIconTile& tile, int columns, int rows) {
+    for (int item = 0; item < kItems; ++item) {
+        if (&m_paletteTiles[item] != &tile) {
+            continue;
+        }
+        const int next = item + columns;
+        const bool samePalette =
+            next >= 0 && next < kItems && IsColorItem(next) == IsColorItem(item);
+        return rows == 0 && samePalette ? &m_paletteTiles[next] : nullptr;
+    }
+    for (GuessSide side : {GuessSide::Color, GuessSide::Shape}) {
+        std::array<CIconTile, 24>& tiles = Side(side).tiles;
+        for (int k = 0; k < kRows * kSlotsPerRow; ++k) {
+            if (&tiles[k] != &tile) {
+                continue;
+            }
+            const int row = k / kSlotsPerRow + 1 + rows;
+            const int column = k % kSlotsPerRow + columns;
+            if (row < 1 || row > kRows || column < 0 || column >= kSlotsPerRow) {
+                return nullptr;
+            }
+            return &tiles[SlotIndex(row, column)];
+        }
+    }
+    return nullptr;
 }
 
 // Screen readers name an icon control by the picture it shows; the description says where it
@@ -184,6 +302,25 @@ void CBoardDlg::DescribeControls() {
     Name(m_scoreBoxes[kPlayer2Total], QStringLiteral("Player 2 total score"));
     Name(m_colorGuessButton, QStringLiteral("Color Guess"));
     Name(m_shapeGuessButton, QStringLiteral("Shape Guess"));
+    ShowTips();
+}
+
+// Every control a player acts on says what it does and which keys do it.
+void CBoardDlg::ShowTips() {
+    for (int item = 0; item < kItems; ++item) {
+        const QString name = m_paletteTiles[item].GetSafeHwnd()->accessibleName();
+        Tip(m_paletteTiles[item],
+            BoardText(kPaletteTip)
+                .arg(name.left(1).toUpper() + name.mid(1), QLatin1String(kItemKeys[item].digit),
+                     QLatin1String(kItemKeys[item].initial)));
+    }
+    for (int k = 0; k < kRows * kSlotsPerRow; ++k) {
+        Tip(m_colorSlots[k], BoardText(kColorSlotTip));
+        Tip(m_shapeSlots[k], BoardText(kShapeSlotTip));
+    }
+    Tip(m_colorGuessButton, BoardText(kColorGuessTip));
+    Tip(m_shapeGuessButton, BoardText(kShapeGuessTip));
+    Tip(m_nextPlayerButton, BoardText(kNextPlayerTip));
 }
 
 void CBoardDlg::OnSysCommand(unsigned id, long lParam) {
@@ -258,6 +395,8 @@ void CBoardDlg::OnShapeGuess() {
 
 void CBoardDlg::OnGuess(GuessSide side) {
     SideControls controls = Side(side);
+    const QWidget* button = controls.button.GetSafeHwnd();
+    const bool keyed = button != nullptr && button->hasFocus();
     controls.button.EnableWindow(false);
     const int row = SideRow(side);
     if (row > kRows) {
@@ -272,19 +411,61 @@ void CBoardDlg::OnGuess(GuessSide side) {
     PlaceChips(side, result.row, result.chips);
     if (!result.sideFinished) {
         PrepareRow(side, SideRow(side));
-    } else if (!result.turnComplete) {
-        FinishSide(side, result);
     } else {
-        RedrawChart();
-        ShowScores();
-        if (result.gameOver) {
-            SetStatusText(StatusText(kGameCompleteText));
-            UpdateRecords();
+        SetRowTabStops(side, 0);
+        if (!result.turnComplete) {
+            FinishSide(side, result);
         } else {
-            SetStatusText(StatusText(kPatternCompleteText));
-            m_nextPlayerButton.EnableWindow(true);
+            RedrawChart();
+            ShowScores();
+            SetStatusText(StatusText(result.gameOver ? kGameCompleteText : kPatternCompleteText));
+            m_nextPlayerButton.EnableWindow(!result.gameOver);
         }
     }
+    // The answer is heard as it is seen: the row's chips, then what to do next.
+    m_statusBar.Announce(
+        BoardText(kGuessAnswered)
+            .arg(BoardText(side == GuessSide::Color ? kColorBoardWord : kShapeBoardWord))
+            .arg(result.row)
+            .arg(ChipsSentence(result.chips), m_statusBar.GetText(0)));
+    if (keyed) {
+        FocusAfterGuess(side, result);
+    }
+    if (result.gameOver) {
+        UpdateRecords();
+    }
+}
+
+void CBoardDlg::FocusAfterGuess(GuessSide side, const GuessResult& result) {
+    const GuessSide other = side == GuessSide::Color ? GuessSide::Shape : GuessSide::Color;
+    const auto firstOf = [this](GuessSide s) -> CWnd& {
+        return m_paletteTiles[s == GuessSide::Color ? ColorItem(kRed) : ShapeItem(kOctagon)];
+    };
+    CWnd* next = nullptr;
+    if (!result.sideFinished) {
+        next = &firstOf(side);
+    } else if (!result.turnComplete) {
+        next = &firstOf(other);
+    } else if (!result.gameOver) {
+        next = &m_nextPlayerButton;
+    }
+    if (next != nullptr) {
+        next->SetFocus();
+    }
+}
+
+QString CBoardDlg::ChipsSentence(const std::array<ChipKind, 3>& chips) const {
+    const auto count = [&chips](ChipKind kind) {
+        return static_cast<int>(std::count(chips.begin(), chips.end(), kind));
+    };
+    QStringList parts;
+    if (const int black = count(ChipKind::Black); black > 0) {
+        parts << BoardText(kBlackChips).arg(black);
+    }
+    if (const int white = count(ChipKind::White); white > 0) {
+        parts << BoardText(kWhiteChips).arg(white);
+    }
+    return parts.isEmpty() ? BoardText(kNoChips) : parts.join(QStringLiteral(", "));
 }
 
 // The first side finished tells which colours (shapes) the code leaves out.
@@ -303,11 +484,16 @@ void CBoardDlg::FinishSide(GuessSide side, const GuessResult& result) {
 }
 
 void CBoardDlg::OnNextPlayer() {
+    const QWidget* button = m_nextPlayerButton.GetSafeHwnd();
+    const bool keyed = button != nullptr && button->hasFocus();
     ClearBoards();
     m_game.StartTurn();
     PrepareColorRow(1);
     PrepareShapeRow(1);
     ShowTurnIndicator(m_game.CurrentTurn() + 1);
+    if (keyed) {
+        m_paletteTiles[ColorItem(kRed)].SetFocus();
+    }
 }
 
 void CBoardDlg::OnNewGame() {
@@ -348,6 +534,8 @@ void CBoardDlg::ClearBoards() {
     m_colorGuessButton.EnableWindow(false);
     m_shapeGuessButton.EnableWindow(false);
     m_nextPlayerButton.EnableWindow(false);
+    SetRowTabStops(GuessSide::Color, 0);
+    SetRowTabStops(GuessSide::Shape, 0);
 }
 
 void CBoardDlg::PrepareColorRow(int row) {
@@ -363,13 +551,18 @@ void CBoardDlg::PrepareRow(GuessSide side, int row) {
     for (int column = 0; column < kSlotsPerRow; ++column) {
         controls.tiles[SlotIndex(row, column)].SetIcon(IDI_EMBLEM);
     }
+    SetRowTabStops(side, row);
     SetStatusText(StatusText(kConstructGuessText));
 }
 
 void CBoardDlg::PlaceChips(GuessSide board, int row, const std::array<ChipKind, 3>& chips) {
     SideControls controls = Side(board);
+    // The row's chips read as one sentence, whichever of them a screen reader comes to.
+    const QString sentence = ChipsSentence(chips);
     for (int position = 0; position < kSlotsPerRow; ++position) {
-        controls.chipIcons[SlotIndex(row, position)].SetIcon(ChipIcon(chips[position]));
+        CStatic& chip = controls.chipIcons[SlotIndex(row, position)];
+        chip.SetIcon(ChipIcon(chips[position]));
+        Name(chip, sentence);
     }
 }
 
@@ -491,8 +684,12 @@ void CBoardDlg::RenamePlayer(int player) {
         return;
     }
     m_playerNames[entry] = FitName(QString::fromLatin1(dialog.m_szName));
-    m_nameLabels[entry].SetWindowText(ShownName(m_playerNames[entry]));
+    ShowPlayerName(player);
     SavePlayerName(player, ToRecordText(m_playerNames[entry]));
+}
+
+void CBoardDlg::ShowPlayerName(int player) {
+    m_nameLabels[player - 1].SetWindowText(ShownName(m_playerNames[player - 1]));
 }
 
 void CBoardDlg::OnTutorial() {

@@ -43,6 +43,8 @@ private:
     int AcceptingRow(GuessSide side) const override;
     void UpdateGuessButtons() override;
     void SetStatusText(const QString& text) override;
+    CIconTile* FirstEmptySlot(GuessSide side) override;
+    CIconTile* TileBeside(const CIconTile& tile, int columns, int rows) override;
 
     // CTutorialBoard
     void StartNewGame() override;
@@ -83,6 +85,13 @@ private:
     void AppendAboutItem();
     void InitializeTiles();
     void DescribeControls();
+    void OfferKeys();
+    void ShowTips();
+    void SetRowTabStops(GuessSide side, int row);
+    // After a guess or Next Player pressed by key: the focus goes where the keys go on.
+    void FocusAfterGuess(GuessSide side, const GuessResult& result);
+    QString ChipsSentence(const std::array<ChipKind, 3>& chips) const;
+    void ShowPlayerName(int player);
     void RenamePlayer(int player);
 
     std::array<CIconTile, 10> m_paletteTiles;

@@ -1,9 +1,13 @@
 // The icon tiles: every palette icon and every guess slot is a drag source and a drop target.
 #include "board/IconTile.h"
 
+#include "board/PlayTexts.h"
 #include "board/StatusTexts.h"
 #include "board/TileHost.h"
 #include "resources/ResourceIds.h"
+
+#include <QAccessibleActionInterface>
+#include <QWidget>
 
 void CIconTile::Initialize(int row, int item, CTileHost* board) {
     m_dropTarget.Register(this);
@@ -28,13 +32,102 @@ void CIconTile::OnLButtonDown(Qt::KeyboardModifiers, QPoint) {
 }
 
 void CIconTile::OnRButtonDown(Qt::KeyboardModifiers, QPoint) {
-    if (m_nRow == kPaletteRow || m_nItem == kNoItem || !IsInAcceptingRow()) {
-        return;
+    RemoveItem();
+}
+
+bool CIconTile::CanRemoveItem() const {
+    return m_nRow != kPaletteRow && m_nItem != kNoItem && IsInAcceptingRow();
+}
+
+bool CIconTile::RemoveItem() {
+    if (!CanRemoveItem()) {
+        return false;
     }
     m_nItem = kNoItem;
     SetIcon(IDI_EMBLEM);
     m_pBoard->UpdateGuessButtons();
     m_pBoard->SetStatusText(StatusText(kCompleteGuessText));
+    return true;
+}
+
+void CIconTile::TakeItem(int item) {
+    SetIcon(kSlotIcons[item]);
+    m_nItem = item;
+    m_pBoard->UpdateGuessButtons();
+}
+
+void CIconTile::PutIntoGuess() {
+    if (m_nItem == kNoItem) {
+        return;
+    }
+    const GuessSide side = IsColorItem(m_nItem) ? GuessSide::Color : GuessSide::Shape;
+    if (CIconTile* slot = m_pBoard->FirstEmptySlot(side)) {
+        slot->TakeItem(m_nItem);
+    }
+}
+
+void CIconTile::SetTabStop(bool stop) {
+    if (QWidget* widget = GetSafeHwnd()) {
+        widget->setFocusPolicy(stop ? Qt::TabFocus : Qt::NoFocus);
+    }
+}
+
+bool CIconTile::OnKeyDown(int key, Qt::KeyboardModifiers flags) {
+    if ((flags & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        return false;
+    }
+    int columns = 0;
+    int rows = 0;
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        PutIntoGuess();
+        return true;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        RemoveItem();
+        return true;
+    case Qt::Key_Left:
+        columns = -1;
+        break;
+    case Qt::Key_Right:
+        columns = 1;
+        break;
+    case Qt::Key_Up:
+        rows = 1;
+        break;
+    case Qt::Key_Down:
+        rows = -1;
+        break;
+    default:
+        return false;
+    }
+    if (CIconTile* next = m_pBoard->TileBeside(*this, columns, rows)) {
+        next->SetFocus();
+    }
+    return true;
+}
+
+std::vector<CWnd::AccessibleAction> CIconTile::GetAccessibleActions() const {
+    std::vector<AccessibleAction> actions;
+    if (m_nItem != kNoItem) {
+        actions.push_back({QAccessibleActionInterface::pressAction(), BoardText(kPutActionName),
+                           BoardText(kPutActionText), QString::fromUtf8(kPutKeys)});
+    }
+    if (CanRemoveItem()) {
+        actions.push_back({QString::fromUtf8(kEmptyAction), BoardText(kEmptyActionName),
+                           BoardText(kEmptyActionText), QString::fromUtf8(kEmptyKeys)});
+    }
+    return actions;
+}
+
+void CIconTile::DoAccessibleAction(const QString& name) {
+    if (name == QAccessibleActionInterface::pressAction()) {
+        PutIntoGuess();
+    } else if (name == QLatin1String(kEmptyAction)) {
+        RemoveItem();
+    }
 }
 
 bool CIconTile::IsInAcceptingRow() const {

@@ -17,6 +17,23 @@ public:
 
     void OnLButtonDown(Qt::KeyboardModifiers flags, QPoint point) override;
     void OnRButtonDown(Qt::KeyboardModifiers flags, QPoint point) override;
+    // Enter and Space put the item in, Delete and Backspace take it out, arrows move on.
+    bool OnKeyDown(int key, Qt::KeyboardModifiers flags) override;
+    std::vector<AccessibleAction> GetAccessibleActions() const override;
+    void DoAccessibleAction(const QString& name) override;
+
+    // The keys' and screen readers' drag: the tile's item goes into the first empty slot of
+    // the current row of its board, as a drop there puts it. Nothing happens without an
+    // item or an empty slot.
+    void PutIntoGuess();
+    // A drop of `item` onto this slot: its icon and item, then the board's guess buttons.
+    void TakeItem(int item);
+    // Right-click, Delete and a screen reader's Empty: a filled slot of the current row is
+    // emptied. False, and nothing changes, for any other tile.
+    bool RemoveItem();
+    bool CanRemoveItem() const;
+    // Whether Tab stops here; arrows reach the tiles that it passes over.
+    void SetTabStop(bool stop);
 
     // Offers the tile's item as text in m_dataSource, the way a drag from it carries it.
     void CachePayload();

@@ -48,9 +48,7 @@ bool CTileDropTarget::OnDrop(CWnd* window, COleDataObject* data, DROPEFFECT, QPo
     if (!item) {
         return false;
     }
-    tile.SetIcon(kSlotIcons[*item]);
-    tile.m_nItem = *item;
-    tile.m_pBoard->UpdateGuessButtons();
+    tile.TakeItem(*item);
     return true;
 }
 

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class CIconTile;
+
 class CTileHost {
 public:
     // The board row number whose slots take drops and removals now on that side; past the
@@ -14,6 +16,12 @@ public:
     // Run after every drop and every removal.
     virtual void UpdateGuessButtons() = 0;
     virtual void SetStatusText(const QString& text) = 0;
+    // The first slot of the side's accepting row that holds no item; null when the row is full
+    // or the side is finished.
+    virtual CIconTile* FirstEmptySlot(GuessSide side) = 0;
+    // The tile `columns` to the right and `rows` up from `tile` within its palette or its
+    // board; null past their edge.
+    virtual CIconTile* TileBeside(const CIconTile& tile, int columns, int rows) = 0;
 
 protected:
     ~CTileHost() = default;

@@ -63,6 +63,10 @@ void CStatic::SetIcon(int iconId) {
     }
 }
 
+void CStatic::SetShrinkToFit(bool shrink) {
+    ::SetShrinkToFit(GetSafeHwnd(), shrink);
+}
+
 int CStatic::GetIcon() const {
     const auto* icon = qobject_cast<const IconLabel*>(GetSafeHwnd());
     return icon != nullptr ? icon->iconId() : 0;
@@ -364,6 +368,18 @@ QLabel* PartOf(const CWnd& wnd) {
     QWidget* bar = wnd.GetSafeHwnd();
     return bar != nullptr ? bar->findChild<QLabel*>(QStringLiteral("part0")) : nullptr;
 }
+QLabel* AnnouncerOf(const CWnd& wnd) {
+    QWidget* bar = wnd.GetSafeHwnd();
+    if (bar == nullptr) {
+        return nullptr;
+    }
+    for (QLabel* label : bar->findChildren<QLabel*>()) {
+        if (label->property("announcer").toBool()) {
+            return label;
+        }
+    }
+    return nullptr;
+}
 } // namespace
 
 // The bar is a window of its own that the parent's destruction would take along; when the
@@ -389,6 +405,7 @@ bool CStatusBarCtrl::Create(QWidget* parent, int id) {
     part->setObjectName(QStringLiteral("part0"));
     part->setTextFormat(Qt::PlainText);
     bar->addWidget(part, 1);
+    bar->addWidget(CreateAnnouncer(bar));
     new BottomDock(bar);
     bar->show();
     bar->raise();
@@ -401,7 +418,12 @@ bool CStatusBarCtrl::SetText(const QString& text, int part) {
         return false;
     }
     label->setText(text);
+    ::Announce(AnnouncerOf(*this), text);
     return true;
+}
+
+void CStatusBarCtrl::Announce(const QString& text) {
+    ::Announce(AnnouncerOf(*this), text);
 }
 
 QString CStatusBarCtrl::GetText(int part) const {

@@ -22,6 +22,9 @@ public:
     // Shows the text as it stands from now on: an ampersand in it is no mnemonic, as for a
     // template label with SS_NOPREFIX. For texts such as names that the player typed.
     void ShowPlainText();
+    // A text label that draws its text smaller, as far as it must, to show it whole on one
+    // line of its rectangle, now and after every SetWindowText.
+    void SetShrinkToFit(bool shrink);
 };
 
 // Push button, radio button or group box.
@@ -110,6 +113,9 @@ class CStatusBarCtrl : public CWnd {
 public:
     ~CStatusBarCtrl() override;
     bool Create(QWidget* parent, int id);
+    // Shows the text and has screen readers speak it.
     bool SetText(const QString& text, int part = 0);
+    // Has screen readers speak a text without showing it.
+    void Announce(const QString& text);
     QString GetText(int part = 0) const; // for tests; the game never reads it back
 };

@@ -3,7 +3,9 @@
 
 #include "platform/IconPixmaps.h"
 #include "platform/ResourceModule.h"
+#include "platform/Wnd.h"
 
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -17,11 +19,28 @@
 #include <QTreeWidget>
 #include <QValidator>
 #include <climits>
+#include <optional>
 
 namespace {
 
 constexpr const char* kWindowText = "windowText";
 constexpr const char* kTypingLimit = "typingLimit";
+constexpr const char* kAnnouncer = "announcer";
+constexpr const char* kShrinkToFit = "shrinkToFit";
+// Type smaller than this is no longer read; a text that needs it is cut after all.
+constexpr qreal kSmallestPointSize = 4.0;
+constexpr qreal kPointSizeStep = 0.5;
+
+// One line in the dialog's type, or as much smaller as the text needs to fit its width.
+void ShrinkToFit(QLabel& label) {
+    QFont font = label.parentWidget() != nullptr ? label.parentWidget()->font() : label.font();
+    while (QFontMetrics(font).horizontalAdvance(label.text()) > label.width() &&
+           font.pointSizeF() - kPointSizeStep >= kSmallestPointSize) {
+        font.setPointSizeF(font.pointSizeF() - kPointSizeStep);
+    }
+    label.setWordWrap(false);
+    label.setFont(font);
+}
 
 // Refuses typing that would make the text longer than the limit, or put anything but digits
 // into a digits-only box. Text the program sets stays whole (QLineEdit::setText never cuts it,
@@ -223,9 +242,144 @@ Qt::FocusPolicy FocusPolicyOf(const DlgItemTemplate& item) {
     }
 }
 
+// An icon control as a screen reader meets it: a picture named by what it shows, with the
+// actions its bound member offers beside the widget's own.
+class IconAccessible : public QAccessibleWidget {
+public:
+    explicit IconAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Graphic) {}
+
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        for (const CWnd::AccessibleAction& action : Actions()) {
+            names << action.name;
+        }
+        return names;
+    }
+    void doAction(const QString& name) override {
+        if (Find(name)) {
+            // A screen reader's call arrives from its own message; the game answers it as it
+            // answers a key, from the event loop.
+            QMetaObject::invokeMethod(
+                widget(),
+                [control = QPointer<QWidget>(widget()), name] {
+                    if (CWnd* member = CWnd::FromHandle(control)) {
+                        member->DoAccessibleAction(name);
+                    }
+                },
+                Qt::QueuedConnection);
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+    QString localizedActionName(const QString& name) const override {
+        const std::optional<CWnd::AccessibleAction> action = Find(name);
+        return action ? action->shownName : QAccessibleWidget::localizedActionName(name);
+    }
+    QString localizedActionDescription(const QString& name) const override {
+        const std::optional<CWnd::AccessibleAction> action = Find(name);
+        return action ? action->description : QAccessibleWidget::localizedActionDescription(name);
+    }
+    QStringList keyBindingsForAction(const QString& name) const override {
+        const std::optional<CWnd::AccessibleAction> action = Find(name);
+        if (!action) {
+            return QAccessibleWidget::keyBindingsForAction(name);
+        }
+        return action->keys.isEmpty() ? QStringList() : QStringList{action->keys};
+    }
+
+private:
+    std::vector<CWnd::AccessibleAction> Actions() const {
+        const CWnd* member = CWnd::FromHandle(widget());
+        return member != nullptr ? member->GetAccessibleActions()
+                                 : std::vector<CWnd::AccessibleAction>();
+    }
+    std::optional<CWnd::AccessibleAction> Find(const QString& name) const {
+        for (const CWnd::AccessibleAction& action : Actions()) {
+            if (action.name == name) {
+                return action;
+            }
+        }
+        return std::nullopt;
+    }
+};
+
+// What a screen reader speaks as it comes: a notification whose name is the latest message.
+class AnnouncementAccessible : public QAccessibleWidget {
+public:
+    explicit AnnouncementAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            return static_cast<const QLabel*>(widget())->text();
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* TemplateAccessible(const QString& className, QObject* object) {
+    if (object == nullptr || !object->isWidgetType()) {
+        return nullptr;
+    }
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String("IconLabel")) {
+        return new IconAccessible(widget);
+    }
+    if (className == QLatin1String("QLabel") && widget->property(kAnnouncer).toBool()) {
+        return new AnnouncementAccessible(widget);
+    }
+    return nullptr;
+}
+
 } // namespace
 
+bool ShowsFocusRing(const QWidget& widget) {
+    // Only once the keys have moved the focus in this window, so a mouse player never sees it.
+    return widget.hasFocus() && widget.window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+void DrawFocusRing(QPainter& painter, const QWidget& widget) {
+    // Two rings, the selection colour outside and the text colour inside, so that one of them
+    // stands out on any picture and on light and dark palettes alike.
+    const QRect outer = widget.rect().adjusted(0, 0, -1, -1);
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(widget.palette().color(QPalette::Highlight), 2));
+    painter.drawRect(outer.adjusted(1, 1, 0, 0));
+    painter.setPen(QPen(widget.palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    painter.drawRect(outer.adjusted(2, 2, -2, -2));
+    painter.restore();
+}
+
+void InstallAccessibleControls() {
+    static const bool installed = [] {
+        QAccessible::installFactory(TemplateAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+QLabel* CreateAnnouncer(QWidget* parent) {
+    InstallAccessibleControls();
+    auto* announcer = new QLabel(parent);
+    announcer->setProperty(kAnnouncer, true);
+    announcer->setTextFormat(Qt::PlainText);
+    announcer->setAccessibleDescription(QStringLiteral("announcement"));
+    // It is there to be heard: no room on the screen, but not hidden from screen readers.
+    announcer->setFixedSize(0, 0);
+    return announcer;
+}
+
+void Announce(QLabel* announcer, const QString& text) {
+    if (announcer == nullptr) {
+        return;
+    }
+    announcer->setText(text);
+    QAccessibleEvent shown(announcer, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
 IconLabel::IconLabel(QWidget* parent) : QLabel(parent) {
+    InstallAccessibleControls();
     setAlignment(Qt::AlignCenter);
 }
 
@@ -251,6 +405,21 @@ void IconLabel::paintEvent(QPaintEvent* event) {
         render();
     }
     QLabel::paintEvent(event);
+    if (ShowsFocusRing(*this)) {
+        QPainter painter(this);
+        DrawFocusRing(painter, *this);
+    }
+}
+
+// The ring shows where the keys act; it comes and goes with the focus.
+void IconLabel::focusInEvent(QFocusEvent* event) {
+    QLabel::focusInEvent(event);
+    update();
+}
+
+void IconLabel::focusOutEvent(QFocusEvent* event) {
+    QLabel::focusOutEvent(event);
+    update();
 }
 
 void IconLabel::render() {
@@ -315,6 +484,10 @@ void BitmapFaceButton::paintEvent(QPaintEvent* /*event*/) {
     const QSize size = face.deviceIndependentSize().toSize();
     painter.drawPixmap(
         QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size), face);
+    // The faces have no focus face of their own; the keys need to show where they act.
+    if (ShowsFocusRing(*this)) {
+        DrawFocusRing(painter, *this);
+    }
 }
 
 QWidget* CreateTemplateWidget(const DlgItemTemplate& item, QWidget* parent,
@@ -392,6 +565,9 @@ void SetControlText(QWidget* control, const QString& text) {
         label->setProperty(kWindowText, text);
         label->setText(shown);
         label->setAccessibleName(shown);
+        if (label->property(kShrinkToFit).toBool()) {
+            ShrinkToFit(*label);
+        }
     } else if (control != nullptr) {
         control->setWindowTitle(text);
     }
@@ -415,6 +591,15 @@ void SetTypingLimit(QWidget* edit, int maxChars) {
     } else if (edit != nullptr) {
         // Multi-line boxes are the program's own read-only texts; the limit is only recorded.
         edit->setProperty(kTypingLimit, maxChars);
+    }
+}
+
+void SetShrinkToFit(QWidget* control, bool shrink) {
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        label->setProperty(kShrinkToFit, shrink);
+        if (shrink) {
+            ShrinkToFit(*label);
+        }
     }
 }
 

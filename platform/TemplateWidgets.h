@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QString>
 
+class QPainter;
+
 // An icon control: shows one icon resource, centred and as large as the control allows,
 // re-rendered whenever its size or the screen's pixel ratio changes.
 class IconLabel : public QLabel {
@@ -20,6 +22,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void render();
@@ -46,6 +50,18 @@ private:
     bool m_bLoaded = false;
 };
 
+// Icon controls offer screen readers their bound member's actions; announcers (below) speak.
+void InstallAccessibleControls();
+// A label without room on the screen that screen readers hear whenever Announce gives it a
+// text: a notification shown anew.
+QLabel* CreateAnnouncer(QWidget* parent);
+void Announce(QLabel* announcer, const QString& text);
+
+// The ring a focused icon control or bitmap button draws over its picture, once the keys have
+// moved the focus in its window.
+bool ShowsFocusRing(const QWidget& widget);
+void DrawFocusRing(QPainter& painter, const QWidget& widget);
+
 // Creates the widget of one template item as a child of `parent`, with its id, text, style
 // and accessible name; placement is the caller's. The text is shown translated in
 // `textContext` (a bitmap button's text names its bitmaps and stays as it is).
@@ -69,6 +85,8 @@ QString StripMnemonics(const QString& text);
 // sets is kept whole, and a longer text can still be shortened.
 void SetTypingLimit(QWidget* edit, int maxChars);
 int TypingLimit(const QWidget* edit);
+// A label that shrinks its type to show its whole text on one line (CStatic::SetShrinkToFit).
+void SetShrinkToFit(QWidget* control, bool shrink);
 // What a single-line box says, by a tooltip at the box, when it refuses a character that is
 // not single-byte text.
 void SetRefusalText(QWidget* edit, const QString& text);

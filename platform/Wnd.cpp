@@ -4,7 +4,12 @@
 #include "platform/TemplateWidgets.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
+
+namespace {
+constexpr const char* kBoundMember = "boundMember";
+} // namespace
 
 CWnd::~CWnd() {
     Detach();
@@ -16,6 +21,7 @@ bool CWnd::Attach(QWidget* control) {
         return false;
     }
     m_pWidget = control;
+    control->setProperty(kBoundMember, QVariant::fromValue(static_cast<QObject*>(this)));
     control->installEventFilter(this);
     OnAttach();
     return true;
@@ -24,6 +30,7 @@ bool CWnd::Attach(QWidget* control) {
 void CWnd::Detach() {
     if (m_pWidget) {
         m_pWidget->removeEventFilter(this);
+        m_pWidget->setProperty(kBoundMember, QVariant());
     }
     m_pWidget.clear();
 }
@@ -51,6 +58,13 @@ bool CWnd::IsWindowEnabled() const {
     return m_pWidget && !m_pWidget->testAttribute(Qt::WA_ForceDisabled);
 }
 
+void CWnd::SetFocus() {
+    if (m_pWidget) {
+        m_pWidget->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        m_pWidget->setFocus(Qt::TabFocusReason);
+    }
+}
+
 void CWnd::SetWindowText(const QString& text) {
     SetControlText(m_pWidget, text);
 }
@@ -63,7 +77,28 @@ void CWnd::OnLButtonDown(Qt::KeyboardModifiers /*flags*/, QPoint /*point*/) {}
 
 void CWnd::OnRButtonDown(Qt::KeyboardModifiers /*flags*/, QPoint /*point*/) {}
 
+bool CWnd::OnKeyDown(int /*key*/, Qt::KeyboardModifiers /*flags*/) {
+    return false;
+}
+
+std::vector<CWnd::AccessibleAction> CWnd::GetAccessibleActions() const {
+    return {};
+}
+
+void CWnd::DoAccessibleAction(const QString& /*name*/) {}
+
+CWnd* CWnd::FromHandle(const QWidget* control) {
+    if (control == nullptr) {
+        return nullptr;
+    }
+    return qobject_cast<CWnd*>(control->property(kBoundMember).value<QObject*>());
+}
+
 bool CWnd::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched == m_pWidget.data()) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        return OnKeyDown(key->key(), key->modifiers()) || QObject::eventFilter(watched, event);
+    }
     const bool press =
         event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
     if (!press || watched != m_pWidget.data() || m_bDelivering) {

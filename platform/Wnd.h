@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <vector>
 
 class CWnd : public QObject {
     Q_OBJECT
@@ -28,6 +29,9 @@ public:
     int GetDlgCtrlID() const; // the template id, -1 when unbound
     void EnableWindow(bool enable);
     bool IsWindowEnabled() const;
+    // Gives the control the focus as the keys give it: from now on the window shows where the
+    // focus is (a ring around it), as it does once Tab has been pressed.
+    void SetFocus();
     // Caption of buttons and labels, text of edit boxes; also the accessible name of labels.
     virtual void SetWindowText(const QString& text);
     virtual QString GetWindowText() const;
@@ -36,6 +40,23 @@ public:
     // processing when they run (a click on a button still clicks it).
     virtual void OnLButtonDown(Qt::KeyboardModifiers flags, QPoint point);
     virtual void OnRButtonDown(Qt::KeyboardModifiers flags, QPoint point);
+    // A key pressed while the control has the focus, before the control and its dialog see
+    // it; true when handled, and the key goes no further. The default handles nothing.
+    virtual bool OnKeyDown(int key, Qt::KeyboardModifiers flags);
+
+    // What a screen reader may do with the control, besides what the control offers itself:
+    // each action's name (as assistive tools call it), its name and description for the
+    // player, and the keys that do the same. The defaults offer nothing.
+    struct AccessibleAction {
+        QString name;
+        QString shownName;
+        QString description;
+        QString keys;
+    };
+    virtual std::vector<AccessibleAction> GetAccessibleActions() const;
+    virtual void DoAccessibleAction(const QString& name);
+    // The member bound to `control`, if any.
+    static CWnd* FromHandle(const QWidget* control);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

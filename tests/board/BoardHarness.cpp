@@ -153,6 +153,10 @@ CIconTile& Slot(CBoardDlg& board, GuessSide side, int row, int column) {
     return BoardProbe::Slots(board, side)[(row - 1) * 3 + column];
 }
 
+CStatic& ChipControl(CBoardDlg& board, GuessSide side, int row, int position) {
+    return BoardProbe::Chips(board, side)[(row - 1) * 3 + position];
+}
+
 CBitmapButton& GuessButton(CBoardDlg& board, GuessSide side) {
     return BoardProbe::GuessButton(board, side);
 }

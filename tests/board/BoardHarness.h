@@ -56,6 +56,7 @@ void Guess(CBoardDlg& board, GuessSide side, const Row& items);
 // The board's controls, by what they are on the board.
 CIconTile& PaletteTile(CBoardDlg& board, int item);
 CIconTile& Slot(CBoardDlg& board, GuessSide side, int row, int column);
+CStatic& ChipControl(CBoardDlg& board, GuessSide side, int row, int position);
 CBitmapButton& GuessButton(CBoardDlg& board, GuessSide side);
 CButton& NextPlayerButton(CBoardDlg& board);
 const CStatic& NameLabel(const CBoardDlg& board, int player);

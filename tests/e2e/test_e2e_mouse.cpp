@@ -184,10 +184,12 @@ void E2eMouseTest::textFromAnotherProgramFillsASlotOnlyWithAnItem() {
     E2E_VERIFY(e2e::DragWithMouse(receiver.Pid(), receiver.Centre(), Centre(game, kColorRow1Left),
                                   receiver.HeardAnswerAsSource()));
     E2E_VERIFY(receiver.AwaitDragEnd());
+    // The slot's tooltip, which a pointer resting on it calls up, is no part of the slot.
+    E2E_VERIFY(e2e::MovePointer(receiver.Centre()));
     if (fills) {
         QTRY_VERIFY(ShowsRed(Shares(Grab(game, kColorRow1Left))));
     } else {
-        QCOMPARE(Grab(game, kColorRow1Left), before);
+        QTRY_COMPARE(Grab(game, kColorRow1Left), before);
     }
 }
 
