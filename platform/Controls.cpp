@@ -368,17 +368,9 @@ QLabel* PartOf(const CWnd& wnd) {
     QWidget* bar = wnd.GetSafeHwnd();
     return bar != nullptr ? bar->findChild<QLabel*>(QStringLiteral("part0")) : nullptr;
 }
-QLabel* AnnouncerOf(const CWnd& wnd) {
+QWidget* AnnouncerOf(const CWnd& wnd) {
     QWidget* bar = wnd.GetSafeHwnd();
-    if (bar == nullptr) {
-        return nullptr;
-    }
-    for (QLabel* label : bar->findChildren<QLabel*>()) {
-        if (label->property("announcer").toBool()) {
-            return label;
-        }
-    }
-    return nullptr;
+    return bar != nullptr ? bar->findChild<QWidget*>(QStringLiteral("announcer")) : nullptr;
 }
 } // namespace
 
@@ -405,7 +397,9 @@ bool CStatusBarCtrl::Create(QWidget* parent, int id) {
     part->setObjectName(QStringLiteral("part0"));
     part->setTextFormat(Qt::PlainText);
     bar->addWidget(part, 1);
-    bar->addWidget(CreateAnnouncer(bar));
+    QWidget* announcer = CreateAnnouncer(bar);
+    announcer->setObjectName(QStringLiteral("announcer"));
+    bar->addWidget(announcer);
     new BottomDock(bar);
     bar->show();
     bar->raise();

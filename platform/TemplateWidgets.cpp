@@ -26,6 +26,7 @@ namespace {
 constexpr const char* kWindowText = "windowText";
 constexpr const char* kTypingLimit = "typingLimit";
 constexpr const char* kAnnouncer = "announcer";
+constexpr const char* kAnnouncement = "announcement";
 constexpr const char* kShrinkToFit = "shrinkToFit";
 // Type smaller than this is no longer read; a text that needs it is cut after all.
 constexpr qreal kSmallestPointSize = 4.0;
@@ -310,7 +311,7 @@ public:
         : QAccessibleWidget(widget, QAccessible::Notification) {}
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
-            return static_cast<const QLabel*>(widget())->text();
+            return widget()->property(kAnnouncement).toString();
         }
         return QAccessibleWidget::text(t);
     }
@@ -324,7 +325,7 @@ QAccessibleInterface* TemplateAccessible(const QString& className, QObject* obje
     if (className == QLatin1String("IconLabel")) {
         return new IconAccessible(widget);
     }
-    if (className == QLatin1String("QLabel") && widget->property(kAnnouncer).toBool()) {
+    if (className == QLatin1String("QWidget") && widget->property(kAnnouncer).toBool()) {
         return new AnnouncementAccessible(widget);
     }
     return nullptr;
@@ -358,22 +359,21 @@ void InstallAccessibleControls() {
     Q_UNUSED(installed);
 }
 
-QLabel* CreateAnnouncer(QWidget* parent) {
+QWidget* CreateAnnouncer(QWidget* parent) {
     InstallAccessibleControls();
-    auto* announcer = new QLabel(parent);
+    auto* announcer = new QWidget(parent);
     announcer->setProperty(kAnnouncer, true);
-    announcer->setTextFormat(Qt::PlainText);
     announcer->setAccessibleDescription(QStringLiteral("announcement"));
     // It is there to be heard: no room on the screen, but not hidden from screen readers.
     announcer->setFixedSize(0, 0);
     return announcer;
 }
 
-void Announce(QLabel* announcer, const QString& text) {
+void Announce(QWidget* announcer, const QString& text) {
     if (announcer == nullptr) {
         return;
     }
-    announcer->setText(text);
+    announcer->setProperty(kAnnouncement, text);
     QAccessibleEvent shown(announcer, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }

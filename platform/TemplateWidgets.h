@@ -52,10 +52,10 @@ private:
 
 // Icon controls offer screen readers their bound member's actions; announcers (below) speak.
 void InstallAccessibleControls();
-// A label without room on the screen that screen readers hear whenever Announce gives it a
+// A control without room on the screen that screen readers hear whenever Announce gives it a
 // text: a notification shown anew.
-QLabel* CreateAnnouncer(QWidget* parent);
-void Announce(QLabel* announcer, const QString& text);
+QWidget* CreateAnnouncer(QWidget* parent);
+void Announce(QWidget* announcer, const QString& text);
 
 // The ring a focused icon control or bitmap button draws over its picture, once the keys have
 // moved the focus in its window.

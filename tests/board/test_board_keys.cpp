@@ -129,8 +129,8 @@ void Key(CIconTile& tile, int key) {
 
 // What a screen reader hears from the board: the notification it raises with each message.
 QString LastAnnouncement(const CBoardDlg& board) {
-    for (QLabel* label : board.findChildren<QLabel*>()) {
-        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(label);
+    for (QWidget* control : board.findChildren<QWidget*>()) {
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(control);
         if (heard != nullptr && heard->role() == QAccessible::Notification) {
             return heard->text(QAccessible::Name);
         }
