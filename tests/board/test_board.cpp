@@ -2,6 +2,7 @@
 // the rename commands and the ways the board closes.
 #include "tests/board/BoardHarness.h"
 #include "tests/support/ModalAnswer.h"
+#include "tests/support/StoreKeys.h"
 
 #include "info/AboutDlg.h"
 #include "platform/Registry.h"
@@ -47,8 +48,7 @@ void VerifyFreshRows(CBoardDlg& board) {
 }
 
 QString StoredDialogName(int player) {
-    const std::string path =
-        player == 1 ? "Software\\Marrowby\\Vantor\\Player1" : "Software\\Marrowby\\Vantor\\Player2";
+    const std::string path = player == 1 ? kPlayer1Key : kPlayer2Key;
     HKEY key = nullptr;
     if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, path.c_str(), KEY_READ, &key) != ERROR_SUCCESS) {
         return QStringLiteral("<none>");

@@ -2,6 +2,7 @@
 // enters, count in every table, and lose nothing to another copy of the game finishing at the
 // same time.
 #include "records/EndOfGame.h"
+#include "tests/support/AllTables.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -50,13 +51,6 @@ void Store(const std::array<TableCase, 3>& tables, const std::string& games,
         records.totalPoints[t] = points;
         QVERIFY(SaveHighScoreTable(records, static_cast<int>(t)));
     }
-}
-
-HighScoreRecords LoadAll() {
-    HighScoreRecords records;
-    for (int table = 0; table < kHighScoreTables; ++table)
-        LoadHighScoreTable(records, table);
-    return records;
 }
 
 QList<int> Scores(const HighScoreRecords& records, int table) {

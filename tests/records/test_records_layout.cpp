@@ -2,6 +2,8 @@
 // through kills, a second writer and a full or read-only disk.
 #include "platform/Registry.h"
 #include "records/RecordsLayout.h"
+#include "tests/support/AllTables.h"
+#include "tests/support/StoreKeys.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,11 +26,6 @@
 
 namespace {
 
-constexpr const char* kTableKeys[] = {
-    "Software\\Marrowby\\Vantor\\Player1",
-    "Software\\Marrowby\\Vantor\\Player2",
-    "Software\\Marrowby\\Vantor\\Combined",
-};
 constexpr const char* kSomeDate = "Tue Nov 14 22:13:20 2023";
 
 // What a bad-value case looks at after reading.
@@ -119,13 +116,6 @@ bool SaveAll(const HighScoreRecords& records, bool inOneTransaction) {
         return SaveTables(records);
     RegistryTransaction transaction;
     return SaveTables(records) && transaction.Commit() == ERROR_SUCCESS;
-}
-
-bool LoadAll(HighScoreRecords& records) {
-    bool loaded = true;
-    for (int table = 0; table < kHighScoreTables; ++table)
-        loaded = LoadHighScoreTable(records, table) && loaded;
-    return loaded;
 }
 
 // Saves ever newer versions until it is killed; says on `saved` when the first is stored.
