@@ -178,6 +178,70 @@
         <source>&amp;About Zelk...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 (keys %2 and %3). Enter or Space puts it into the first empty slot of the current row; or drag it there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color slot. In the current row, drop a color here; right-click, Delete or Backspace empties it. A filled slot: Enter or Space copies its color into the current row, as dragging it there does. Arrow keys move between slots.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shape slot. In the current row, drop a shape here; right-click, Delete or Backspace empties it. A filled slot: Enter or Space copies its shape into the current row, as dragging it there does. Arrow keys move between slots.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enters the guess of the current color row once it is full (Enter or Space).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enters the guess of the current shape row once it is full (Enter or Space).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clears the boards for the next player&apos;s turn once the pattern is complete (Enter or Space).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put into the guess</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puts this icon into the first empty slot of the current row.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty the slot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Takes the icon out of this slot of the current row.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 white</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no chips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 row %2: %3. %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CDialog</name>
