@@ -6,16 +6,19 @@
 #include "board/StatusTexts.h"
 #include "info/AboutDlg.h"
 #include "records/EndOfGame.h"
+#include "records/KeptRecords.h"
 #include "records/NameEntry.h"
 #include "records/NewHighScoreDlg.h"
 #include "records/PlayerNameDlg.h"
 #include "records/RecordsLayout.h"
+#include "records/StoreMessages.h"
 #include "resources/DialogTemplates.h"
 #include "resources/IconTable.h"
 #include "resources/ResourceIds.h"
 #include "tutorial/TutorialPlayer.h"
 
 #include <QShortcut>
+#include <QTimer>
 #include <algorithm>
 #include <ctime>
 
@@ -124,8 +127,14 @@ void CBoardDlg::DoDataExchange(CDataExchange* pDX) {
 
 bool CBoardDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    std::array<std::string, 2> storedNames;
+    const RecordsOutcome names = LoadStartNames(storedNames);
+    // Said once the board is on screen, so that the player sees what it is about.
+    if (!names.message.isEmpty()) {
+        QTimer::singleShot(0, this, [text = names.message] { ShowStoreMessage(nullptr, text); });
+    }
     for (int p = 0; p < 2; ++p) {
-        m_playerNames[p] = FitName(QString::fromLatin1(LoadPlayerName(p + 1).c_str()));
+        m_playerNames[p] = FitName(QString::fromLatin1(storedNames[p].c_str()));
         m_nameLabels[p].ShowPlainText();
         m_nameLabels[p].SetShrinkToFit(true);
         ShowPlayerName(p + 1);
@@ -658,12 +667,13 @@ void CBoardDlg::UpdateRecords() {
         {ToRecordText(m_playerNames[0]), ToRecordText(m_playerNames[1]), kCombinedName},
         FormatDateText(std::time(nullptr))};
     const int spareIcon = DeckIcon(kSpareDeckPosition);
-    RecordFinishedGame(game, [&](int, const std::string& defaultName) {
+    const RecordsOutcome stored = FinishGame(game, [&](int, const std::string& defaultName) {
         qstrncpy(prompt.m_szName, defaultName.c_str(), sizeof prompt.m_szName);
         prompt.SetComboIcon(spareIcon);
         prompt.DoModal();
         return std::string(prompt.m_szName);
     });
+    ShowStoreMessage(nullptr, stored.message);
 }
 
 void CBoardDlg::OnChangePlayer1Name() {
@@ -685,7 +695,7 @@ void CBoardDlg::RenamePlayer(int player) {
     }
     m_playerNames[entry] = FitName(QString::fromLatin1(dialog.m_szName));
     ShowPlayerName(player);
-    SavePlayerName(player, ToRecordText(m_playerNames[entry]));
+    ShowStoreMessage(nullptr, StorePlayerName(player, ToRecordText(m_playerNames[entry])).message);
 }
 
 void CBoardDlg::ShowPlayerName(int player) {

@@ -1,7 +1,7 @@
 // The end-of-game records: a finished game enters the three high-score tables and their counts.
 #include "records/EndOfGame.h"
 
-#include "platform/Registry.h"
+#include "records/KeptRecords.h"
 
 #include <cstddef>
 #include <string>
@@ -11,21 +11,6 @@ namespace {
 // range cannot overflow.
 std::string Plus(const std::string& count, long long amount) {
     return std::to_string(static_cast<long long>(ReadRecordNumber(count)) + amount);
-}
-
-bool LoadAllTables(HighScoreRecords& records) {
-    bool loaded = true;
-    for (int table = 0; table < kHighScoreTables; ++table)
-        loaded = LoadHighScoreTable(records, table) && loaded;
-    return loaded;
-}
-
-bool SaveAllTables(const HighScoreRecords& records) {
-    for (int table = 0; table < kHighScoreTables; ++table) {
-        if (!SaveHighScoreTable(records, table))
-            return false;
-    }
-    return true;
 }
 } // namespace
 
@@ -63,29 +48,8 @@ void CountFinishedGame(HighScoreRecords& records, int table, int score) {
     records.totalPoints[t] = Plus(records.totalPoints[t], score);
 }
 
+// A game that cannot be written is not kept past the call.
 bool RecordFinishedGame(const FinishedGame& game, const NamePrompt& askName) {
-    // The names are asked against the tables as they stand when the game ends (a table that
-    // cannot be read counts as empty, so its name is asked all the same) ...
-    HighScoreRecords seen;
-    LoadAllTables(seen);
-    std::array<std::string, kHighScoreTables> names = game.defaultNames;
-    for (int table = 0; table < kHighScoreTables; ++table) {
-        const auto t = static_cast<std::size_t>(table);
-        if (FindScorePosition(seen, table, game.scores[t]) >= 0)
-            names[t] = askName(table, game.defaultNames[t]);
-    }
-
-    // ... but the prompts can stay open for minutes while another copy of the game finishes
-    // its own, so the entries go into the tables as they stand when they are written. A table
-    // that has filled up with better scores meanwhile no longer takes the entry.
-    RegistryTransaction transaction(RegistryTransaction::Mode::Write);
-    HighScoreRecords records;
-    if (transaction.Status() != ERROR_SUCCESS || !LoadAllTables(records))
-        return false;
-    for (int table = 0; table < kHighScoreTables; ++table) {
-        const auto t = static_cast<std::size_t>(table);
-        InsertScore(records, table, game.scores[t], names[t], game.dateText);
-        CountFinishedGame(records, table, game.scores[t]);
-    }
-    return SaveAllTables(records) && transaction.Commit() == ERROR_SUCCESS;
+    PendingRecords once;
+    return FinishGame(game, askName, once).done;
 }

@@ -1,11 +1,14 @@
 // The High Scores window: reads the three tables once when it opens and shows one at a time.
 #include "records/HighScoresDlg.h"
 
+#include "records/KeptRecords.h"
 #include "records/NameEntry.h"
+#include "records/StoreMessages.h"
 #include "resources/ResourceIds.h"
 
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
+#include <QTimer>
 #include <array>
 #include <cstdint>
 
@@ -68,8 +71,11 @@ bool CHighScoresDlg::OnInitDialog() {
     m_emblem.Start(*this, IDC_HIGH_SCORES_EMBLEM);
     m_ratingImages.Create(kRatingImageSize, kRatingImageSize, kRatingImages, kRatingImages);
     m_ratingImages.Add(kRatingBitmap);
-    for (int table = kPlayer1Table; table <= kCombinedTable; ++table)
-        LoadHighScoreTable(m_records, table);
+    const RecordsOutcome loaded = LoadTablesToShow(m_records);
+    // Said once the window is on screen, over it.
+    if (!loaded.message.isEmpty())
+        QTimer::singleShot(0, this,
+                           [this, text = loaded.message] { ShowStoreMessage(this, text); });
     m_scoreList.SetImageList(&m_ratingImages);
     for (int column = 0; column < static_cast<int>(kColumns.size()); ++column) {
         const Column& c = kColumns[static_cast<std::size_t>(column)];

@@ -3,6 +3,7 @@
 #include "platform/Registry.h"
 #include "records/RecordsLayout.h"
 #include "tests/support/AllTables.h"
+#include "tests/support/SmallDisk.h"
 #include "tests/support/StoreKeys.h"
 
 #include <QDir>
@@ -19,7 +20,6 @@
 #include <limits>
 #include <memory>
 #include <poll.h>
-#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
@@ -151,43 +151,6 @@ QByteArray FileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// Writes until the file system has no room left.
-bool FillUp(const QString& path) {
-    QFile filler(path);
-    if (!filler.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray block(4096, 'f');
-    while (filler.write(block) == block.size() && filler.flush()) {
-    }
-    while (filler.write("f", 1) == 1 && filler.flush()) {
-    }
-    return true;
-}
-
-// A small tmpfs of the test's own, gone when the object goes.
-class SmallDisk {
-public:
-    explicit SmallDisk(const QString& path) : m_path(QFile::encodeName(path)) {
-        m_bMounted = mount("quillion-test", m_path.constData(), "tmpfs", 0, "size=256k") == 0;
-        m_nError = errno;
-    }
-    ~SmallDisk() {
-        if (m_bMounted)
-            umount2(m_path.constData(), MNT_DETACH);
-    }
-    bool Mounted() const { return m_bMounted; }
-    int Error() const { return m_nError; }
-    bool SetReadOnly(bool readOnly) {
-        return mount(nullptr, m_path.constData(), nullptr, MS_REMOUNT | (readOnly ? MS_RDONLY : 0),
-                     "size=256k") == 0;
-    }
-
-private:
-    QByteArray m_path;
-    bool m_bMounted;
-    int m_nError;
-};
 
 } // namespace
 

@@ -1,0 +1,161 @@
+// What the player is told about the records' file, in plain words.
+#include "records/StoreMessages.h"
+
+#include "platform/MessageBox.h"
+
+#include <QStringList>
+#include <array>
+#include <utility>
+
+namespace {
+
+// Every text the player can be shown about the records' file. %1 stands for a path or name.
+enum TextId {
+    kSaveGameFailed,
+    kSaveNameFailed,
+    kReadNamesFailed,
+    kReadTablesFailed,
+    kWhyInUse,
+    kWhyReadOnly,
+    kWhyNoPermission,
+    kWhyDiskFull,
+    kWhyNewerVersion,
+    kWhyNotAStore,
+    kWhyNoPlace,
+    kWhyDiskError,
+    kWhyUnknown,
+    kKeptForLater,
+    kDefaultNamesShown,
+    kFileAt,
+    kNoFile,
+    kSavedLater,
+    kMovedAside,
+    kCarriedAll,
+    kCarriedSome,
+    kCarriedNone,
+    kNewerVersion,
+    kTitle,
+    kTextCount
+};
+
+constexpr std::array<const char*, kTextCount> kTexts{
+    "The scores of this game could not be saved",
+    "The new player name could not be saved",
+    "The player names could not be read",
+    "The high scores could not be read",
+    "the records file is in use by another program",
+    "the records file or its disk is read-only",
+    "Quillion is not allowed to read or change the records file or its folder",
+    "the disk is full",
+    "the records belong to a newer version of Quillion, and this version does not change them",
+    "a file that is not Quillion's records file is in its place and cannot be moved aside",
+    "the records file cannot be made there (a file is in the way, the path is too long or "
+    "there is no home folder)",
+    "the disk reported an error",
+    "the records file could not be used",
+    "Quillion keeps them and saves them with the next save that works, as long as it stays "
+    "open.",
+    "The board shows the default names.",
+    "Records file: %1",
+    "There is no place for a records file: neither HOME nor XDG_DATA_HOME is set.",
+    "The scores and names that could not be saved before are now saved.",
+    "The records file could not be used, so it was moved aside and kept as %1. A new records "
+    "file was begun.",
+    "All its records were carried over.",
+    "Some of its records could not be read and are missing.",
+    "None of its records could be read.",
+    "The records file was written by a newer version of Quillion. This version shows the "
+    "records but does not change them, so new scores and names are not saved.",
+    "Quillion",
+};
+
+QString Text(TextId id) {
+    return QString::fromUtf8(kTexts[static_cast<std::size_t>(id)]);
+}
+
+TextId WhyText(RegistryFault fault) {
+    switch (fault) {
+    case RegistryFault::InUse:
+        return kWhyInUse;
+    case RegistryFault::ReadOnly:
+        return kWhyReadOnly;
+    case RegistryFault::NoPermission:
+        return kWhyNoPermission;
+    case RegistryFault::DiskFull:
+        return kWhyDiskFull;
+    case RegistryFault::NewerVersion:
+        return kWhyNewerVersion;
+    case RegistryFault::NotAStore:
+        return kWhyNotAStore;
+    case RegistryFault::NoPlace:
+        return kWhyNoPlace;
+    case RegistryFault::DiskError:
+        return kWhyDiskError;
+    case RegistryFault::None:
+        break;
+    }
+    return kWhyUnknown;
+}
+
+constexpr std::array<TextId, 4> kTaskTexts{kSaveGameFailed, kSaveNameFailed, kReadNamesFailed,
+                                           kReadTablesFailed};
+
+QString Where(const std::string& path) {
+    return path.empty() ? Text(kNoFile) : Text(kFileAt).arg(QString::fromStdString(path));
+}
+
+QString NoticeMessage(const RegistryNotice& notice) {
+    if (notice.kind == RegistryNotice::Kind::NewerVersion)
+        return Text(kNewerVersion) + "\n" + Where(notice.path);
+    const TextId carried = notice.carried == RegistryNotice::Carried::All    ? kCarriedAll
+                           : notice.carried == RegistryNotice::Carried::Some ? kCarriedSome
+                                                                             : kCarriedNone;
+    return Text(kMovedAside).arg(QString::fromStdString(notice.keptCopy)) + " " + Text(carried);
+}
+
+void ShowInBox(QWidget* parent, const QString& text) {
+    MessageBox(parent, text, Text(kTitle), MB_OK | MB_ICONWARNING);
+}
+
+StoreMessageSink& Sink() {
+    static StoreMessageSink sink = ShowInBox;
+    return sink;
+}
+
+} // namespace
+
+QString FailureMessage(RecordsTask task, const RegistryProblem& problem) {
+    QString text = Text(kTaskTexts[static_cast<std::size_t>(task)]) + ": " +
+                   Text(WhyText(problem.fault)) + ".";
+    if (task == RecordsTask::SaveGame || task == RecordsTask::SaveName)
+        text += "\n" + Text(kKeptForLater);
+    if (task == RecordsTask::ReadNames)
+        text += "\n" + Text(kDefaultNamesShown);
+    return text + "\n" + Where(problem.path.empty() ? RegistryFilePath() : problem.path);
+}
+
+QString TakeStoreNotices() {
+    QString text;
+    for (const RegistryNotice& notice : RegistryTakeNotices())
+        text = JoinMessages(text, NoticeMessage(notice));
+    return text;
+}
+
+QString SavedLaterMessage() {
+    return Text(kSavedLater);
+}
+
+QString JoinMessages(const QString& first, const QString& second) {
+    if (first.isEmpty())
+        return second;
+    return second.isEmpty() ? first : first + "\n\n" + second;
+}
+
+StoreMessageSink SetStoreMessageSink(StoreMessageSink sink) {
+    return std::exchange(Sink(), std::move(sink));
+}
+
+void ShowStoreMessage(QWidget* parent, const QString& text) {
+    if (!text.isEmpty() && Sink())
+        Sink()(parent, text);
+}
