@@ -1,15 +1,16 @@
-// The window-system layer: dialogs built from the game's templates, their modal runs, data
-// exchange, keys, timers, commands, system menu, controls, message boxes and drag and drop.
+// The window-system layer: dialogs built from templates, their modal runs, data exchange, keys,
+// timers, commands, system menu, controls, message boxes and drag and drop; on the fixture's
+// own small windows and art (FixtureResources.h).
+#include "platform/CommandIds.h"
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
 #include "platform/IconPixmaps.h"
 #include "platform/MessageBox.h"
 #include "platform/OleDragDrop.h"
+#include "platform/ResourceModule.h"
 #include "platform/TemplateWidgets.h"
 #include "platform/WinApp.h"
-#include "resources/DialogTemplates.h"
-#include "resources/IconTable.h"
-#include "resources/ResourceIds.h"
+#include "tests/platform/FixtureResources.h"
 #include "tests/support/ModalAnswer.h"
 
 #include <QButtonGroup>
@@ -41,7 +42,7 @@ public:
     bool InitInstance() override { return false; }
     bool OnCommand(int id) override {
         commands.push_back(id);
-        return id == ID_HELP || id == ID_INFO_INSTRUCTIONS;
+        return id == ID_HELP || id == ID_FIXTURE_CONTENTS;
     }
     std::vector<int> commands;
 };
@@ -94,10 +95,10 @@ public:
 // The name prompt's data exchange, with the name the program puts into the box.
 class NameDlg : public CDialog {
 public:
-    NameDlg() : CDialog(IDD_PLAYER_NAME) {}
+    NameDlg() : CDialog(IDD_FIXTURE_PROMPT) {}
     void DoDataExchange(CDataExchange* pDX) override {
-        DDX_Control(pDX, IDC_PLAYER_NAME_EDIT, m_nameEdit);
-        DDX_Text(pDX, IDC_PLAYER_NAME_EDIT, m_strEdit);
+        DDX_Control(pDX, IDC_FIXTURE_NAME, m_nameEdit);
+        DDX_Text(pDX, IDC_FIXTURE_NAME, m_strEdit);
         DDV_MaxChars(pDX, m_strEdit, 7);
     }
     bool OnInitDialog() override {
@@ -187,7 +188,7 @@ public:
 };
 
 const DlgItemTemplate& ItemOf(int templateId, int id) {
-    for (const DlgItemTemplate& item : FindDialogTemplate(templateId)->items) {
+    for (const DlgItemTemplate& item : FindDialogResource(templateId)->items) {
         if (item.id == id) {
             return item;
         }
@@ -219,6 +220,8 @@ T* ChildWithText(const QObject* parent, const QString& text, TextOf textOf) {
 
 using WidgetCheck = std::function<bool(const QWidget*)>;
 
+constexpr int kTimer = 400;
+
 // Bytes of heap in use, large blocks included.
 std::size_t Heap() {
     const struct mallinfo2 info = mallinfo2();
@@ -236,6 +239,7 @@ class TestPlatform : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void cleanup();
 
     void dialogUnitsScaleWithTheDialogFont_data();
@@ -297,6 +301,10 @@ private:
     TestApp m_app;
 };
 
+void TestPlatform::initTestCase() {
+    SetResourceModule(FixtureResources());
+}
+
 void TestPlatform::cleanup() {
     m_app.m_pMainWnd = nullptr;
     m_app.commands.clear();
@@ -309,9 +317,9 @@ void TestPlatform::cleanup() {
 void TestPlatform::dialogUnitsScaleWithTheDialogFont_data() {
     QTest::addColumn<int>("templateId");
     QTest::addColumn<int>("controlId");
-    QTest::newRow("board, 8 pt") << IDD_BOARD << IDC_NEXT_PLAYER;
-    QTest::newRow("tutorial prompt, 6 pt") << IDD_TUTORIAL << IDC_TUTORIAL_TEXT;
-    QTest::newRow("name prompt, 8 pt") << IDD_PLAYER_NAME << IDC_PLAYER_NAME_EDIT;
+    QTest::newRow("window, 8 pt") << IDD_FIXTURE_WINDOW << IDC_FIXTURE_BUTTON;
+    QTest::newRow("note, 6 pt") << IDD_FIXTURE_NOTE << IDC_FIXTURE_TEXT;
+    QTest::newRow("prompt, 8 pt") << IDD_FIXTURE_PROMPT << IDC_FIXTURE_NAME;
 }
 
 void TestPlatform::dialogUnitsScaleWithTheDialogFont() {
@@ -341,8 +349,7 @@ void TestPlatform::dialogUnitsScaleWithTheDialogFont() {
 
 void TestPlatform::controlsAreCreatedInTemplateOrderWithTheirIds_data() {
     QTest::addColumn<int>("templateId");
-    for (int id : {IDD_ABOUTBOX, IDD_BOARD, IDD_INSTRUCTIONS, IDD_HIGH_SCORES, IDD_NEW_HIGH_SCORE,
-                   IDD_TUTORIAL, IDD_PLAYER_NAME}) {
+    for (int id : {IDD_FIXTURE_WINDOW, IDD_FIXTURE_PROMPT, IDD_FIXTURE_NOTE, IDD_FIXTURE_LISTS}) {
         QTest::addRow("template %d", id) << id;
     }
 }
@@ -373,61 +380,62 @@ void TestPlatform::eachKindOfControlBecomesItsWidget_data() {
 
     const auto button = [](const QWidget* w) { return static_cast<const QPushButton*>(w); };
     QTest::newRow("default push button")
-        << IDD_PLAYER_NAME << IDOK << "QPushButton" << WidgetCheck([=](const QWidget* w) {
+        << IDD_FIXTURE_PROMPT << IDOK << "QPushButton" << WidgetCheck([=](const QWidget* w) {
                return button(w)->isDefault() && button(w)->text() == "OK";
            });
-    QTest::newRow("push button") << IDD_TUTORIAL << IDCANCEL << "QPushButton"
+    QTest::newRow("push button") << IDD_FIXTURE_NOTE << IDCANCEL << "QPushButton"
                                  << WidgetCheck([=](const QWidget* w) {
                                         return !button(w)->isDefault() &&
                                                button(w)->text() == "Cancel";
                                     });
-    QTest::newRow("bitmap button") << IDD_BOARD << IDC_COLOR_GUESS << "BitmapFaceButton"
+    QTest::newRow("bitmap button") << IDD_FIXTURE_WINDOW << IDC_FIXTURE_FACES << "BitmapFaceButton"
                                    << WidgetCheck([](const QWidget*) { return true; });
-    QTest::newRow("radio button") << IDD_INSTRUCTIONS << IDC_DISCLAIMER_RADIO << "QRadioButton"
+    QTest::newRow("radio button") << IDD_FIXTURE_LISTS << IDC_FIXTURE_FIRST_RADIO << "QRadioButton"
                                   << WidgetCheck([](const QWidget* w) {
                                          return static_cast<const QRadioButton*>(w)->text() ==
-                                                "Disclaimer";
+                                                "First";
                                      });
-    QTest::newRow("icon") << IDD_BOARD << IDC_COLOR_SLOT_TOP << "IconLabel"
+    QTest::newRow("icon") << IDD_FIXTURE_WINDOW << IDC_FIXTURE_SLOT << "IconLabel"
                           << WidgetCheck([](const QWidget* w) {
                                  return static_cast<const IconLabel*>(w)->iconId() ==
-                                            IDI_SLOT_EMPTY &&
+                                            IDI_FIXTURE_EMPTY &&
                                         w->focusPolicy() == Qt::NoFocus;
                              });
     QTest::newRow("icon with a sunken edge")
-        << IDD_PLAYER_NAME << IDC_PLAYER_NAME_EMBLEM << "IconLabel"
+        << IDD_FIXTURE_PROMPT << IDC_FIXTURE_EMBLEM << "IconLabel"
         << WidgetCheck([](const QWidget* w) {
                return static_cast<const QFrame*>(w)->frameShadow() == QFrame::Sunken;
            });
     QTest::newRow("centred label")
-        << IDD_BOARD << IDC_PLAYER1_LABEL << "QLabel" << WidgetCheck([](const QWidget* w) {
+        << IDD_FIXTURE_WINDOW << IDC_FIXTURE_LABEL << "QLabel" << WidgetCheck([](const QWidget* w) {
                const auto* label = static_cast<const QLabel*>(w);
                return label->alignment().testFlag(Qt::AlignHCenter) &&
                       label->text() == "Player 1" && label->accessibleName() == "Player 1";
            });
     QTest::newRow("read-only digits box")
-        << IDD_BOARD << 1131 << "QLineEdit" << WidgetCheck([](const QWidget* w) {
-               return static_cast<const QLineEdit*>(w)->isReadOnly();
-           });
-    QTest::newRow("name entry") << IDD_PLAYER_NAME << IDC_PLAYER_NAME_EDIT << "QLineEdit"
+        << IDD_FIXTURE_WINDOW << IDC_FIXTURE_DIGITS << "QLineEdit"
+        << WidgetCheck(
+               [](const QWidget* w) { return static_cast<const QLineEdit*>(w)->isReadOnly(); });
+    QTest::newRow("name entry") << IDD_FIXTURE_PROMPT << IDC_FIXTURE_NAME << "QLineEdit"
                                 << WidgetCheck([](const QWidget* w) {
                                        return !static_cast<const QLineEdit*>(w)->isReadOnly();
                                    });
     QTest::newRow("multi-line read-only text")
-        << IDD_TUTORIAL << IDC_TUTORIAL_TEXT << "QPlainTextEdit"
+        << IDD_FIXTURE_NOTE << IDC_FIXTURE_TEXT << "QPlainTextEdit"
         << WidgetCheck([](const QWidget* w) {
                const auto* edit = static_cast<const QPlainTextEdit*>(w);
                return edit->isReadOnly() &&
                       edit->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
            });
     QTest::newRow("multiple-selection list box")
-        << IDD_INSTRUCTIONS << IDC_INSTRUCTIONS_LIST << "QListWidget"
+        << IDD_FIXTURE_LISTS << IDC_FIXTURE_LINES << "QListWidget"
         << WidgetCheck([](const QWidget* w) {
                return static_cast<const QListWidget*>(w)->selectionMode() ==
                       QAbstractItemView::MultiSelection;
            });
     QTest::newRow("report list view without sorting headers")
-        << IDD_HIGH_SCORES << IDC_SCORE_LIST << "QTreeWidget" << WidgetCheck([](const QWidget* w) {
+        << IDD_FIXTURE_LISTS << IDC_FIXTURE_TABLE << "QTreeWidget"
+        << WidgetCheck([](const QWidget* w) {
                const auto* view = static_cast<const QTreeWidget*>(w);
                return !view->rootIsDecorated() && !view->header()->sectionsClickable();
            });
@@ -448,25 +456,28 @@ void TestPlatform::eachKindOfControlBecomesItsWidget() {
 
 // Group boxes come before or after the icons they frame; a drag or click must reach the icon.
 void TestPlatform::groupBoxesLetTheirControlsTakeTheMouse() {
-    CDialog board(IDD_BOARD);
+    CDialog board(IDD_FIXTURE_WINDOW);
     QVERIFY(board.Create());
     const QList<QGroupBox*> groups = board.GetClientArea()->findChildren<QGroupBox*>();
-    QVERIFY(std::any_of(groups.cbegin(), groups.cend(), [](const QGroupBox* g) {
-        return g->title() == QStringLiteral("Available Colors and Shapes");
-    }));
-    for (int id : {IDC_CHART_FIRST, IDC_CHART_FIRST + 24, 1132, 1158}) {
+    QStringList titles;
+    for (const QGroupBox* group : groups) {
+        titles << group->title();
+    }
+    titles.sort();
+    QCOMPARE(titles, QStringList({"After", "Before"}));
+    for (int id : {IDC_FIXTURE_FRAMED_FIRST, IDC_FIXTURE_FRAMED_LAST, IDC_FIXTURE_SLOT}) {
         QWidget* cell = board.GetDlgItem(id);
         QCOMPARE(board.GetClientArea()->childAt(cell->geometry().center()), cell);
     }
 }
 
 void TestPlatform::radioButtonsOfOneGroupExcludeEachOther() {
-    CDialog dialog(IDD_INSTRUCTIONS);
+    CDialog dialog(IDD_FIXTURE_LISTS);
     QVERIFY(dialog.Create());
     CButton disclaimer;
     CButton rules;
-    disclaimer.Attach(dialog.GetDlgItem(IDC_DISCLAIMER_RADIO));
-    rules.Attach(dialog.GetDlgItem(IDC_RULES_RADIO));
+    disclaimer.Attach(dialog.GetDlgItem(IDC_FIXTURE_FIRST_RADIO));
+    rules.Attach(dialog.GetDlgItem(IDC_FIXTURE_SECOND_RADIO));
     disclaimer.SetCheck(true);
     QVERIFY(disclaimer.GetCheck());
     QTest::mouseClick(rules.GetSafeHwnd(), Qt::LeftButton);
@@ -477,8 +488,8 @@ void TestPlatform::radioButtonsOfOneGroupExcludeEachOther() {
 void TestPlatform::labelsShowTheirTextWithoutMnemonicPrefixes_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("prefix dropped") << "&About Zelk..."
-                                    << "About Zelk...";
+    QTest::newRow("prefix dropped") << "&About..."
+                                    << "About...";
     QTest::newRow("doubled shows one") << "Tom && Jerry"
                                        << "Tom & Jerry";
     QTest::newRow("doubled then prefix") << "a&&&b"
@@ -492,10 +503,10 @@ void TestPlatform::labelsShowTheirTextWithoutMnemonicPrefixes_data() {
 void TestPlatform::labelsShowTheirTextWithoutMnemonicPrefixes() {
     QFETCH(QString, text);
     QFETCH(QString, shown);
-    CDialog board(IDD_BOARD);
+    CDialog board(IDD_FIXTURE_WINDOW);
     QVERIFY(board.Create());
     CStatic label;
-    QVERIFY(label.Attach(board.GetDlgItem(IDC_PLAYER1_LABEL)));
+    QVERIFY(label.Attach(board.GetDlgItem(IDC_FIXTURE_LABEL)));
     label.SetWindowText(text);
     const auto* widget = static_cast<const QLabel*>(label.GetSafeHwnd());
     QCOMPARE(widget->text(), shown);
@@ -504,11 +515,11 @@ void TestPlatform::labelsShowTheirTextWithoutMnemonicPrefixes() {
 }
 
 void TestPlatform::labelWithoutPrefixShowsAmpersands() {
-    CDialog about(IDD_ABOUTBOX);
-    QVERIFY(about.Create());
+    CDialog lists(IDD_FIXTURE_LISTS);
+    QVERIFY(lists.Create());
     CStatic product;
-    QVERIFY(product.Attach(ChildWithText<QLabel>(
-        about.GetClientArea(), QStringLiteral("Quillion v. 1.0"), &QLabel::text)));
+    QVERIFY(product.Attach(lists.GetDlgItem(IDC_FIXTURE_PLAIN)));
+    QCOMPARE(static_cast<const QLabel*>(product.GetSafeHwnd())->text(), QStringLiteral("Q&&A"));
     product.SetWindowText(QStringLiteral("Q&A"));
     QCOMPARE(static_cast<const QLabel*>(product.GetSafeHwnd())->text(), QStringLiteral("Q&A"));
 }
@@ -519,24 +530,26 @@ void TestPlatform::modalRunEndsWithTheCodeOfHowItWasClosed_data() {
     QTest::addColumn<int>("templateId");
     QTest::addColumn<ModalAnswer>("answer");
     QTest::addColumn<int>("result");
-    QTest::newRow("OK button") << IDD_TUTORIAL << ModalAnswer{.button = IDOK} << IDOK;
-    QTest::newRow("Cancel button") << IDD_TUTORIAL << ModalAnswer{.button = IDCANCEL} << IDCANCEL;
-    QTest::newRow("Escape") << IDD_TUTORIAL << ModalAnswer{.key = Qt::Key_Escape} << IDCANCEL;
-    QTest::newRow("close box") << IDD_PLAYER_NAME << ModalAnswer{.button = kCloseBox} << IDCANCEL;
+    QTest::newRow("OK button") << IDD_FIXTURE_NOTE << ModalAnswer{.button = IDOK} << IDOK;
+    QTest::newRow("Cancel button")
+        << IDD_FIXTURE_NOTE << ModalAnswer{.button = IDCANCEL} << IDCANCEL;
+    QTest::newRow("Escape") << IDD_FIXTURE_NOTE << ModalAnswer{.key = Qt::Key_Escape} << IDCANCEL;
+    QTest::newRow("close box") << IDD_FIXTURE_PROMPT << ModalAnswer{.button = kCloseBox}
+                               << IDCANCEL;
     QTest::newRow("Enter on the focused default button")
-        << IDD_TUTORIAL << ModalAnswer{.key = Qt::Key_Return} << IDOK;
+        << IDD_FIXTURE_NOTE << ModalAnswer{.key = Qt::Key_Return} << IDOK;
     QTest::newRow("Enter on a focused other button")
-        << IDD_TUTORIAL
+        << IDD_FIXTURE_NOTE
         << ModalAnswer{.key = Qt::Key_Return,
                        .inspect =
                            [](QWidget* w) {
                                w->findChild<QWidget*>(QStringLiteral("ctl2"))->setFocus();
                            }}
         << IDCANCEL;
-    QTest::newRow("Escape on the board")
-        << IDD_BOARD << ModalAnswer{.key = Qt::Key_Escape} << IDCANCEL;
-    QTest::newRow("close box of the board")
-        << IDD_BOARD << ModalAnswer{.button = kCloseBox} << IDCANCEL;
+    QTest::newRow("Escape on a main window")
+        << IDD_FIXTURE_WINDOW << ModalAnswer{.key = Qt::Key_Escape} << IDCANCEL;
+    QTest::newRow("close box of a main window")
+        << IDD_FIXTURE_WINDOW << ModalAnswer{.button = kCloseBox} << IDCANCEL;
 }
 
 void TestPlatform::modalRunEndsWithTheCodeOfHowItWasClosed() {
@@ -549,16 +562,16 @@ void TestPlatform::modalRunEndsWithTheCodeOfHowItWasClosed() {
     QCOMPARE(dialog.closes, answer.button == kCloseBox ? 1 : 0);
 }
 
-// The name prompt's OK is created disabled; Enter must not press it behind the user's back.
-// The board has no OK button at all: Enter, wherever the focus is, must not end the game.
+// A prompt's OK created disabled must not be pressed by Enter behind the user's back. A main
+// window without an OK button has nothing for Enter to end, wherever the focus is.
 void TestPlatform::enterEndsNothingWithoutAnOkToPress_data() {
     QTest::addColumn<int>("templateId");
     QTest::addColumn<bool>("clearFocus");
     QTest::addColumn<int>("key");
-    QTest::newRow("disabled default button") << IDD_PLAYER_NAME << false << int(Qt::Key_Return);
-    QTest::newRow("board, focus on a score box") << IDD_BOARD << false << int(Qt::Key_Return);
-    QTest::newRow("board, keypad Enter") << IDD_BOARD << false << int(Qt::Key_Enter);
-    QTest::newRow("board, focus on nothing") << IDD_BOARD << true << int(Qt::Key_Return);
+    QTest::newRow("disabled default button") << IDD_FIXTURE_PROMPT << false << int(Qt::Key_Return);
+    QTest::newRow("window, focus on a box") << IDD_FIXTURE_WINDOW << false << int(Qt::Key_Return);
+    QTest::newRow("window, keypad Enter") << IDD_FIXTURE_WINDOW << false << int(Qt::Key_Enter);
+    QTest::newRow("window, focus on nothing") << IDD_FIXTURE_WINDOW << true << int(Qt::Key_Return);
 }
 
 void TestPlatform::enterEndsNothingWithoutAnOkToPress() {
@@ -592,10 +605,10 @@ void TestPlatform::qtsAcceptAndRejectRunTheDialogsOwnHandlers() {
 }
 
 void TestPlatform::modalRunBelongsToTheMainWindowWhileItRuns() {
-    CDialog board(IDD_BOARD);
+    CDialog board(IDD_FIXTURE_WINDOW);
     QVERIFY(board.Create());
     m_app.m_pMainWnd = &board;
-    ProbeDlg dialog(IDD_TUTORIAL);
+    ProbeDlg dialog(IDD_FIXTURE_NOTE);
     QWidget* owner = nullptr;
     Qt::WindowModality modality = Qt::NonModal;
     AnswerNextModal({.button = IDOK, .inspect = [&](QWidget* w) {
@@ -609,8 +622,8 @@ void TestPlatform::modalRunBelongsToTheMainWindowWhileItRuns() {
 }
 
 void TestPlatform::everyModalRunBuildsAndDestroysItsControls() {
-    ProbeDlg dialog(IDD_PLAYER_NAME);
-    dialog.boundId = IDC_PLAYER_NAME_EMBLEM;
+    ProbeDlg dialog(IDD_FIXTURE_PROMPT);
+    dialog.boundId = IDC_FIXTURE_EMBLEM;
     bool boundWhileOpen = false;
     for (int run = 1; run <= 2; ++run) {
         AnswerNextModal({.button = IDCANCEL,
@@ -618,7 +631,7 @@ void TestPlatform::everyModalRunBuildsAndDestroysItsControls() {
         QCOMPARE(dialog.DoModal(), IDCANCEL);
         QVERIFY(boundWhileOpen);
         QVERIFY(!dialog.bound.IsAttached());
-        QCOMPARE(dialog.GetDlgItem(IDC_PLAYER_NAME_EMBLEM), nullptr);
+        QCOMPARE(dialog.GetDlgItem(IDC_FIXTURE_EMBLEM), nullptr);
         QCOMPARE(dialog.inits, run);
         QCOMPARE(dialog.shows, run);
         QCOMPARE(dialog.destroys, run);
@@ -626,18 +639,18 @@ void TestPlatform::everyModalRunBuildsAndDestroysItsControls() {
 }
 
 void TestPlatform::initialFocusGoesToTheFirstTabStopUnlessInitialisationMovedIt() {
-    CDialog tutorial(IDD_TUTORIAL);
-    QVERIFY(tutorial.Create());
-    QCOMPARE(tutorial.focusWidget(), tutorial.GetDlgItem(IDOK));
+    CDialog note(IDD_FIXTURE_NOTE);
+    QVERIFY(note.Create());
+    QCOMPARE(note.focusWidget(), note.GetDlgItem(IDOK));
 
-    // The name prompt's OK is disabled, so the first tab stop that can take the focus is the box.
-    CDialog prompt(IDD_PLAYER_NAME);
+    // The prompt's OK is disabled, so the first tab stop that can take the focus is the box.
+    CDialog prompt(IDD_FIXTURE_PROMPT);
     QVERIFY(prompt.Create());
-    QCOMPARE(prompt.focusWidget(), prompt.GetDlgItem(IDC_PLAYER_NAME_EDIT));
+    QCOMPARE(prompt.focusWidget(), prompt.GetDlgItem(IDC_FIXTURE_NAME));
 
     class FocusCancel : public CDialog {
     public:
-        FocusCancel() : CDialog(IDD_TUTORIAL) {}
+        FocusCancel() : CDialog(IDD_FIXTURE_NOTE) {}
         bool OnInitDialog() override {
             GetDlgItem(IDCANCEL)->setFocus();
             return true;
@@ -672,10 +685,9 @@ void TestPlatform::overlongTextIsRefusedWithTheLimitMessageAndTheDialogStaysOpen
                      }});
     QCOMPARE(dialog.DoModal(), IDCANCEL);
     QCOMPARE(TakeAnsweredModalTexts(),
-             QStringList({"Enter New Player Name", "Please enter no more than 7 characters.",
-                          "Enter New Player Name"}));
+             QStringList({"Enter Name", "Please enter no more than 7 characters.", "Enter Name"}));
     QCOMPARE(icon, QMessageBox::Warning);
-    QCOMPARE(focusAfterRefusal, QStringLiteral("ctl%1").arg(IDC_PLAYER_NAME_EDIT));
+    QCOMPARE(focusAfterRefusal, QStringLiteral("ctl%1").arg(IDC_FIXTURE_NAME));
 }
 
 void TestPlatform::typingStopsAtTheLimitButProgramTextStaysWhole() {
@@ -700,51 +712,51 @@ void TestPlatform::typingStopsAtTheLimitButProgramTextStaysWhole() {
 // ---- Timers, commands, keys, system menu ----
 
 void TestPlatform::timersDeliverTheirIdUntilKilledOrDestroyed() {
-    ProbeDlg dialog(IDD_ABOUTBOX);
+    ProbeDlg dialog(IDD_FIXTURE_NOTE);
     QVERIFY(dialog.Create());
-    QVERIFY(dialog.SetTimer(ID_EMBLEM_TIMER, 5));
+    QVERIFY(dialog.SetTimer(kTimer, 5));
     QVERIFY(dialog.SetTimer(401, 5));
     const auto count = [&](int id) {
         return std::count(dialog.timerIds.begin(), dialog.timerIds.end(), id);
     };
-    QTRY_VERIFY(count(ID_EMBLEM_TIMER) >= 2 && count(401) >= 2);
+    QTRY_VERIFY(count(kTimer) >= 2 && count(401) >= 2);
 
     QVERIFY(dialog.KillTimer(401));
     QVERIFY(!dialog.KillTimer(401));
     QVERIFY(!dialog.HasTimer(401));
     dialog.timerIds.clear();
-    QTRY_VERIFY(count(ID_EMBLEM_TIMER) >= 2);
+    QTRY_VERIFY(count(kTimer) >= 2);
     QCOMPARE(count(401), 0);
 
     dialog.DestroyWindow();
-    QVERIFY(!dialog.HasTimer(ID_EMBLEM_TIMER));
+    QVERIFY(!dialog.HasTimer(kTimer));
     dialog.timerIds.clear();
     QTest::qWait(40);
     QVERIFY(dialog.timerIds.empty());
 }
 
 void TestPlatform::commandsReachTheDialogFirstThenTheApplication() {
-    ProbeDlg board(IDD_BOARD);
-    board.handledCommand = ID_BOARD_NEW_GAME;
-    QVERIFY(board.SendCommand(ID_BOARD_NEW_GAME));
-    QCOMPARE(board.commands, std::vector<int>{ID_BOARD_NEW_GAME});
+    ProbeDlg board(IDD_FIXTURE_WINDOW);
+    board.handledCommand = ID_FIXTURE_PRIVATE;
+    QVERIFY(board.SendCommand(ID_FIXTURE_PRIVATE));
+    QCOMPARE(board.commands, std::vector<int>{ID_FIXTURE_PRIVATE});
     QVERIFY(m_app.commands.empty());
 
-    QVERIFY(board.SendCommand(ID_INFO_INSTRUCTIONS));
-    QCOMPARE(m_app.commands, std::vector<int>{ID_INFO_INSTRUCTIONS});
+    QVERIFY(board.SendCommand(ID_FIXTURE_CONTENTS));
+    QCOMPARE(m_app.commands, std::vector<int>{ID_FIXTURE_CONTENTS});
     QVERIFY(!board.SendCommand(9999));
 }
 
 void TestPlatform::menuCommandsTakeTheSameRoute() {
-    ProbeDlg board(IDD_BOARD);
+    ProbeDlg board(IDD_FIXTURE_WINDOW);
     QVERIFY(board.Create());
     QVERIFY(board.GetMenuBar() != nullptr);
-    QAction* instructions =
-        ChildWithText<QAction>(board.GetMenuBar(), QStringLiteral("&Instructions"), &QAction::text);
-    QVERIFY(instructions != nullptr);
-    instructions->trigger();
-    QCOMPARE(board.commands, std::vector<int>{ID_INFO_INSTRUCTIONS});
-    QCOMPARE(m_app.commands, std::vector<int>{ID_INFO_INSTRUCTIONS});
+    QAction* contents =
+        ChildWithText<QAction>(board.GetMenuBar(), QStringLiteral("&Contents"), &QAction::text);
+    QVERIFY(contents != nullptr);
+    contents->trigger();
+    QCOMPARE(board.commands, std::vector<int>{ID_FIXTURE_CONTENTS});
+    QCOMPARE(m_app.commands, std::vector<int>{ID_FIXTURE_CONTENTS});
 }
 
 void TestPlatform::f1RaisesHelpAtTheMainWindowOnly_data() {
@@ -761,7 +773,7 @@ void TestPlatform::f1RaisesHelpAtTheMainWindowOnly() {
     QFETCH(bool, mainWindow);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(bool, help);
-    ProbeDlg board(IDD_BOARD);
+    ProbeDlg board(IDD_FIXTURE_WINDOW);
     QVERIFY(board.Create());
     if (mainWindow) {
         m_app.m_pMainWnd = &board;
@@ -772,33 +784,34 @@ void TestPlatform::f1RaisesHelpAtTheMainWindowOnly() {
 }
 
 void TestPlatform::systemMenuOffersMinimizeCloseAndAppendedItems() {
-    ProbeDlg board(IDD_BOARD);
+    ProbeDlg board(IDD_FIXTURE_WINDOW);
     QVERIFY(board.Create());
     CMenu* menu = board.GetSystemMenu(false);
     QVERIFY(menu != nullptr);
     QVERIFY(menu->AppendMenu(CMenu::MF_SEPARATOR));
-    QVERIFY(menu->AppendMenu(CMenu::MF_STRING, ID_SYSMENU_ABOUT, QStringLiteral("&About Zelk...")));
+    QVERIFY(
+        menu->AppendMenu(CMenu::MF_STRING, ID_FIXTURE_SYSMENU_ITEM, QStringLiteral("&About...")));
     const QList<QAction*> items = menu->GetQMenu()->actions();
     QCOMPARE(items.size(), 4);
     QCOMPARE(items[0]->text(), QStringLiteral("Minimize"));
     QCOMPARE(items[1]->text(), QStringLiteral("Close"));
     QVERIFY(items[2]->isSeparator());
-    QCOMPARE(items[3]->text(), QStringLiteral("&About Zelk..."));
+    QCOMPARE(items[3]->text(), QStringLiteral("&About..."));
     QCOMPARE(board.GetSystemMenu(false), menu);
 
     items[3]->trigger();
-    QCOMPARE(board.sysCommands, std::vector<unsigned>{ID_SYSMENU_ABOUT});
+    QCOMPARE(board.sysCommands, std::vector<unsigned>{ID_FIXTURE_SYSMENU_ITEM});
     QCOMPARE(board.closes, 0);
     items[1]->trigger();
-    QCOMPARE(board.sysCommands, (std::vector<unsigned>{ID_SYSMENU_ABOUT, SC_CLOSE}));
+    QCOMPARE(board.sysCommands, (std::vector<unsigned>{ID_FIXTURE_SYSMENU_ITEM, SC_CLOSE}));
     QCOMPARE(board.closes, 1);
     QCOMPARE(board.result(), IDCANCEL);
 }
 
 void TestPlatform::systemMenuOpensFromTheIconLeftOfTheMenuBar() {
-    CDialog board(IDD_BOARD);
+    CDialog board(IDD_FIXTURE_WINDOW);
     QVERIFY(board.Create());
-    board.SetIcon(IDI_APP);
+    board.SetIcon(IDI_FIXTURE_APP);
     board.show();
     auto* button = qobject_cast<QToolButton*>(board.GetMenuBar()->cornerWidget(Qt::TopLeftCorner));
     QVERIFY(button != nullptr);
@@ -815,7 +828,7 @@ void TestPlatform::systemMenuOpensFromTheIconLeftOfTheMenuBar() {
     QTRY_VERIFY(menu->isVisible());
     menu->hide();
 
-    CDialog prompt(IDD_PLAYER_NAME);
+    CDialog prompt(IDD_FIXTURE_PROMPT);
     QVERIFY(prompt.Create());
     QCOMPARE(prompt.GetMenuBar(), nullptr);
 }
@@ -823,30 +836,30 @@ void TestPlatform::systemMenuOpensFromTheIconLeftOfTheMenuBar() {
 // ---- Controls ----
 
 void TestPlatform::iconControlReportsTheIconItShows() {
-    CDialog board(IDD_BOARD);
+    CDialog board(IDD_FIXTURE_WINDOW);
     QVERIFY(board.Create());
     board.show();
     CStatic slot;
-    QVERIFY(slot.Attach(board.GetDlgItem(IDC_COLOR_SLOT_TOP)));
-    QCOMPARE(slot.GetIcon(), IDI_SLOT_EMPTY);
+    QVERIFY(slot.Attach(board.GetDlgItem(IDC_FIXTURE_SLOT)));
+    QCOMPARE(slot.GetIcon(), IDI_FIXTURE_EMPTY);
     QCOMPARE(slot.GetSafeHwnd()->accessibleName(), QStringLiteral("empty"));
-    slot.SetIcon(IDI_SLOT_RED);
-    QCOMPARE(slot.GetIcon(), IDI_SLOT_RED);
+    slot.SetIcon(IDI_FIXTURE_RED);
+    QCOMPARE(slot.GetIcon(), IDI_FIXTURE_RED);
     QCOMPARE(slot.GetSafeHwnd()->accessibleName(),
-             QString::fromUtf8(FindIcon(IDI_SLOT_RED)->accessibleName));
+             QString::fromUtf8(FindIconResource(IDI_FIXTURE_RED)->accessibleName));
     const QPixmap picture = static_cast<const QLabel*>(slot.GetSafeHwnd())->pixmap();
     QVERIFY(!picture.isNull());
     QCOMPARE(picture.devicePixelRatio(), slot.GetSafeHwnd()->devicePixelRatioF());
 }
 
 void TestPlatform::iconsRenderAtTheScreensPixelRatio() {
-    const QPixmap sharp = IconPixmap(IDI_EMBLEM, QSize(32, 32), 2.0);
+    const QPixmap sharp = IconPixmap(IDI_FIXTURE_RED, QSize(32, 32), 2.0);
     QCOMPARE(sharp.size(), QSize(64, 64));
     QCOMPARE(sharp.devicePixelRatio(), 2.0);
     QCOMPARE(sharp.deviceIndependentSize(), QSizeF(32, 32));
-    const QPixmap face = BitmapPixmap("COLORGUESSU", 1.5);
+    const QPixmap face = BitmapPixmap("FACEU", 1.5);
     QCOMPARE(face.deviceIndependentSize().toSize(), QSize(43, 30));
-    QCOMPARE(WindowIcon(IDI_APP).availableSizes().size(), 6);
+    QCOMPARE(WindowIcon(IDI_FIXTURE_APP).availableSizes().size(), 6);
 }
 
 void TestPlatform::missingArtGivesAnEmptyPictureAndOneWarning() {
@@ -859,16 +872,16 @@ void TestPlatform::missingArtGivesAnEmptyPictureAndOneWarning() {
 }
 
 void TestPlatform::statusBarDocksAtTheBottomAndShowsItsText() {
-    CDialog board(IDD_BOARD);
+    CDialog board(IDD_FIXTURE_WINDOW);
     QVERIFY(board.Create());
     CStatusBarCtrl status;
-    QVERIFY(status.Create(&board, IDC_STATUSBAR));
+    QVERIFY(status.Create(&board, IDC_FIXTURE_STATUS));
     QVERIFY(status.SetText(QStringLiteral("Drag icons from the Color or Shape boxes.")));
     QCOMPARE(status.GetText(), QStringLiteral("Drag icons from the Color or Shape boxes."));
-    QWidget* bar = board.GetDlgItem(IDC_STATUSBAR);
+    QWidget* bar = board.GetDlgItem(IDC_FIXTURE_STATUS);
     QCOMPARE(bar, status.GetSafeHwnd());
     QCOMPARE(bar->accessibleName(), QStringLiteral("Status"));
-    QCOMPARE(status.GetDlgCtrlID(), IDC_STATUSBAR);
+    QCOMPARE(status.GetDlgCtrlID(), IDC_FIXTURE_STATUS);
     QCOMPARE(bar->geometry().bottom(), board.GetClientArea()->height() - 1);
     QCOMPARE(bar->width(), board.GetClientArea()->width());
 
@@ -876,41 +889,41 @@ void TestPlatform::statusBarDocksAtTheBottomAndShowsItsText() {
     window.resize(300, 200);
     window.show();
     CStatusBarCtrl docked;
-    QVERIFY(docked.Create(&window, IDC_STATUSBAR));
+    QVERIFY(docked.Create(&window, IDC_FIXTURE_STATUS));
     window.resize(420, 260);
     QCOMPARE(docked.GetSafeHwnd()->geometry().bottom(), 259);
     QCOMPARE(docked.GetSafeHwnd()->width(), 420);
 }
 
 void TestPlatform::bitmapButtonShowsTheFaceOfItsState() {
-    CDialog board(IDD_BOARD);
+    CDialog board(IDD_FIXTURE_WINDOW);
     QVERIFY(board.Create());
     CBitmapButton guess;
-    QVERIFY(guess.AutoLoad(IDC_COLOR_GUESS, &board));
+    QVERIFY(guess.AutoLoad(IDC_FIXTURE_FACES, &board));
     guess.SizeToContent();
     QCOMPARE(guess.GetSafeHwnd()->size(), QSize(43, 30));
-    QCOMPARE(guess.FaceName(), QStringLiteral("COLORGUESSU"));
+    QCOMPARE(guess.FaceName(), QStringLiteral("FACEU"));
     static_cast<QAbstractButton*>(guess.GetSafeHwnd())->setDown(true);
-    QCOMPARE(guess.FaceName(), QStringLiteral("COLORGUESSD"));
+    QCOMPARE(guess.FaceName(), QStringLiteral("FACED"));
     static_cast<QAbstractButton*>(guess.GetSafeHwnd())->setDown(false);
     guess.EnableWindow(false);
     QVERIFY(!guess.IsWindowEnabled());
-    QCOMPARE(guess.FaceName(), QStringLiteral("COLORGUESSX"));
+    QCOMPARE(guess.FaceName(), QStringLiteral("FACEX"));
 }
 
 void TestPlatform::listViewShowsColumnsRowsAndImages() {
-    CDialog scores(IDD_HIGH_SCORES);
+    CDialog scores(IDD_FIXTURE_LISTS);
     QVERIFY(scores.Create());
     CImageList ratings;
     QVERIFY(ratings.Create(12, 12, 6, 6));
-    QCOMPARE(ratings.Add("190"), 0);
+    QCOMPARE(ratings.Add("STRIP"), 0);
     QCOMPARE(ratings.GetImageCount(), 6);
     QCOMPARE(ratings.GetImage(5).deviceIndependentSize().toSize(), QSize(12, 12));
-    QCOMPARE(ratings.Add("190"), 6);
+    QCOMPARE(ratings.Add("STRIP"), 6);
     QVERIFY(ratings.GetImage(12).isNull());
 
     CListCtrl list;
-    QVERIFY(list.Attach(scores.GetDlgItem(IDC_SCORE_LIST)));
+    QVERIFY(list.Attach(scores.GetDlgItem(IDC_FIXTURE_TABLE)));
     list.SetImageList(&ratings);
     QCOMPARE(list.InsertColumn(0, QStringLiteral("Score"), LVCFMT_RIGHT, 50), 0);
     QCOMPARE(list.InsertColumn(1, QStringLiteral("Name"), LVCFMT_CENTER, 120), 1);
@@ -964,10 +977,10 @@ void TestPlatform::aReadOnlyBoxWrittenOverAndOverKeepsNoHistory() {
 }
 
 void TestPlatform::listBoxAddsAndDeletesLines() {
-    CDialog instructions(IDD_INSTRUCTIONS);
+    CDialog instructions(IDD_FIXTURE_LISTS);
     QVERIFY(instructions.Create());
     CListBox lines;
-    QVERIFY(lines.Attach(instructions.GetDlgItem(IDC_INSTRUCTIONS_LIST)));
+    QVERIFY(lines.Attach(instructions.GetDlgItem(IDC_FIXTURE_LINES)));
     QCOMPARE(lines.AddString(QStringLiteral("one")), 0);
     QCOMPARE(lines.AddString(QStringLiteral("two")), 1);
     QCOMPARE(lines.GetText(1), QStringLiteral("two"));
@@ -994,8 +1007,9 @@ void TestPlatform::dragPayloadIsTheTextUpToTheFirstZero() {
     std::unique_ptr<QMimeData> empty(source.CreateMimeData());
     QVERIFY(!empty->hasText());
     QWidget tile;
-    QCOMPARE(source.DoDragDrop(&tile, DROPEFFECT_COPY | DROPEFFECT_MOVE, IDI_APP, tile.rect()),
-             DROPEFFECT_NONE);
+    QCOMPARE(
+        source.DoDragDrop(&tile, DROPEFFECT_COPY | DROPEFFECT_MOVE, IDI_FIXTURE_APP, tile.rect()),
+        DROPEFFECT_NONE);
 }
 
 void TestPlatform::dragStartsOnlyOnceThePointerLeavesTheSource_data() {
@@ -1158,7 +1172,7 @@ void TestPlatform::messageBoxReturnsOkOnlyForOk() {
 }
 
 void TestPlatform::messageBoxWithoutOwnerBelongsToTheMainWindow() {
-    CDialog board(IDD_BOARD);
+    CDialog board(IDD_FIXTURE_WINDOW);
     QVERIFY(board.Create());
     m_app.m_pMainWnd = &board;
     QWidget* owner = nullptr;

@@ -19,7 +19,7 @@
 // hanging in a modal loop.
 #pragma once
 
-#include "resources/ResourceIds.h"
+#include "platform/CommandIds.h"
 
 #include <QString>
 #include <QStringList>
