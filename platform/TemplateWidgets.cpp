@@ -27,6 +27,7 @@ constexpr const char* kWindowText = "windowText";
 constexpr const char* kTypingLimit = "typingLimit";
 constexpr const char* kAnnouncer = "announcer";
 constexpr const char* kAnnouncement = "announcement";
+constexpr const char* kAnnouncementDue = "announcementDue";
 constexpr const char* kShrinkToFit = "shrinkToFit";
 // Type smaller than this is no longer read; a text that needs it is cut after all.
 constexpr qreal kSmallestPointSize = 4.0;
@@ -369,13 +370,25 @@ QWidget* CreateAnnouncer(QWidget* parent) {
     return announcer;
 }
 
+// A screen reader reads the text when it hears of it, so one player's move that changes the
+// text several times is told once, when the move is over, with the text it ends with.
 void Announce(QWidget* announcer, const QString& text) {
     if (announcer == nullptr) {
         return;
     }
     announcer->setProperty(kAnnouncement, text);
-    QAccessibleEvent shown(announcer, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    if (announcer->property(kAnnouncementDue).toBool()) {
+        return;
+    }
+    announcer->setProperty(kAnnouncementDue, true);
+    QMetaObject::invokeMethod(
+        announcer,
+        [announcer] {
+            announcer->setProperty(kAnnouncementDue, false);
+            QAccessibleEvent shown(announcer, QAccessible::ObjectShow);
+            QAccessible::updateAccessibility(&shown);
+        },
+        Qt::QueuedConnection);
 }
 
 IconLabel::IconLabel(QWidget* parent) : QLabel(parent) {
