@@ -195,7 +195,7 @@ bool DragWithMouse(qint64 source, QPoint from, QPoint to, const std::function<bo
         bool done = false;
         for (int nudge = 0; nudge < kNudges && !done; ++nudge) {
             done = WaitUntil(answered, 100);
-            if (!done && !MovePointer(to + QPoint(nudge % 2, 0))) {
+            if (!done && !MovePointer(to + QPoint(1 - nudge % 2, 0))) {
                 return ReleaseAfterFailure();
             }
         }
@@ -223,7 +223,8 @@ bool Program::Start(const QString& executable, const QStringList& arguments,
                     const QProcessEnvironment& environment) {
     m_name = QFileInfo(executable).fileName();
     m_process.setProcessEnvironment(environment);
-    m_process.setProcessChannelMode(QProcess::SeparateChannels);
+    // What the program says on stderr stands in the test's output, next to a failure.
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.setReadChannel(QProcess::StandardOutput);
     m_process.start(executable, arguments);
     if (!m_process.waitForStarted(kStepTimeoutMs)) {
@@ -232,9 +233,12 @@ bool Program::Start(const QString& executable, const QStringList& arguments,
     return true;
 }
 
-void Program::Write(const QByteArray& line) {
-    m_process.write(line + '\n');
-    m_process.waitForBytesWritten(kStepTimeoutMs);
+bool Program::Write(const QByteArray& line) {
+    if (m_process.write(line + '\n') < 0 || !m_process.waitForBytesWritten(kStepTimeoutMs)) {
+        return Fail(m_name + QStringLiteral(" did not take the line \"%1\": %2")
+                                 .arg(QString::fromUtf8(line), m_process.errorString()));
+    }
+    return true;
 }
 
 void Program::ReadAvailable() {
@@ -326,8 +330,8 @@ bool TextReceiver::Start(QPoint at) {
 }
 
 bool TextReceiver::Offer(const QString& text) {
-    m_program.Write("OFFER " + text.toUtf8());
-    return m_program.AwaitLine(QStringLiteral("OFFERED"));
+    return m_program.Write("OFFER " + text.toUtf8()) &&
+           m_program.AwaitLine(QStringLiteral("OFFERED"));
 }
 
 bool TextReceiver::AwaitDrop(QString* text) {

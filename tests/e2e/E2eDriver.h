@@ -72,7 +72,7 @@ public:
     [[nodiscard]] bool Start(const QString& executable, const QStringList& arguments,
                              const QProcessEnvironment& environment);
     qint64 Pid() const { return m_process.processId(); }
-    void Write(const QByteArray& line);
+    [[nodiscard]] bool Write(const QByteArray& line); // a line to its standard input
     // The next line of output that starts with `prefix`, without the prefix; lines before it
     // are passed over.
     [[nodiscard]] bool AwaitLine(const QString& prefix, QString* rest = nullptr,
