@@ -88,7 +88,9 @@ void Name(CWnd& control, const QString& name) {
 }
 
 QString TurnText(int turn) {
-    return QStringLiteral("Player %1, round %2").arg(turn % 2 + 1).arg(turn / 2 + 1);
+    return QCoreApplication::translate("CBoardDlg", "Player %1, round %2")
+        .arg(turn % 2 + 1)
+        .arg(turn / 2 + 1);
 }
 
 } // namespace
@@ -287,30 +289,27 @@ void CBoardDlg::DescribeControls() {
     for (int k = 0; k < kRows * kSlotsPerRow; ++k) {
         const int row = k / kSlotsPerRow + 1;
         const int place = k % kSlotsPerRow + 1;
-        Describe(m_colorSlots[k], QStringLiteral("color row %1, slot %2").arg(row).arg(place));
-        Describe(m_shapeSlots[k], QStringLiteral("shape row %1, slot %2").arg(row).arg(place));
-        Describe(m_colorChipIcons[k], QStringLiteral("color row %1, chip %2").arg(row).arg(place));
-        Describe(m_shapeChipIcons[k], QStringLiteral("shape row %1, chip %2").arg(row).arg(place));
+        Describe(m_colorSlots[k], tr("color row %1, slot %2").arg(row).arg(place));
+        Describe(m_shapeSlots[k], tr("shape row %1, slot %2").arg(row).arg(place));
+        Describe(m_colorChipIcons[k], tr("color row %1, chip %2").arg(row).arg(place));
+        Describe(m_shapeChipIcons[k], tr("shape row %1, chip %2").arg(row).arg(place));
     }
     for (int c = 0; c < kCombinations; ++c) {
         // The cell keeps naming its combination after the picture turns to "used".
-        Describe(m_chartCells[c],
-                 QStringLiteral("chart, %1")
-                     .arg(QLatin1String(FindIcon(ComboIconId(c))->accessibleName)));
+        Describe(m_chartCells[c], tr("chart, %1").arg(SpokenName(*FindIcon(ComboIconId(c)))));
     }
     for (std::size_t item = 0; item < m_paletteTiles.size(); ++item) {
-        Describe(m_paletteTiles[item], IsColorItem(static_cast<int>(item))
-                                           ? QStringLiteral("Colors palette")
-                                           : QStringLiteral("Shapes palette"));
+        Describe(m_paletteTiles[item],
+                 IsColorItem(static_cast<int>(item)) ? tr("Colors palette") : tr("Shapes palette"));
     }
     for (int t = 0; t < CGameModel::kTurns; ++t) {
-        Describe(m_turnIndicators[t], TurnText(t) + QStringLiteral(" turn indicator"));
-        Name(m_scoreBoxes[t], TurnText(t) + QStringLiteral(" score"));
+        Describe(m_turnIndicators[t], tr("%1 turn indicator").arg(TurnText(t)));
+        Name(m_scoreBoxes[t], tr("%1 score").arg(TurnText(t)));
     }
-    Name(m_scoreBoxes[kPlayer1Total], QStringLiteral("Player 1 total score"));
-    Name(m_scoreBoxes[kPlayer2Total], QStringLiteral("Player 2 total score"));
-    Name(m_colorGuessButton, QStringLiteral("Color Guess"));
-    Name(m_shapeGuessButton, QStringLiteral("Shape Guess"));
+    Name(m_scoreBoxes[kPlayer1Total], tr("Player 1 total score"));
+    Name(m_scoreBoxes[kPlayer2Total], tr("Player 2 total score"));
+    Name(m_colorGuessButton, tr("Color Guess"));
+    Name(m_shapeGuessButton, tr("Shape Guess"));
     ShowTips();
 }
 

@@ -1,6 +1,8 @@
 // The resources the program handed to the platform.
 #include "platform/ResourceModule.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Constant-initialised, so a module handed over from a static initializer is never lost to
@@ -31,4 +33,10 @@ const BitmapResource* FindBitmapResource(const char* name) {
 
 QImage DrawArtResource(const char* file, QSize pixels) {
     return g_module != nullptr ? g_module->drawArt(file, pixels) : QImage();
+}
+
+QString SpokenName(const IconResource& icon) {
+    if (g_module == nullptr || g_module->iconNameContext == nullptr)
+        return QString::fromUtf8(icon.accessibleName);
+    return QCoreApplication::translate(g_module->iconNameContext, icon.accessibleName);
 }

@@ -8,14 +8,17 @@
 
 #include <QImage>
 #include <QSize>
+#include <QString>
 
 #include <array>
 #include <span>
 
 struct IconResource {
     int id;
-    const char* file;           // the picture, e.g. ":/icons/slot-red.svg"
-    const char* accessibleName; // what a screen reader says for it: "red", "purple heart"
+    const char* file; // the picture, e.g. ":/icons/slot-red.svg"
+    // What a screen reader says for it, in English: "red", "purple heart"; SpokenName gives it
+    // in the player's language.
+    const char* accessibleName;
 };
 
 struct BitmapResource {
@@ -34,6 +37,7 @@ struct ResourceModule {
     const BitmapResource* (*findBitmap)(const char* name);
     // The picture of `file` at exactly `pixels`, premultiplied ARGB; null when there is none.
     QImage (*drawArt)(const char* file, QSize pixels);
+    const char* iconNameContext; // the translation context of the icons' spoken names
 };
 
 // `module` must live as long as the program; nullptr takes the resources away again.
@@ -45,3 +49,5 @@ std::span<const MenuTemplate> FindMenuResource(int menuId);
 const IconResource* FindIconResource(int iconId);
 const BitmapResource* FindBitmapResource(const char* name);
 QImage DrawArtResource(const char* file, QSize pixels);
+// The icon's spoken name in the player's language.
+QString SpokenName(const IconResource& icon);

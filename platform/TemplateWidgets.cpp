@@ -364,7 +364,8 @@ QWidget* CreateAnnouncer(QWidget* parent) {
     InstallAccessibleControls();
     auto* announcer = new QWidget(parent);
     announcer->setProperty(kAnnouncer, true);
-    announcer->setAccessibleDescription(QStringLiteral("announcement"));
+    announcer->setAccessibleDescription(
+        QCoreApplication::translate("CStatusBarCtrl", "announcement"));
     // It is there to be heard: no room on the screen, but not hidden from screen readers.
     announcer->setFixedSize(0, 0);
     return announcer;
@@ -399,7 +400,7 @@ IconLabel::IconLabel(QWidget* parent) : QLabel(parent) {
 void IconLabel::setIconId(int iconId) {
     m_nIconId = iconId;
     const IconResource* icon = FindIconResource(iconId);
-    setAccessibleName(icon != nullptr ? QString::fromUtf8(icon->accessibleName) : QString());
+    setAccessibleName(icon != nullptr ? SpokenName(*icon) : QString());
     // A label not yet given its place would be drawn at a size it never shows; the resize
     // that places it, at the latest when it is first shown, draws it then.
     if (testAttribute(Qt::WA_Resized) || isVisible()) {

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr ResourceModule kGameResources{FindDialogTemplate, FindMenu, FindIcon, FindBitmap,
-                                        DrawArt};
+constexpr ResourceModule kGameResources{FindDialogTemplate, FindMenu, FindIcon,
+                                        FindBitmap,         DrawArt,  "IconTable"};
 
 const bool kHandedOver = [] {
     SetResourceModule(&kGameResources);

@@ -242,6 +242,62 @@
         <source>Shape</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Player %1, round %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>color row %1, slot %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>shape row %1, slot %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>color row %1, chip %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>shape row %1, chip %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chart, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colors palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shapes palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 turn indicator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player 1 total score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player 2 total score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Guess</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shape Guess</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CDialog</name>
@@ -520,6 +576,10 @@ Tutorial from the Information menu.</source>
         <source>Status</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>announcement</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CTutorialDlg</name>
@@ -636,6 +696,193 @@ Records are kept in $XDG_DATA_HOME/quillion/registry.sqlite3
     <name>Emblem</name>
     <message>
         <source>emblem</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IconTable</name>
+    <message>
+        <source>Quillion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not scored yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>black chip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>white chip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no chip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>diamond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>club</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>octagon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>heart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red octagon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>green octagon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue octagon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yellow octagon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>purple octagon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red heart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>green heart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue heart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yellow heart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>purple heart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red club</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>green club</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue club</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yellow club</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>purple club</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red spade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>green spade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue spade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yellow spade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>purple spade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red diamond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>green diamond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue diamond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yellow diamond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>purple diamond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>current turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>drop here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>emblem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>used</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -164,8 +164,17 @@ std::map<QString, WindowOpener> Windows() {
     return windows;
 }
 
-// Every text the window shows, line by line: caption, controls, list lines, headings, menus.
-// Numbers and bitmap names are not texts.
+// What a screen reader says for each control, and its tooltip.
+void AddSpokenTexts(const QWidget* area, QStringList& texts) {
+    for (const QWidget* widget : area->findChildren<QWidget*>()) {
+        if (qobject_cast<const BitmapFaceButton*>(widget) == nullptr)
+            texts << widget->accessibleName();
+        texts << widget->accessibleDescription() << widget->toolTip();
+    }
+}
+
+// Every text the window shows, line by line: caption, controls, list lines, headings, menus;
+// and what a screen reader says for them. Numbers and bitmap names are not texts.
 QStringList ShownTexts(const CDialog& dialog) {
     QStringList texts{dialog.windowTitle()};
     const auto controls =
@@ -188,7 +197,9 @@ QStringList ShownTexts(const CDialog& dialog) {
             texts << ControlText(control);
         }
     }
+    AddSpokenTexts(dialog.GetClientArea(), texts);
     if (const QMenuBar* bar = dialog.GetMenuBar()) {
+        AddSpokenTexts(bar, texts);
         for (const QAction* menu : bar->actions()) {
             texts << menu->text();
             for (const QAction* item : menu->menu()->actions())
