@@ -37,7 +37,8 @@ struct ResourceModule {
     const BitmapResource* (*findBitmap)(const char* name);
     // The picture of `file` at exactly `pixels`, premultiplied ARGB; null when there is none.
     QImage (*drawArt)(const char* file, QSize pixels);
-    const char* iconNameContext; // the translation context of the icons' spoken names
+    // The translation context of the icons' spoken names; nullptr: they stay as they are.
+    const char* iconNameContext;
 };
 
 // `module` must live as long as the program; nullptr takes the resources away again.

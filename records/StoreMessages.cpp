@@ -3,6 +3,7 @@
 
 #include "platform/MessageBox.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <array>
 #include <utility>
@@ -39,38 +40,49 @@ enum TextId {
 };
 
 constexpr std::array<const char*, kTextCount> kTexts{
-    "The scores of this game could not be saved",
-    "The new player name could not be saved",
-    "The player names could not be read",
-    "The high scores could not be read",
-    "the records file is in use by another program",
-    "the records file or its disk is read-only",
-    "Quillion is not allowed to read or change the records file or its folder",
-    "the disk is full",
-    "the records belong to a newer version of Quillion, and this version does not change them",
-    "a file that is not Quillion's records file is in its place and cannot be moved aside",
-    "the records file cannot be made there (a file is in the way, the path is too long or "
-    "there is no home folder)",
-    "the disk reported an error",
-    "the records file could not be used",
-    "Quillion keeps them and saves them with the next save that works, as long as it stays "
-    "open.",
-    "The board shows the default names.",
-    "Records file: %1",
-    "There is no place for a records file: neither HOME nor XDG_DATA_HOME is set.",
-    "The scores and names that could not be saved before are now saved.",
-    "The records file could not be used, so it was moved aside and kept as %1. A new records "
-    "file was begun.",
-    "All its records were carried over.",
-    "Some of its records could not be read and are missing.",
-    "None of its records could be read.",
-    "The records file was written by a newer version of Quillion. This version shows the "
-    "records but does not change them, so new scores and names are not saved.",
-    "Quillion",
+    QT_TRANSLATE_NOOP("StoreMessages", "The scores of this game could not be saved"),
+    QT_TRANSLATE_NOOP("StoreMessages", "The new player name could not be saved"),
+    QT_TRANSLATE_NOOP("StoreMessages", "The player names could not be read"),
+    QT_TRANSLATE_NOOP("StoreMessages", "The high scores could not be read"),
+    QT_TRANSLATE_NOOP("StoreMessages", "the records file is in use by another program"),
+    QT_TRANSLATE_NOOP("StoreMessages", "the records file or its disk is read-only"),
+    QT_TRANSLATE_NOOP("StoreMessages",
+                      "Quillion is not allowed to read or change the records file or its folder"),
+    QT_TRANSLATE_NOOP("StoreMessages", "the disk is full"),
+    QT_TRANSLATE_NOOP(
+        "StoreMessages",
+        "the records belong to a newer version of Quillion, and this version does not change them"),
+    QT_TRANSLATE_NOOP(
+        "StoreMessages",
+        "a file that is not Quillion's records file is in its place and cannot be moved aside"),
+    QT_TRANSLATE_NOOP("StoreMessages", "the records file cannot be made there (a file is in the "
+                                       "way, the path is too long or there is no home folder)"),
+    QT_TRANSLATE_NOOP("StoreMessages", "the disk reported an error"),
+    QT_TRANSLATE_NOOP("StoreMessages", "the records file could not be used"),
+    QT_TRANSLATE_NOOP("StoreMessages", "Quillion keeps them and saves them with the next save that "
+                                       "works, as long as it stays open."),
+    QT_TRANSLATE_NOOP("StoreMessages", "The board shows the default names."),
+    QT_TRANSLATE_NOOP("StoreMessages", "Records file: %1"),
+    QT_TRANSLATE_NOOP(
+        "StoreMessages",
+        "There is no place for a records file: neither HOME nor XDG_DATA_HOME is set."),
+    QT_TRANSLATE_NOOP("StoreMessages",
+                      "The scores and names that could not be saved before are now saved."),
+    QT_TRANSLATE_NOOP("StoreMessages", "The records file could not be used, so it was moved aside "
+                                       "and kept as %1. A new records file was begun."),
+    QT_TRANSLATE_NOOP("StoreMessages", "All its records were carried over."),
+    QT_TRANSLATE_NOOP("StoreMessages", "Some of its records could not be read and are missing."),
+    QT_TRANSLATE_NOOP("StoreMessages", "None of its records could be read."),
+    QT_TRANSLATE_NOOP(
+        "StoreMessages",
+        "The records file was written by a newer version of Quillion. This version shows the "
+        "records but does not change them, so new scores and names are not saved."),
+    QT_TRANSLATE_NOOP("StoreMessages", "Quillion"),
 };
 
+// In the player's language. The reasons follow "<what failed>: " and so start in lower case.
 QString Text(TextId id) {
-    return QString::fromUtf8(kTexts[static_cast<std::size_t>(id)]);
+    return QCoreApplication::translate("StoreMessages", kTexts[static_cast<std::size_t>(id)]);
 }
 
 TextId WhyText(RegistryFault fault) {

@@ -916,4 +916,103 @@ Records are kept in $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>StoreMessages</name>
+    <message>
+        <source>The scores of this game could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new player name could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The player names could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The high scores could not be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the records file is in use by another program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the records file or its disk is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillion is not allowed to read or change the records file or its folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the records belong to a newer version of Quillion, and this version does not change them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file that is not Quillion&apos;s records file is in its place and cannot be moved aside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the records file cannot be made there (a file is in the way, the path is too long or there is no home folder)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk reported an error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the records file could not be used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillion keeps them and saves them with the next save that works, as long as it stays open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The board shows the default names.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Records file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no place for a records file: neither HOME nor XDG_DATA_HOME is set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The scores and names that could not be saved before are now saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The records file could not be used, so it was moved aside and kept as %1. A new records file was begun.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All its records were carried over.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some of its records could not be read and are missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None of its records could be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The records file was written by a newer version of Quillion. This version shows the records but does not change them, so new scores and names are not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillion</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

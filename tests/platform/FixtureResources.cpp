@@ -134,7 +134,7 @@ QImage Draw(const char* file, QSize pixels) {
     return image;
 }
 
-constexpr ResourceModule kModule{FindDialog, FindMenu, FindIcon, FindBitmap, Draw};
+constexpr ResourceModule kModule{FindDialog, FindMenu, FindIcon, FindBitmap, Draw, nullptr};
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "records/NewHighScoreDlg.h"
 #include "records/PlayerNameDlg.h"
 #include "records/RecordsLayout.h"
+#include "records/StoreMessages.h"
 #include "resources/ResourceIds.h"
 #include "tests/board/BoardHarness.h"
 #include "tests/support/ModalAnswer.h"
@@ -235,6 +236,7 @@ private slots:
     void withoutALanguageEveryTextIsTheGamesOwn_data();
     void withoutALanguageEveryTextIsTheGamesOwn();
     void theTutorialSpeaksThroughTheTranslation();
+    void theRecordsFileMessagesGoThroughTheTranslation();
     void theStoredNamesReadAlikeInEveryLanguage_data();
     void theStoredNamesReadAlikeInEveryLanguage();
     void aRenamedPlayerIsStoredAlikeInEveryLanguage_data();
@@ -479,6 +481,30 @@ void TestTranslations::theTutorialSpeaksThroughTheTranslation() {
     QVERIFY(board.SendCommand(ID_BOARD_TUTORIAL));
     QCOMPARE(PendingModalAnswers(), 0);
     QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QStringLiteral("; "))));
+}
+
+// Each message is put together from its parts (what failed, why, where); every part is one of
+// the translated texts.
+void TestTranslations::theRecordsFileMessagesGoThroughTheTranslation() {
+    QVERIFY(InstallMarking());
+    QStringList messages{SavedLaterMessage()};
+    for (const RecordsTask task : {RecordsTask::SaveGame, RecordsTask::SaveName,
+                                   RecordsTask::ReadNames, RecordsTask::ReadTables}) {
+        for (int fault = int(RegistryFault::None); fault <= int(RegistryFault::DiskError); ++fault)
+            messages << FailureMessage(task, {RegistryFault(fault), "/tmp/registry.sqlite3"});
+    }
+    QStringList unmarked;
+    for (const QString& message : messages) {
+        for (const QString& line : message.split(QLatin1Char('\n'))) {
+            // A reason follows ": " in lower case; untranslated, it would read as English.
+            const qsizetype colon = line.indexOf(QStringLiteral(": "));
+            const bool reasonUnmarked =
+                colon >= 0 && line.size() > colon + 2 && line[colon + 2].isLower();
+            if (!line.startsWith(kMark) || reasonUnmarked)
+                unmarked << line;
+        }
+    }
+    QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QLatin1Char('\n'))));
 }
 
 // ---- Records ----
