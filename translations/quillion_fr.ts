@@ -25,15 +25,15 @@
     </message>
     <message>
         <source>This game is free software: you may</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce jeu est un logiciel libre : vous pouvez le</translation>
     </message>
     <message>
         <source>copy and change it under the GNU GPL,</source>
-        <translation type="unfinished"></translation>
+        <translation>copier et le modifier selon la GNU GPL,</translation>
     </message>
     <message>
         <source>version 3 or later. There is NO WARRANTY.</source>
-        <translation type="unfinished"></translation>
+        <translation>version 3 ou ultérieure. Il n&apos;y a AUCUNE GARANTIE.</translation>
     </message>
 </context>
 <context>
@@ -721,19 +721,28 @@ Options:
 Records are kept in $XDG_DATA_HOME/quillion/registry.sqlite3
 (~/.local/share/quillion/ when XDG_DATA_HOME is unset).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : quillion [options]
+Un jeu de plateau pour deux joueurs : percez le code secret.
+
+Options :
+  -h, --help     Affiche cette aide et quitte.
+  -v, --version  Affiche la version du programme et quitte.
+
+Scores et noms sont gardés dans $XDG_DATA_HOME/quillion/registry.sqlite3
+(~/.local/share/quillion/ si XDG_DATA_HOME n&apos;est pas défini).
+</translation>
     </message>
     <message>
         <source>Try &apos;quillion --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez « quillion --help ».</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argument inattendu « %1 ».</translation>
     </message>
     <message>
         <source>no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session.</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun affichage trouvé (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini) ; lancez le jeu depuis une session de bureau.</translation>
     </message>
 </context>
 <context>
@@ -957,7 +966,7 @@ Records are kept in $XDG_DATA_HOME/quillion/registry.sqlite3
     </message>
     <message>
         <source>A name can hold the letters, digits and signs of Western European languages only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom ne peut contenir que les lettres, chiffres et signes des langues d&apos;Europe occidentale.</translation>
     </message>
 </context>
 <context>

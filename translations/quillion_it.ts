@@ -5,178 +5,178 @@
     <name>CAboutDlg</name>
     <message>
         <source>Quillion v. 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillion v. 1.0</translation>
     </message>
     <message>
         <source>Copyright © 1996 Marrowby</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 1996 Marrowby</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>By the Marrowby games team</source>
-        <translation type="unfinished"></translation>
+        <translation>Dal team di giochi Marrowby</translation>
     </message>
     <message>
         <source>About the Vantor Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sul gioco Vantor</translation>
     </message>
     <message>
         <source>This game is free software: you may</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo gioco è software libero: puoi copiarlo</translation>
     </message>
     <message>
         <source>copy and change it under the GNU GPL,</source>
-        <translation type="unfinished"></translation>
+        <translation>e modificarlo secondo la GNU GPL, versione 3</translation>
     </message>
     <message>
         <source>version 3 or later. There is NO WARRANTY.</source>
-        <translation type="unfinished"></translation>
+        <translation>o successiva. Non c&apos;è NESSUNA GARANZIA.</translation>
     </message>
 </context>
 <context>
     <name>CBoardDlg</name>
     <message>
         <source>Drag icons from the Color or Shape boxes to construct a guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascina le icone dai riquadri Colori o Forme per comporre un tentativo.</translation>
     </message>
     <message>
         <source>You&apos;ve finished guessing colors. Guess the shapes to complete the pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai finito di indovinare i colori. Indovina le forme per completare il codice.</translation>
     </message>
     <message>
         <source>You&apos;ve finished guessing shapes. Guess the colors to complete the pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai finito di indovinare le forme. Indovina i colori per completare il codice.</translation>
     </message>
     <message>
         <source>The Pattern is complete. Select &apos;Next Player&apos; to continue to the next turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il codice è completo. Fai clic su «Prossimo giocatore» per passare al turno successivo.</translation>
     </message>
     <message>
         <source>The Game is complete. Select &apos;New Game&apos; from the Menu to start a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partita è finita. Scegli «Nuova partita» dal menu per iniziarne un&apos;altra.</translation>
     </message>
     <message>
         <source>Drop icon into this position to set one of the colors in your guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilascia un&apos;icona in questa posizione per scegliere uno dei colori del tentativo.</translation>
     </message>
     <message>
         <source>Drop icon into this position to set one of the shapes in your guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilascia un&apos;icona in questa posizione per scegliere una delle forme del tentativo.</translation>
     </message>
     <message>
         <source>Drag icons from the Color or Shape boxes to complete your guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascina le icone dai riquadri Colori o Forme per completare il tentativo.</translation>
     </message>
     <message>
         <source>Drag additional icons from the Color or Shape boxes to complete your guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascina altre icone dai riquadri Colori o Forme per completare il tentativo.</translation>
     </message>
     <message>
         <source>Select the Color Guess icon to enter this guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic sull&apos;icona Tentativo colori per confermare il tentativo.</translation>
     </message>
     <message>
         <source>Select the Shape Guess icon to enter this guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic sull&apos;icona Tentativo forme per confermare il tentativo.</translation>
     </message>
     <message>
         <source>Available Colors and Shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>Colori e forme disponibili</translation>
     </message>
     <message>
         <source>Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Turno</translation>
     </message>
     <message>
         <source>Player 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gioc. 1</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gioc. 2</translation>
     </message>
     <message>
         <source>One</source>
-        <translation type="unfinished"></translation>
+        <translation>I</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>II</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>III</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>IV</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colori</translation>
     </message>
     <message>
         <source>Shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme</translation>
     </message>
     <message>
         <source>Next Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Prossimo giocatore</translation>
     </message>
     <message>
         <source>Quillion</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillion</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuova partita</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>&amp;High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Classifica</translation>
     </message>
     <message>
         <source>&amp;Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Istruzioni</translation>
     </message>
     <message>
         <source>&amp;Begin Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avvia il tutorial</translation>
     </message>
     <message>
         <source>Change Player &amp;1 Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia il nome del giocatore &amp;1</translation>
     </message>
     <message>
         <source>Change Player &amp;2 Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia il nome del giocatore &amp;2</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Partita</translation>
     </message>
     <message>
         <source>&amp;Information</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni</translation>
     </message>
     <message>
         <source>&amp;Player Names</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nomi dei giocatori</translation>
     </message>
     <message>
         <source>&amp;About Zelk...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni su Zelk...</translation>
     </message>
     <message>
         <source>%1 (keys %2 and %3). Enter or Space puts it into the first empty slot of the current row; or drag it there.</source>
@@ -303,85 +303,85 @@
     <name>CDialog</name>
     <message>
         <source>Please enter no more than %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci al massimo %1 caratteri.</translation>
     </message>
     <message>
         <source>System menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu di sistema</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci a icona</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
     <name>CGameApp</name>
     <message>
         <source>This command will exit the current game. Would you like to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo comando chiude la partita in corso. Vuoi uscire?</translation>
     </message>
     <message>
         <source>This command will restart the current game. Would you like to start over?</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo comando ricomincia la partita in corso. Vuoi ricominciare da capo?</translation>
     </message>
     <message>
         <source>This command will end the current game and begin a game tutorial. Would you like to see the tutorial?</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo comando termina la partita in corso e avvia il tutorial del gioco. Vuoi vedere il tutorial?</translation>
     </message>
 </context>
 <context>
     <name>CHighScoresDlg</name>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Games Played</source>
-        <translation type="unfinished"></translation>
+        <translation>Partite</translation>
     </message>
     <message>
         <source>Average Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>High scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Classifica</translation>
     </message>
     <message>
         <source>%1. %2 points, %3, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2 punti, %3, %4</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Combined</source>
-        <translation type="unfinished"></translation>
+        <translation>Insieme</translation>
     </message>
     <message>
         <source>Player 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gioc. 1</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gioc. 2</translation>
     </message>
     <message>
         <source>High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Classifica</translation>
     </message>
 </context>
 <context>
@@ -390,42 +390,57 @@
         <source>Quillion grew out of a pencil-and-paper code game played over many long
 evenings. It is given away free of charge: copy it and pass it on to
 anyone who enjoys cracking a code, as long as nobody is asked to pay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillion è nato da un gioco di codici con carta e matita, giocato
+per tante lunghe serate. È distribuito gratuitamente: copialo e
+passalo a chiunque ami decifrare un codice, purché a nessuno venga
+chiesto di pagare.</translation>
     </message>
     <message>
         <source>I wrote this game as a learning experience. That&apos;s compensation
 enough in a field where technical vitality is far more important
 than the next paycheck.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ho scritto questo gioco per imparare. È una ricompensa sufficiente
+in un campo dove restare al passo con la tecnica conta molto più
+del prossimo stipendio.</translation>
     </message>
     <message>
         <source>way. I can not guarantee that the version you see is unaltered. As
 a result, I recommend that you scan all files using virus recognition
 software. I also recommend using virus protection software, especially
 when first running non-shrink-wrapped software.</source>
-        <translation type="unfinished"></translation>
+        <translation>modo. Non posso garantire che la versione che hai davanti non sia
+stata modificata. Per questo ti consiglio di controllare tutti i file
+con un programma antivirus. Ti consiglio anche di usare un software
+di protezione antivirus, soprattutto quando avvii per la prima volta
+un programma che non viene da una confezione sigillata.</translation>
     </message>
     <message>
         <source>I do not accept responsibility for any computer problems you might
 experience as a result of running Quillion. I can&apos;t
 imagine anything horrible taking place, but I need to include this
 disclaimer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non mi assumo alcuna responsabilità per eventuali problemi al
+computer causati dall&apos;uso di Quillion. Non riesco a immaginare
+che possa succedere qualcosa di terribile, ma devo includere
+questa avvertenza.</translation>
     </message>
     <message>
         <source>Thanks for Playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grazie per aver giocato.</translation>
     </message>
     <message>
         <source>Written by the Marrowby games team, Marrowby, November 1996.
 Send your comments to the Marrowby games team.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scritto dal team di giochi Marrowby, Marrowby, novembre 1996.
+Invia i tuoi commenti al team di giochi Marrowby.</translation>
     </message>
     <message>
         <source>Quillion is centered around a set of 25 color/shape
 combinations. Three of these combinations are selected and hidden as
 a code for the player to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillion ruota attorno a un insieme di 25 combinazioni colore/forma.
+Tre di queste combinazioni vengono scelte e nascoste: formano il
+codice che il giocatore deve indovinare.</translation>
     </message>
     <message>
         <source>Guesses are separated by color and shape. Essentially, you&apos;re guessing
@@ -433,12 +448,17 @@ two different codes - one of three colors and one of three shapes. But
 since each color/shape combination can only appear once in a game, you
 can often eliminate incorrect guesses by knowing which combinations
 have appeared. This is particularly important late in the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>I tentativi sono divisi tra colori e forme. In pratica indovini due
+codici diversi: uno di tre colori e uno di tre forme. Ma dato che ogni
+combinazione colore/forma può comparire una sola volta per partita,
+spesso puoi scartare i tentativi sbagliati sapendo quali combinazioni
+sono già uscite. Questo conta soprattutto verso la fine della partita.</translation>
     </message>
     <message>
         <source>Available combinations are depicted on the chart in the middle of the
 game board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le combinazioni disponibili sono raffigurate nella tabella al centro
+del tabellone.</translation>
     </message>
     <message>
         <source>To make a guess, drag the icons in each bottom corner onto the
@@ -447,7 +467,12 @@ You can right-click on an icon to remove it from a current guess. You
 can also drag color or shape icons from prior or current guesses. When
 you are satisfied with your guess, select the color or shape guess icon
 located next to the icon containers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per fare un tentativo, trascina le icone dagli angoli in basso sulla
+parte evidenziata del tabellone e scegli tre colori o tre forme. Con
+un clic destro su un&apos;icona la togli dal tentativo in corso. Puoi anche
+trascinare le icone di colore o di forma dai tentativi precedenti o da
+quello in corso. Quando il tentativo ti convince, fai clic sull&apos;icona
+Tentativo colori o Tentativo forme, accanto ai riquadri delle icone.</translation>
     </message>
     <message>
         <source>The program will respond by allocating black or white chips next to
@@ -457,12 +482,19 @@ indicates that a guessed color or shape is in the hidden code and in
 an incorrect position. The chips do not indicate which colors or
 shapes were correct. Three black chips indicate that you&apos;ve correctly
 guessed the color or shape portion of the code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il programma risponde mettendo pedine nere o bianche accanto al tuo
+tentativo. Ogni pedina nera indica che un colore o una forma del
+tentativo è nel codice segreto, e nella posizione giusta. Ogni pedina
+bianca indica che un colore o una forma del tentativo è nel codice
+segreto, ma in una posizione sbagliata. Le pedine non dicono quali
+colori o forme erano giusti. Tre pedine nere indicano che hai
+indovinato la parte dei colori o la parte delle forme del codice.</translation>
     </message>
     <message>
         <source>You don&apos;t have to alternate sides of the game board, nor are you
 obligated to finish guessing colors before you guess shapes or vice versa.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non devi per forza alternare i lati del tabellone, né finire di
+indovinare i colori prima di passare alle forme, o viceversa.</translation>
     </message>
     <message>
         <source>When you have correctly guessed the hidden code (or when you&apos;ve used
@@ -470,111 +502,122 @@ all available guesses), press the Next Player button to set up the next
 three-combination code. There are eight codes in a game. You can play
 against a friend (remember that player two has an advantage) or add both
 player scores for the ultimate challenge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando hai indovinato il codice segreto (o hai usato tutti i tentativi
+a disposizione), premi il pulsante Prossimo giocatore per preparare il
+codice successivo di tre combinazioni. Una partita ha otto codici.
+Puoi giocare contro un amico (ricorda che il giocatore 2 ha un
+vantaggio) o sommare i punteggi dei due giocatori per la sfida finale.</translation>
     </message>
     <message>
         <source>For an example of how guessing works, imagine a hidden code as follows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Per vedere come funzionano i tentativi, immagina questo codice segreto:</translation>
     </message>
     <message>
         <source>BLUE/HEART    RED/DIAMOND    YELLOW/OCTAGON</source>
-        <translation type="unfinished"></translation>
+        <translation>BLU/CUORE    ROSSO/QUADRO    GIALLO/OTTAGONO</translation>
     </message>
     <message>
         <source>On the Color side, you guess: BLUE, YELLOW, GREEN
 You receive one black chip for the color blue guessed correctly in 
 the first position. You also receive a white chip for the color yellow
 guessed in the second position since it should be in the third position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sul lato dei colori provi: BLU, GIALLO, VERDE
+Ricevi una pedina nera per il blu, indovinato in prima posizione.
+Ricevi anche una pedina bianca per il giallo, messo in seconda
+posizione mentre dovrebbe stare in terza.</translation>
     </message>
     <message>
         <source>On the Shape side, you guess: OCTAGON, HEART, DIAMOND
 You receive three white chips for that guess, since each shape is in
 the code, but none was guessed in the correct position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sul lato delle forme provi: OTTAGONO, CUORE, QUADRO
+Ricevi tre pedine bianche per questo tentativo, perché ogni forma è
+nel codice, ma nessuna è nella posizione giusta.</translation>
     </message>
     <message>
         <source>Once you know the correct shapes or colors, you can reference the
 used combination chart in the center of the board to help you guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando conosci le forme o i colori giusti, puoi consultare la tabella
+delle combinazioni usate, al centro del tabellone, per aiutarti.</translation>
     </message>
     <message>
         <source>For a non-interactive demonstration of a round of play, select Begin
 Tutorial from the Information menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per una dimostrazione non interattiva di un turno di gioco, scegli
+Avvia il tutorial dal menu Informazioni.</translation>
     </message>
     <message>
         <source>Instructions text</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo delle istruzioni</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Disclaimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Esempio</translation>
     </message>
     <message>
         <source>The Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Le regole</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Istruzioni</translation>
     </message>
 </context>
 <context>
     <name>CNewHighScoreDlg</name>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo nome</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Congratulations! You have reached the coveted</source>
-        <translation type="unfinished"></translation>
+        <translation>Complimenti! Hai raggiunto l&apos;ambita classifica</translation>
     </message>
     <message>
         <source>high score list. Please enter your name.</source>
-        <translation type="unfinished"></translation>
+        <translation>dei record. Inserisci il tuo nome.</translation>
     </message>
     <message>
         <source>New High Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo record</translation>
     </message>
 </context>
 <context>
     <name>CPlayerNameDlg</name>
     <message>
         <source>Player name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del giocatore</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Please enter player name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il nome.</translation>
     </message>
     <message>
         <source>Enter New Player Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo nome del giocatore</translation>
     </message>
 </context>
 <context>
     <name>CStatusBarCtrl</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>announcement</source>
@@ -585,83 +628,83 @@ Tutorial from the Information menu.</source>
     <name>CTutorialDlg</name>
     <message>
         <source>Tutorial explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegazione del tutorial</translation>
     </message>
     <message>
         <source>Welcome to Quillion Tutorial. This demonstration is non-interactive. This will illustrate a sample round 2 for player 1. To end the tutorial, simply select &apos;cancel&apos; at any prompt. If one of these information boxes blocks your view of the board, use your mouse on the bar at the top of the information window to move it out of the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benvenuto nel tutorial di Quillion. Questa dimostrazione non è interattiva: mostra un esempio del turno 2 per il giocatore 1. Per terminare il tutorial, scegli «Annulla» in una qualsiasi finestra. Se una di queste finestre ti copre il tabellone, spostala con il mouse trascinandola per la barra in alto.</translation>
     </message>
     <message>
         <source>We&apos;ll start with the color side. Dragging the icons from the bottom of the screen, we set the colors to Yellow, Purple and Red. Just a shot in the dark here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cominciamo dal lato dei colori. Trascinando le icone dal fondo dello schermo, scegliamo giallo, viola e rosso. Un colpo alla cieca, tanto per iniziare.</translation>
     </message>
     <message>
         <source>We enter a guess by selecting the color guess icon near the bottom left of the screen. One white chip indicates we only had one correct color guessed - and it&apos;s in the wrong position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confermiamo il tentativo facendo clic sull&apos;icona Tentativo colori, in basso a sinistra. Una pedina bianca: abbiamo indovinato un solo colore, ed è nella posizione sbagliata.</translation>
     </message>
     <message>
         <source>Now we&apos;ll move over to the shapes side. Dragging and dropping the shape icons, we set the guess to heart, octagon, diamond.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora passiamo al lato delle forme. Trascinando le icone delle forme, proviamo cuore, ottagono, quadro.</translation>
     </message>
     <message>
         <source>We use the shape guess icon near the bottom right of the screen to enter the guess. We did better this time, earning a black chip for a shape in the correct position and a white chip for another correct shape - this one in the wrong position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usiamo l&apos;icona Tentativo forme, in basso a destra, per confermare il tentativo. Stavolta va meglio: una pedina nera per una forma nella posizione giusta e una pedina bianca per un&apos;altra forma giusta, ma nella posizione sbagliata.</translation>
     </message>
     <message>
         <source>We assume, at random, that the color red was correct from the first guess. But we have to move the red icon out of the third position because we earned a white chip, not a black one, from the first guess. We add the two colors not yet guessed, green and blue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supponiamo, a caso, che il colore giusto del primo tentativo fosse il rosso. Ma dobbiamo togliere l&apos;icona rossa dalla terza posizione, perché il primo tentativo ci ha dato una pedina bianca, non nera. Aggiungiamo i due colori non ancora provati, verde e blu.</translation>
     </message>
     <message>
         <source>Entering that guess doesn&apos;t get us much further. Only one black chip, showing one correct color in a correct position. So much for red. Red can&apos;t be in the hidden code. If it was, there couldn&apos;t be any green or blue, or any purple or yellow for that matter. There could only be three red icons. We know that isn&apos;t true, because then the first guess would have revealed one black chip, not one white chip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo tentativo non ci porta molto avanti. Una sola pedina nera: un colore giusto nella posizione giusta. Addio rosso. Il rosso non può essere nel codice segreto. Se ci fosse, non potrebbe esserci né verde né blu, e nemmeno viola o giallo. Ci sarebbero solo tre icone rosse. Sappiamo che non è così, perché allora il primo tentativo avrebbe dato una pedina nera, non una bianca.</translation>
     </message>
     <message>
         <source>Back to the shapes side. We&apos;ll repeat the heart in the first position, guessing that it generated the black chip from the first guess. We&apos;ll move the octagon to the third position, accounting for the white chip. We&apos;ll throw a club in the middle because we haven&apos;t yet guessed clubs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Torniamo al lato delle forme. Ripetiamo il cuore in prima posizione, scommettendo che sia lui ad aver dato la pedina nera del primo tentativo. Spostiamo l&apos;ottagono in terza posizione, per via della pedina bianca. E mettiamo un fiore in mezzo, perché i fiori non li abbiamo ancora provati.</translation>
     </message>
     <message>
         <source>Amazing! That was correct. And in only two guesses. It&apos;s all who you know.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fantastico! Era giusto. E in soli due tentativi. È tutta questione di conoscenze.</translation>
     </message>
     <message>
         <source>Down to business now. Let&apos;s work on the first position. We know it&apos;s not red, because we&apos;ve eliminated red from the code. We know it&apos;s not yellow, because then we&apos;d have received a black chip for the first guess. Time to reference the used combination chart in the middle of the board. We know the first position is a heart, so, since the blue heart and green heart have already been used, we eliminate blue and green. The first position must be purple!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora facciamo sul serio. Lavoriamo sulla prima posizione. Non è rosso, perché abbiamo escluso il rosso dal codice. Non è giallo, altrimenti avremmo avuto una pedina nera al primo tentativo. È ora di consultare la tabella delle combinazioni usate, al centro del tabellone. La prima posizione è un cuore e, visto che il cuore blu e il cuore verde sono già usciti, escludiamo blu e verde. La prima posizione deve essere viola!</translation>
     </message>
     <message>
         <source>Now, we must account for the black chip from the second guess. We know it&apos;s either green in the middle or blue in the third position. Referencing the used combination chart, we can eliminate blue, because the blue octagon has been used. Green must be in the middle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora dobbiamo spiegare la pedina nera del secondo tentativo. È il verde in mezzo oppure il blu in terza posizione. Con la tabella delle combinazioni usate possiamo escludere il blu, perché l&apos;ottagono blu è già uscito. Il verde deve stare in mezzo.</translation>
     </message>
     <message>
         <source>We&apos;ve accounted for the white chip from the first guess and the black chip from the second guess. We&apos;ve also tried all five colors. So we know that the third position must be either a second purple or a second green icon. Anything else would have generated more chips in earlier guesses. Since we have no way to determine which is correct, we throw another green in there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbiamo spiegato la pedina bianca del primo tentativo e la pedina nera del secondo. Abbiamo anche provato tutti e cinque i colori. Quindi in terza posizione ci deve essere una seconda icona viola o una seconda icona verde. Qualsiasi altra cosa avrebbe dato più pedine nei tentativi precedenti. Non potendo sapere quale sia giusta, ci mettiamo un altro verde.</translation>
     </message>
     <message>
         <source>Well, our assumptions were right. Two black chips for the purple and the green icons. But it must have been purple in the third spot, not green. Can&apos;t always make perfect guesses, even when you know most of the hidden code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bene, le nostre ipotesi erano giuste. Due pedine nere per le icone viola e verde. Ma in terza posizione doveva esserci il viola, non il verde. Non si può sempre indovinare alla perfezione, anche quando si conosce quasi tutto il codice segreto.</translation>
     </message>
     <message>
         <source>We did it! Purple was in the third position. We earned a score of 6 for that round - pretty good for this early in the game. It gets easier when more combinations are taken. You would now hit the &apos;next player&apos; button to reset the board for the next player&apos;s turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce l&apos;abbiamo fatta! Il viola era in terza posizione. Abbiamo totalizzato 6 punti in questo turno: niente male per l&apos;inizio della partita. Diventa più facile man mano che le combinazioni escono. Ora premeresti il pulsante «Prossimo giocatore» per preparare il tabellone per il turno del giocatore successivo.</translation>
     </message>
     <message>
         <source>Hit &apos;OK&apos; to end the tutorial. You&apos;re ready for the game!</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi «OK» per terminare il tutorial. Sei pronto per giocare!</translation>
     </message>
     <message>
         <source>Quillion Tutorial in Progress. Select &apos;Cancel&apos; from any prompt to exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutorial di Quillion in corso. Scegli «Annulla» in una qualsiasi finestra per uscire.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutorial</translation>
     </message>
 </context>
 <context>
@@ -677,26 +720,35 @@ Options:
 Records are kept in $XDG_DATA_HOME/quillion/registry.sqlite3
 (~/.local/share/quillion/ when XDG_DATA_HOME is unset).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: quillion [opzioni]
+Un gioco da tavolo per due giocatori: decifra il codice segreto.
+
+Opzioni:
+  -h, --help     Mostra questo aiuto ed esce.
+  -v, --version  Mostra la versione del programma ed esce.
+
+Punteggi e nomi sono in $XDG_DATA_HOME/quillion/registry.sqlite3
+(~/.local/share/quillion/ se XDG_DATA_HOME non è impostata).
+</translation>
     </message>
     <message>
         <source>Try &apos;quillion --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova «quillion --help».</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argomento inatteso «%1».</translation>
     </message>
     <message>
         <source>no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session.</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun display trovato (né DISPLAY né WAYLAND_DISPLAY sono impostate); avvialo da una sessione desktop.</translation>
     </message>
 </context>
 <context>
     <name>Emblem</name>
     <message>
         <source>emblem</source>
-        <translation type="unfinished"></translation>
+        <translation>emblema</translation>
     </message>
 </context>
 <context>
@@ -890,30 +942,30 @@ Records are kept in $XDG_DATA_HOME/quillion/registry.sqlite3
     <name>MessageBox</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>PlayerNames</name>
     <message>
         <source>Player 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gioc. 1</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gioc. 2</translation>
     </message>
     <message>
         <source>Combined</source>
-        <translation type="unfinished"></translation>
+        <translation>Insieme</translation>
     </message>
     <message>
         <source>A name can hold the letters, digits and signs of Western European languages only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nome può contenere solo lettere, cifre e segni delle lingue dell&apos;Europa occidentale.</translation>
     </message>
 </context>
 <context>
