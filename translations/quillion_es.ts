@@ -5,23 +5,23 @@
     <name>CAboutDlg</name>
     <message>
         <source>Quillion v. 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillion v. 1.0</translation>
     </message>
     <message>
         <source>Copyright © 1996 Marrowby</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 1996 Marrowby</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>By the Marrowby games team</source>
-        <translation type="unfinished"></translation>
+        <translation>Del equipo de juegos Marrowby</translation>
     </message>
     <message>
         <source>About the Vantor Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca del juego Vantor</translation>
     </message>
     <message>
         <source>This game is free software: you may</source>
@@ -40,143 +40,143 @@
     <name>CBoardDlg</name>
     <message>
         <source>Drag icons from the Color or Shape boxes to construct a guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastra iconos de los recuadros Colores o Formas para formar un intento.</translation>
     </message>
     <message>
         <source>You&apos;ve finished guessing colors. Guess the shapes to complete the pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Has terminado con los colores. Adivina las formas para completar el código.</translation>
     </message>
     <message>
         <source>You&apos;ve finished guessing shapes. Guess the colors to complete the pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Has terminado con las formas. Adivina los colores para completar el código.</translation>
     </message>
     <message>
         <source>The Pattern is complete. Select &apos;Next Player&apos; to continue to the next turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>El código está completo. Pulsa 'Siguiente jugador' para pasar al siguiente turno.</translation>
     </message>
     <message>
         <source>The Game is complete. Select &apos;New Game&apos; from the Menu to start a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partida ha terminado. Elige 'Nueva partida' en el menú para jugar otra.</translation>
     </message>
     <message>
         <source>Drop icon into this position to set one of the colors in your guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suelta un icono en esta casilla para poner uno de los colores de tu intento.</translation>
     </message>
     <message>
         <source>Drop icon into this position to set one of the shapes in your guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suelta un icono en esta casilla para poner una de las formas de tu intento.</translation>
     </message>
     <message>
         <source>Drag icons from the Color or Shape boxes to complete your guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastra iconos de los recuadros Colores o Formas para completar tu intento.</translation>
     </message>
     <message>
         <source>Drag additional icons from the Color or Shape boxes to complete your guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastra más iconos de los recuadros Colores o Formas para completar tu intento.</translation>
     </message>
     <message>
         <source>Select the Color Guess icon to enter this guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa el icono Adivinar colores para confirmar este intento.</translation>
     </message>
     <message>
         <source>Select the Shape Guess icon to enter this guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa el icono Adivinar formas para confirmar este intento.</translation>
     </message>
     <message>
         <source>Available Colors and Shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores y formas disponibles</translation>
     </message>
     <message>
         <source>Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Ronda</translation>
     </message>
     <message>
         <source>Player 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jug. 1</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jug. 2</translation>
     </message>
     <message>
         <source>One</source>
-        <translation type="unfinished"></translation>
+        <translation>I</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>II</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>III</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>IV</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores</translation>
     </message>
     <message>
         <source>Shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>Formas</translation>
     </message>
     <message>
         <source>Next Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente jugador</translation>
     </message>
     <message>
         <source>Quillion</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillion</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nueva partida</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Récords</translation>
     </message>
     <message>
         <source>&amp;Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Instrucciones</translation>
     </message>
     <message>
         <source>&amp;Begin Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar &amp;tutorial</translation>
     </message>
     <message>
         <source>Change Player &amp;1 Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre del jugador &amp;1</translation>
     </message>
     <message>
         <source>Change Player &amp;2 Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre del jugador &amp;2</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Juego</translation>
     </message>
     <message>
         <source>&amp;Information</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Información</translation>
     </message>
     <message>
         <source>&amp;Player Names</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombres de jugadores</translation>
     </message>
     <message>
         <source>&amp;About Zelk...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Zelk...</translation>
     </message>
     <message>
         <source>%1 (keys %2 and %3). Enter or Space puts it into the first empty slot of the current row; or drag it there.</source>
@@ -303,85 +303,85 @@
     <name>CDialog</name>
     <message>
         <source>Please enter no more than %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe como máximo %1 caracteres.</translation>
     </message>
     <message>
         <source>System menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú del sistema</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>CGameApp</name>
     <message>
         <source>This command will exit the current game. Would you like to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto cerrará la partida actual. ¿Quieres salir?</translation>
     </message>
     <message>
         <source>This command will restart the current game. Would you like to start over?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto reiniciará la partida actual. ¿Quieres empezar de nuevo?</translation>
     </message>
     <message>
         <source>This command will end the current game and begin a game tutorial. Would you like to see the tutorial?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto terminará la partida actual y empezará un tutorial. ¿Quieres ver el tutorial?</translation>
     </message>
 </context>
 <context>
     <name>CHighScoresDlg</name>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Games Played</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas</translation>
     </message>
     <message>
         <source>Average Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Promedio</translation>
     </message>
     <message>
         <source>High scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Récords</translation>
     </message>
     <message>
         <source>%1. %2 points, %3, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2 puntos, %3, %4</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Combined</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambos</translation>
     </message>
     <message>
         <source>Player 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jug. 1</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jug. 2</translation>
     </message>
     <message>
         <source>High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Récords</translation>
     </message>
 </context>
 <context>
@@ -390,42 +390,56 @@
         <source>Quillion grew out of a pencil-and-paper code game played over many long
 evenings. It is given away free of charge: copy it and pass it on to
 anyone who enjoys cracking a code, as long as nobody is asked to pay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillion nació de un juego de códigos con lápiz y papel, jugado
+durante muchas tardes largas. Se regala: cópialo y pásaselo a
+cualquiera que disfrute descifrando códigos, siempre que nadie
+tenga que pagar por él.</translation>
     </message>
     <message>
         <source>I wrote this game as a learning experience. That&apos;s compensation
 enough in a field where technical vitality is far more important
 than the next paycheck.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribí este juego para aprender. Eso ya es recompensa suficiente
+en un campo en el que estar al día técnicamente importa mucho más
+que la próxima nómina.</translation>
     </message>
     <message>
         <source>way. I can not guarantee that the version you see is unaltered. As
 a result, I recommend that you scan all files using virus recognition
 software. I also recommend using virus protection software, especially
 when first running non-shrink-wrapped software.</source>
-        <translation type="unfinished"></translation>
+        <translation>manera. No puedo garantizar que la versión que tienes no haya sido
+modificada. Por eso, te recomiendo que analices todos los archivos
+con un antivirus. También te recomiendo usar protección antivirus,
+sobre todo la primera vez que ejecutes programas que no vengan en
+caja precintada.</translation>
     </message>
     <message>
         <source>I do not accept responsibility for any computer problems you might
 experience as a result of running Quillion. I can&apos;t
 imagine anything horrible taking place, but I need to include this
 disclaimer.</source>
-        <translation type="unfinished"></translation>
+        <translation>No me hago responsable de ningún problema que pueda sufrir tu
+ordenador por ejecutar Quillion. No me imagino que vaya a pasar
+nada terrible, pero tengo que incluir este aviso.</translation>
     </message>
     <message>
         <source>Thanks for Playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gracias por jugar.</translation>
     </message>
     <message>
         <source>Written by the Marrowby games team, Marrowby, November 1996.
 Send your comments to the Marrowby games team.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrito por el equipo de juegos Marrowby, Marrowby, noviembre de 1996.
+Envía tus comentarios al equipo de juegos Marrowby.</translation>
     </message>
     <message>
         <source>Quillion is centered around a set of 25 color/shape
 combinations. Three of these combinations are selected and hidden as
 a code for the player to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillion gira en torno a un conjunto de 25 combinaciones de color
+y forma. Se eligen tres de estas combinaciones y se ocultan como un
+código que el jugador debe adivinar.</translation>
     </message>
     <message>
         <source>Guesses are separated by color and shape. Essentially, you&apos;re guessing
@@ -433,12 +447,18 @@ two different codes - one of three colors and one of three shapes. But
 since each color/shape combination can only appear once in a game, you
 can often eliminate incorrect guesses by knowing which combinations
 have appeared. This is particularly important late in the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los intentos se dividen en colores y formas. En el fondo, adivinas
+dos códigos distintos: uno de tres colores y otro de tres formas.
+Pero como cada combinación de color y forma solo puede salir una
+vez por partida, a menudo puedes descartar intentos erróneos
+sabiendo qué combinaciones han salido ya. Esto es especialmente
+importante al final de la partida.</translation>
     </message>
     <message>
         <source>Available combinations are depicted on the chart in the middle of the
 game board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las combinaciones disponibles aparecen en la tabla del centro del
+tablero.</translation>
     </message>
     <message>
         <source>To make a guess, drag the icons in each bottom corner onto the
@@ -447,7 +467,13 @@ You can right-click on an icon to remove it from a current guess. You
 can also drag color or shape icons from prior or current guesses. When
 you are satisfied with your guess, select the color or shape guess icon
 located next to the icon containers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para hacer un intento, arrastra los iconos de las esquinas inferiores
+a la zona resaltada del tablero para elegir tres colores o tres
+formas. Con el botón derecho sobre un icono lo quitas del intento en
+curso. También puedes arrastrar iconos de color o de forma de
+intentos anteriores o del actual. Cuando estés conforme con tu
+intento, pulsa el icono Adivinar colores o Adivinar formas, junto a
+los recuadros Colores y Formas.</translation>
     </message>
     <message>
         <source>The program will respond by allocating black or white chips next to
@@ -457,12 +483,19 @@ indicates that a guessed color or shape is in the hidden code and in
 an incorrect position. The chips do not indicate which colors or
 shapes were correct. Three black chips indicate that you&apos;ve correctly
 guessed the color or shape portion of the code.</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa responde poniendo fichas negras o blancas junto a tu
+intento. Cada ficha negra indica que un color o una forma de tu
+intento está en el código oculto y en la posición correcta. Cada
+ficha blanca indica que un color o una forma de tu intento está en
+el código oculto, pero en una posición equivocada. Las fichas no
+indican qué colores o formas eran los correctos. Tres fichas negras
+indican que has acertado la parte de colores o de formas del código.</translation>
     </message>
     <message>
         <source>You don&apos;t have to alternate sides of the game board, nor are you
 obligated to finish guessing colors before you guess shapes or vice versa.</source>
-        <translation type="unfinished"></translation>
+        <translation>No tienes por qué alternar los lados del tablero, ni estás obligado
+a terminar con los colores antes de adivinar las formas, ni al revés.</translation>
     </message>
     <message>
         <source>When you have correctly guessed the hidden code (or when you&apos;ve used
@@ -470,111 +503,124 @@ all available guesses), press the Next Player button to set up the next
 three-combination code. There are eight codes in a game. You can play
 against a friend (remember that player two has an advantage) or add both
 player scores for the ultimate challenge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando hayas adivinado el código oculto (o hayas gastado todos los
+intentos), pulsa el botón Siguiente jugador para preparar el
+siguiente código de tres combinaciones. Una partida tiene ocho
+códigos. Puedes jugar contra un amigo (recuerda que el jugador 2
+tiene ventaja) o sumar las puntuaciones de ambos jugadores para el
+reto definitivo.</translation>
     </message>
     <message>
         <source>For an example of how guessing works, imagine a hidden code as follows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Para ver cómo se adivina, imagina un código oculto como este:</translation>
     </message>
     <message>
         <source>BLUE/HEART    RED/DIAMOND    YELLOW/OCTAGON</source>
-        <translation type="unfinished"></translation>
+        <translation>AZUL/CORAZÓN    ROJO/DIAMANTE    AMARILLO/OCTÁGONO</translation>
     </message>
     <message>
         <source>On the Color side, you guess: BLUE, YELLOW, GREEN
 You receive one black chip for the color blue guessed correctly in 
 the first position. You also receive a white chip for the color yellow
 guessed in the second position since it should be in the third position.</source>
-        <translation type="unfinished"></translation>
+        <translation>En el lado de los colores, pruebas: AZUL, AMARILLO, VERDE
+Recibes una ficha negra por el azul, acertado en la primera
+posición. También recibes una ficha blanca por el amarillo, que
+pusiste en la segunda posición cuando debería estar en la tercera.</translation>
     </message>
     <message>
         <source>On the Shape side, you guess: OCTAGON, HEART, DIAMOND
 You receive three white chips for that guess, since each shape is in
 the code, but none was guessed in the correct position.</source>
-        <translation type="unfinished"></translation>
+        <translation>En el lado de las formas, pruebas: OCTÁGONO, CORAZÓN, DIAMANTE
+Recibes tres fichas blancas por ese intento, ya que todas las
+formas están en el código, pero ninguna en la posición correcta.</translation>
     </message>
     <message>
         <source>Once you know the correct shapes or colors, you can reference the
 used combination chart in the center of the board to help you guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando sepas qué formas o colores son los correctos, puedes
+consultar la tabla de combinaciones usadas del centro del tablero
+para ayudarte a adivinar.</translation>
     </message>
     <message>
         <source>For a non-interactive demonstration of a round of play, select Begin
 Tutorial from the Information menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para ver una demostración no interactiva de una ronda de juego,
+elige Iniciar tutorial en el menú Información.</translation>
     </message>
     <message>
         <source>Instructions text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de las instrucciones</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Disclaimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejemplo</translation>
     </message>
     <message>
         <source>The Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Reglas</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrucciones</translation>
     </message>
 </context>
 <context>
     <name>CNewHighScoreDlg</name>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu nombre</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Congratulations! You have reached the coveted</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Enhorabuena! Has entrado en la codiciada</translation>
     </message>
     <message>
         <source>high score list. Please enter your name.</source>
-        <translation type="unfinished"></translation>
+        <translation>lista de récords. Escribe tu nombre.</translation>
     </message>
     <message>
         <source>New High Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo récord</translation>
     </message>
 </context>
 <context>
     <name>CPlayerNameDlg</name>
     <message>
         <source>Player name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del jugador</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Please enter player name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el nombre.</translation>
     </message>
     <message>
         <source>Enter New Player Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre</translation>
     </message>
 </context>
 <context>
     <name>CStatusBarCtrl</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>announcement</source>
@@ -585,83 +631,83 @@ Tutorial from the Information menu.</source>
     <name>CTutorialDlg</name>
     <message>
         <source>Tutorial explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Explicación del tutorial</translation>
     </message>
     <message>
         <source>Welcome to Quillion Tutorial. This demonstration is non-interactive. This will illustrate a sample round 2 for player 1. To end the tutorial, simply select &apos;cancel&apos; at any prompt. If one of these information boxes blocks your view of the board, use your mouse on the bar at the top of the information window to move it out of the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenido al tutorial de Quillion. Esta demostración no es interactiva: muestra un ejemplo de la ronda 2 del jugador 1. Para terminar el tutorial, pulsa 'Cancelar' en cualquier aviso. Si una de estas ventanas de información te tapa el tablero, arrástrala con el ratón por la barra de arriba para apartarla.</translation>
     </message>
     <message>
         <source>We&apos;ll start with the color side. Dragging the icons from the bottom of the screen, we set the colors to Yellow, Purple and Red. Just a shot in the dark here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezamos por el lado de los colores. Arrastrando los iconos desde la parte de abajo de la pantalla, ponemos los colores amarillo, morado y rojo. Por ahora, vamos a ciegas.</translation>
     </message>
     <message>
         <source>We enter a guess by selecting the color guess icon near the bottom left of the screen. One white chip indicates we only had one correct color guessed - and it&apos;s in the wrong position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmamos el intento pulsando el icono Adivinar colores, abajo a la izquierda de la pantalla. Una ficha blanca indica que solo acertamos un color, y que está en una posición equivocada.</translation>
     </message>
     <message>
         <source>Now we&apos;ll move over to the shapes side. Dragging and dropping the shape icons, we set the guess to heart, octagon, diamond.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora pasamos al lado de las formas. Arrastrando y soltando los iconos de formas, formamos el intento corazón, octágono, diamante.</translation>
     </message>
     <message>
         <source>We use the shape guess icon near the bottom right of the screen to enter the guess. We did better this time, earning a black chip for a shape in the correct position and a white chip for another correct shape - this one in the wrong position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmamos el intento con el icono Adivinar formas, abajo a la derecha de la pantalla. Esta vez nos ha ido mejor: una ficha negra por una forma en la posición correcta y una ficha blanca por otra forma acertada, aunque en la posición equivocada.</translation>
     </message>
     <message>
         <source>We assume, at random, that the color red was correct from the first guess. But we have to move the red icon out of the third position because we earned a white chip, not a black one, from the first guess. We add the two colors not yet guessed, green and blue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suponemos, al azar, que el rojo era el color acertado del primer intento. Pero tenemos que sacar el icono rojo de la tercera posición, porque el primer intento nos dio una ficha blanca, no una negra. Añadimos los dos colores que aún no hemos probado: verde y azul.</translation>
     </message>
     <message>
         <source>Entering that guess doesn&apos;t get us much further. Only one black chip, showing one correct color in a correct position. So much for red. Red can&apos;t be in the hidden code. If it was, there couldn&apos;t be any green or blue, or any purple or yellow for that matter. There could only be three red icons. We know that isn&apos;t true, because then the first guess would have revealed one black chip, not one white chip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este intento no nos lleva mucho más lejos. Solo una ficha negra: un color acertado en la posición correcta. Adiós al rojo. El rojo no puede estar en el código oculto. Si estuviera, no podría haber verde ni azul, ni tampoco morado ni amarillo. Solo podría haber tres iconos rojos. Sabemos que no es así, porque entonces el primer intento habría dado una ficha negra, no una blanca.</translation>
     </message>
     <message>
         <source>Back to the shapes side. We&apos;ll repeat the heart in the first position, guessing that it generated the black chip from the first guess. We&apos;ll move the octagon to the third position, accounting for the white chip. We&apos;ll throw a club in the middle because we haven&apos;t yet guessed clubs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Volvemos al lado de las formas. Repetimos el corazón en la primera posición, suponiendo que nos dio la ficha negra del primer intento. Pasamos el octágono a la tercera posición, por la ficha blanca. Y ponemos un trébol en medio, porque aún no hemos probado el trébol.</translation>
     </message>
     <message>
         <source>Amazing! That was correct. And in only two guesses. It&apos;s all who you know.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Increíble! Acertamos. Y en solo dos intentos. Todo es cuestión de enchufe.</translation>
     </message>
     <message>
         <source>Down to business now. Let&apos;s work on the first position. We know it&apos;s not red, because we&apos;ve eliminated red from the code. We know it&apos;s not yellow, because then we&apos;d have received a black chip for the first guess. Time to reference the used combination chart in the middle of the board. We know the first position is a heart, so, since the blue heart and green heart have already been used, we eliminate blue and green. The first position must be purple!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vamos al grano. Veamos la primera posición. Sabemos que no es rojo, porque ya hemos descartado el rojo del código. Sabemos que no es amarillo, porque entonces habríamos recibido una ficha negra en el primer intento. Es hora de consultar la tabla de combinaciones usadas del centro del tablero. Sabemos que la primera posición es un corazón y, como el corazón azul y el corazón verde ya han salido, descartamos el azul y el verde. ¡La primera posición tiene que ser morada!</translation>
     </message>
     <message>
         <source>Now, we must account for the black chip from the second guess. We know it&apos;s either green in the middle or blue in the third position. Referencing the used combination chart, we can eliminate blue, because the blue octagon has been used. Green must be in the middle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora hay que explicar la ficha negra del segundo intento. Sabemos que es el verde en medio o el azul en la tercera posición. Consultando la tabla de combinaciones usadas, podemos descartar el azul, porque el octágono azul ya ha salido. El verde tiene que ir en medio.</translation>
     </message>
     <message>
         <source>We&apos;ve accounted for the white chip from the first guess and the black chip from the second guess. We&apos;ve also tried all five colors. So we know that the third position must be either a second purple or a second green icon. Anything else would have generated more chips in earlier guesses. Since we have no way to determine which is correct, we throw another green in there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya tenemos explicadas la ficha blanca del primer intento y la ficha negra del segundo. Además, hemos probado los cinco colores. Así que la tercera posición tiene que ser un segundo icono morado o un segundo verde. Cualquier otro habría dado más fichas en los intentos anteriores. Como no hay forma de saber cuál es, ponemos otro verde.</translation>
     </message>
     <message>
         <source>Well, our assumptions were right. Two black chips for the purple and the green icons. But it must have been purple in the third spot, not green. Can&apos;t always make perfect guesses, even when you know most of the hidden code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bueno, nuestras suposiciones eran correctas. Dos fichas negras por los iconos morado y verde. Pero en la tercera casilla tenía que ir el morado, no el verde. No siempre se acierta a la primera, aunque conozcas casi todo el código oculto.</translation>
     </message>
     <message>
         <source>We did it! Purple was in the third position. We earned a score of 6 for that round - pretty good for this early in the game. It gets easier when more combinations are taken. You would now hit the &apos;next player&apos; button to reset the board for the next player&apos;s turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Lo conseguimos! El morado estaba en la tercera posición. Hemos sacado 6 puntos en esta ronda, nada mal para ser tan pronto en la partida. Se vuelve más fácil cuando ya han salido más combinaciones. Ahora pulsarías el botón 'Siguiente jugador' para preparar el tablero para el turno del siguiente jugador.</translation>
     </message>
     <message>
         <source>Hit &apos;OK&apos; to end the tutorial. You&apos;re ready for the game!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa 'Aceptar' para terminar el tutorial. ¡Ya estás listo para jugar!</translation>
     </message>
     <message>
         <source>Quillion Tutorial in Progress. Select &apos;Cancel&apos; from any prompt to exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutorial de Quillion en curso. Pulsa 'Cancelar' en cualquier aviso para salir.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutorial</translation>
     </message>
 </context>
 <context>
@@ -696,7 +742,7 @@ Records are kept in $XDG_DATA_HOME/quillion/registry.sqlite3
     <name>Emblem</name>
     <message>
         <source>emblem</source>
-        <translation type="unfinished"></translation>
+        <translation>emblema</translation>
     </message>
 </context>
 <context>
@@ -890,26 +936,26 @@ Records are kept in $XDG_DATA_HOME/quillion/registry.sqlite3
     <name>MessageBox</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>PlayerNames</name>
     <message>
         <source>Player 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jug. 1</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jug. 2</translation>
     </message>
     <message>
         <source>Combined</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambos</translation>
     </message>
     <message>
         <source>A name can hold the letters, digits and signs of Western European languages only.</source>
