@@ -5,23 +5,23 @@
     <name>CAboutDlg</name>
     <message>
         <source>Quillion v. 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillion v. 1.0</translation>
     </message>
     <message>
         <source>Copyright © 1996 Marrowby</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 1996 Marrowby</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>By the Marrowby games team</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Marrowby-Spieleteam</translation>
     </message>
     <message>
         <source>About the Vantor Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Über das Vantor-Spiel</translation>
     </message>
     <message>
         <source>This game is free software: you may</source>
@@ -40,143 +40,143 @@
     <name>CBoardDlg</name>
     <message>
         <source>Drag icons from the Color or Shape boxes to construct a guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehe Symbole aus dem Kasten „Farben“ oder „Formen“, um einen Tipp zusammenzustellen.</translation>
     </message>
     <message>
         <source>You&apos;ve finished guessing colors. Guess the shapes to complete the pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit den Farben bist du fertig. Rate jetzt die Formen, um den Code zu vervollständigen.</translation>
     </message>
     <message>
         <source>You&apos;ve finished guessing shapes. Guess the colors to complete the pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit den Formen bist du fertig. Rate jetzt die Farben, um den Code zu vervollständigen.</translation>
     </message>
     <message>
         <source>The Pattern is complete. Select &apos;Next Player&apos; to continue to the next turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Code ist vollständig. Klicke auf „Nächster Spieler“, um zum nächsten Zug zu kommen.</translation>
     </message>
     <message>
         <source>The Game is complete. Select &apos;New Game&apos; from the Menu to start a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel ist aus. Wähle „Neues Spiel“ im Menü, um ein neues Spiel zu beginnen.</translation>
     </message>
     <message>
         <source>Drop icon into this position to set one of the colors in your guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lege hier ein Symbol ab, um eine der Farben deines Tipps festzulegen.</translation>
     </message>
     <message>
         <source>Drop icon into this position to set one of the shapes in your guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lege hier ein Symbol ab, um eine der Formen deines Tipps festzulegen.</translation>
     </message>
     <message>
         <source>Drag icons from the Color or Shape boxes to complete your guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehe Symbole aus dem Kasten „Farben“ oder „Formen“, um deinen Tipp zu vervollständigen.</translation>
     </message>
     <message>
         <source>Drag additional icons from the Color or Shape boxes to complete your guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehe weitere Symbole aus dem Kasten „Farben“ oder „Formen“, um deinen Tipp zu vervollständigen.</translation>
     </message>
     <message>
         <source>Select the Color Guess icon to enter this guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicke auf das Farbtipp-Symbol, um diesen Tipp abzugeben.</translation>
     </message>
     <message>
         <source>Select the Shape Guess icon to enter this guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicke auf das Formtipp-Symbol, um diesen Tipp abzugeben.</translation>
     </message>
     <message>
         <source>Available Colors and Shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbare Farben und Formen</translation>
     </message>
     <message>
         <source>Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Runde</translation>
     </message>
     <message>
         <source>Player 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler1</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler2</translation>
     </message>
     <message>
         <source>One</source>
-        <translation type="unfinished"></translation>
+        <translation>Eins</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Ges.</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben</translation>
     </message>
     <message>
         <source>Shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>Formen</translation>
     </message>
     <message>
         <source>Next Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Spieler</translation>
     </message>
     <message>
         <source>Quillion</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillion</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neues Spiel</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestenliste</translation>
     </message>
     <message>
         <source>&amp;Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anleitung</translation>
     </message>
     <message>
         <source>&amp;Begin Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tutorial starten</translation>
     </message>
     <message>
         <source>Change Player &amp;1 Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name von Spieler &amp;1 ändern</translation>
     </message>
     <message>
         <source>Change Player &amp;2 Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name von Spieler &amp;2 ändern</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spiel</translation>
     </message>
     <message>
         <source>&amp;Information</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Information</translation>
     </message>
     <message>
         <source>&amp;Player Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler&amp;namen</translation>
     </message>
     <message>
         <source>&amp;About Zelk...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Über Zelk...</translation>
     </message>
     <message>
         <source>%1 (keys %2 and %3). Enter or Space puts it into the first empty slot of the current row; or drag it there.</source>
@@ -303,85 +303,85 @@
     <name>CDialog</name>
     <message>
         <source>Please enter no more than %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte gib höchstens %1 Zeichen ein.</translation>
     </message>
     <message>
         <source>System menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemmenü</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimieren</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>CGameApp</name>
     <message>
         <source>This command will exit the current game. Would you like to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Damit beendest du das laufende Spiel. Möchtest du wirklich aufhören?</translation>
     </message>
     <message>
         <source>This command will restart the current game. Would you like to start over?</source>
-        <translation type="unfinished"></translation>
+        <translation>Damit startest du das laufende Spiel neu. Möchtest du von vorn anfangen?</translation>
     </message>
     <message>
         <source>This command will end the current game and begin a game tutorial. Would you like to see the tutorial?</source>
-        <translation type="unfinished"></translation>
+        <translation>Damit beendest du das laufende Spiel und startest ein Tutorial. Möchtest du das Tutorial sehen?</translation>
     </message>
 </context>
 <context>
     <name>CHighScoresDlg</name>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Games Played</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiele</translation>
     </message>
     <message>
         <source>Average Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnitt</translation>
     </message>
     <message>
         <source>High scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestenliste</translation>
     </message>
     <message>
         <source>%1. %2 points, %3, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2 Punkte, %3, %4</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Combined</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide</translation>
     </message>
     <message>
         <source>Player 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler1</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler2</translation>
     </message>
     <message>
         <source>High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestenliste</translation>
     </message>
 </context>
 <context>
@@ -390,42 +390,57 @@
         <source>Quillion grew out of a pencil-and-paper code game played over many long
 evenings. It is given away free of charge: copy it and pass it on to
 anyone who enjoys cracking a code, as long as nobody is asked to pay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillion ist aus einem Code-Spiel mit Bleistift und Papier entstanden,
+das wir an vielen langen Abenden gespielt haben. Es ist kostenlos:
+Kopiere es und gib es an alle weiter, die gern Codes knacken –
+solange niemand dafür bezahlen muss.</translation>
     </message>
     <message>
         <source>I wrote this game as a learning experience. That&apos;s compensation
 enough in a field where technical vitality is far more important
 than the next paycheck.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich habe dieses Spiel geschrieben, um dabei zu lernen. Das ist Lohn
+genug in einem Fach, in dem es viel mehr darauf ankommt, technisch am
+Ball zu bleiben, als auf den nächsten Gehaltsscheck.</translation>
     </message>
     <message>
         <source>way. I can not guarantee that the version you see is unaltered. As
 a result, I recommend that you scan all files using virus recognition
 software. I also recommend using virus protection software, especially
 when first running non-shrink-wrapped software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weise. Ich kann nicht garantieren, dass die Version, die du siehst,
+unverändert ist. Deshalb empfehle ich dir, alle Dateien mit einem
+Virenscanner zu prüfen. Ich empfehle auch ein Virenschutzprogramm,
+besonders wenn du Software, die nicht eingeschweißt aus dem Laden
+kommt, zum ersten Mal startest.</translation>
     </message>
     <message>
         <source>I do not accept responsibility for any computer problems you might
 experience as a result of running Quillion. I can&apos;t
 imagine anything horrible taking place, but I need to include this
 disclaimer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich übernehme keine Haftung für Computerprobleme, die dir durch das
+Spielen von Quillion entstehen könnten. Ich kann mir nicht vorstellen,
+dass etwas Schlimmes passiert, aber diesen Hinweis muss ich einfach
+bringen.</translation>
     </message>
     <message>
         <source>Thanks for Playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Danke fürs Spielen.</translation>
     </message>
     <message>
         <source>Written by the Marrowby games team, Marrowby, November 1996.
 Send your comments to the Marrowby games team.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschrieben vom Marrowby-Spieleteam, Marrowby, November 1996.
+Schick deine Meinung an das Marrowby-Spieleteam.</translation>
     </message>
     <message>
         <source>Quillion is centered around a set of 25 color/shape
 combinations. Three of these combinations are selected and hidden as
 a code for the player to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillion dreht sich um einen Satz von 25 Kombinationen aus Farbe und
+Form. Drei davon werden ausgewählt und als Code versteckt, den der
+Spieler erraten muss.</translation>
     </message>
     <message>
         <source>Guesses are separated by color and shape. Essentially, you&apos;re guessing
@@ -433,12 +448,18 @@ two different codes - one of three colors and one of three shapes. But
 since each color/shape combination can only appear once in a game, you
 can often eliminate incorrect guesses by knowing which combinations
 have appeared. This is particularly important late in the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben und Formen werden getrennt geraten. Im Grunde rätst du zwei
+verschiedene Codes – einen aus drei Farben und einen aus drei Formen.
+Da aber jede Kombination aus Farbe und Form in einem Spiel nur einmal
+vorkommen kann, kannst du falsche Tipps oft ausschließen, wenn du
+weißt, welche Kombinationen schon dran waren. Das ist vor allem gegen
+Ende des Spiels wichtig.</translation>
     </message>
     <message>
         <source>Available combinations are depicted on the chart in the middle of the
 game board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die verfügbaren Kombinationen zeigt die Tabelle in der Mitte des
+Spielbretts.</translation>
     </message>
     <message>
         <source>To make a guess, drag the icons in each bottom corner onto the
@@ -447,7 +468,13 @@ You can right-click on an icon to remove it from a current guess. You
 can also drag color or shape icons from prior or current guesses. When
 you are satisfied with your guess, select the color or shape guess icon
 located next to the icon containers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für einen Tipp ziehst du die Symbole aus den beiden unteren Ecken auf
+den hervorgehobenen Teil des Spielbretts und wählst so drei Farben oder
+Formen. Mit einem Rechtsklick auf ein Symbol nimmst du es wieder aus
+dem aktuellen Tipp. Du kannst Farb- und Formsymbole auch aus früheren
+Tipps oder dem aktuellen Tipp ziehen. Bist du mit deinem Tipp
+zufrieden, klicke auf das Farbtipp- oder Formtipp-Symbol neben den
+Kästen „Farben“ und „Formen“.</translation>
     </message>
     <message>
         <source>The program will respond by allocating black or white chips next to
@@ -457,12 +484,20 @@ indicates that a guessed color or shape is in the hidden code and in
 an incorrect position. The chips do not indicate which colors or
 shapes were correct. Three black chips indicate that you&apos;ve correctly
 guessed the color or shape portion of the code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm antwortet mit schwarzen oder weißen Stiften neben deinem
+Tipp. Jeder schwarze Stift bedeutet, dass eine geratene Farbe oder Form
+im geheimen Code vorkommt und an der richtigen Stelle steht. Jeder
+weiße Stift bedeutet, dass eine geratene Farbe oder Form im geheimen
+Code vorkommt, aber an einer falschen Stelle steht. Die Stifte verraten
+nicht, welche Farben oder Formen richtig waren. Drei schwarze Stifte
+bedeuten, dass du den Farb- oder Formteil des Codes richtig geraten
+hast.</translation>
     </message>
     <message>
         <source>You don&apos;t have to alternate sides of the game board, nor are you
 obligated to finish guessing colors before you guess shapes or vice versa.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du musst die Seiten des Spielbretts nicht abwechseln und auch nicht
+erst alle Farben raten, bevor du die Formen rätst, oder umgekehrt.</translation>
     </message>
     <message>
         <source>When you have correctly guessed the hidden code (or when you&apos;ve used
@@ -470,111 +505,123 @@ all available guesses), press the Next Player button to set up the next
 three-combination code. There are eight codes in a game. You can play
 against a friend (remember that player two has an advantage) or add both
 player scores for the ultimate challenge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hast du den geheimen Code richtig geraten (oder alle verfügbaren Tipps
+verbraucht), klicke auf „Nächster Spieler“, um den nächsten Code aus
+drei Kombinationen aufzustellen. Ein Spiel hat acht Codes. Du kannst
+gegen einen Freund spielen (denk daran, dass Spieler 2 im Vorteil ist)
+oder für die ultimative Herausforderung die Punkte beider Spieler
+zusammenzählen.</translation>
     </message>
     <message>
         <source>For an example of how guessing works, imagine a hidden code as follows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stell dir zum Beispiel diesen geheimen Code vor:</translation>
     </message>
     <message>
         <source>BLUE/HEART    RED/DIAMOND    YELLOW/OCTAGON</source>
-        <translation type="unfinished"></translation>
+        <translation>BLAU/HERZ    ROT/KARO    GELB/ACHTECK</translation>
     </message>
     <message>
         <source>On the Color side, you guess: BLUE, YELLOW, GREEN
 You receive one black chip for the color blue guessed correctly in 
 the first position. You also receive a white chip for the color yellow
 guessed in the second position since it should be in the third position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf der Farbseite rätst du: BLAU, GELB, GRÜN
+Du bekommst einen schwarzen Stift für Blau, das du richtig an der
+ersten Stelle geraten hast. Außerdem bekommst du einen weißen Stift für
+Gelb an der zweiten Stelle, weil es an die dritte Stelle gehört.</translation>
     </message>
     <message>
         <source>On the Shape side, you guess: OCTAGON, HEART, DIAMOND
 You receive three white chips for that guess, since each shape is in
 the code, but none was guessed in the correct position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf der Formseite rätst du: ACHTECK, HERZ, KARO
+Für diesen Tipp bekommst du drei weiße Stifte, denn jede Form kommt im
+Code vor, aber keine steht an der richtigen Stelle.</translation>
     </message>
     <message>
         <source>Once you know the correct shapes or colors, you can reference the
 used combination chart in the center of the board to help you guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennst du die richtigen Formen oder Farben, hilft dir die Tabelle der
+benutzten Kombinationen in der Mitte des Spielbretts beim Raten.</translation>
     </message>
     <message>
         <source>For a non-interactive demonstration of a round of play, select Begin
 Tutorial from the Information menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Runde zum Zuschauen findest du unter „Tutorial starten“ im Menü
+„Information“.</translation>
     </message>
     <message>
         <source>Instructions text</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitungstext</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Disclaimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweise</translation>
     </message>
     <message>
         <source>Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel</translation>
     </message>
     <message>
         <source>The Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Regeln</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitung</translation>
     </message>
 </context>
 <context>
     <name>CNewHighScoreDlg</name>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Name</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Congratulations! You have reached the coveted</source>
-        <translation type="unfinished"></translation>
+        <translation>Glückwunsch! Du hast es in die begehrte</translation>
     </message>
     <message>
         <source>high score list. Please enter your name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestenliste geschafft. Wie heißt du?</translation>
     </message>
     <message>
         <source>New High Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Rekord</translation>
     </message>
 </context>
 <context>
     <name>CPlayerNameDlg</name>
     <message>
         <source>Player name</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielername</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Please enter player name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte gib den Namen ein.</translation>
     </message>
     <message>
         <source>Enter New Player Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Spielername</translation>
     </message>
 </context>
 <context>
     <name>CStatusBarCtrl</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>announcement</source>
@@ -585,83 +632,83 @@ Tutorial from the Information menu.</source>
     <name>CTutorialDlg</name>
     <message>
         <source>Tutorial explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Erklärung zum Tutorial</translation>
     </message>
     <message>
         <source>Welcome to Quillion Tutorial. This demonstration is non-interactive. This will illustrate a sample round 2 for player 1. To end the tutorial, simply select &apos;cancel&apos; at any prompt. If one of these information boxes blocks your view of the board, use your mouse on the bar at the top of the information window to move it out of the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen beim Quillion-Tutorial. Du schaust hier nur zu, mitspielen musst du nicht. Gezeigt wird eine Beispielrunde 2 für Spieler 1. Um das Tutorial zu beenden, klicke einfach bei einem beliebigen Hinweis auf „Abbrechen“. Wenn dir eines dieser Hinweisfenster die Sicht auf das Spielbrett versperrt, zieh es mit der Maus an seiner Titelleiste zur Seite.</translation>
     </message>
     <message>
         <source>We&apos;ll start with the color side. Dragging the icons from the bottom of the screen, we set the colors to Yellow, Purple and Red. Just a shot in the dark here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wir fangen mit der Farbseite an. Wir ziehen die Symbole vom unteren Bildschirmrand und setzen die Farben Gelb, Lila und Rot. Ein Schuss ins Blaue.</translation>
     </message>
     <message>
         <source>We enter a guess by selecting the color guess icon near the bottom left of the screen. One white chip indicates we only had one correct color guessed - and it&apos;s in the wrong position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wir geben den Tipp mit dem Farbtipp-Symbol unten links auf dem Bildschirm ab. Ein weißer Stift heißt: Nur eine Farbe stimmt – und die steht an der falschen Stelle.</translation>
     </message>
     <message>
         <source>Now we&apos;ll move over to the shapes side. Dragging and dropping the shape icons, we set the guess to heart, octagon, diamond.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt wechseln wir auf die Formseite. Wir ziehen die Formsymbole herüber und setzen den Tipp auf Herz, Achteck, Karo.</translation>
     </message>
     <message>
         <source>We use the shape guess icon near the bottom right of the screen to enter the guess. We did better this time, earning a black chip for a shape in the correct position and a white chip for another correct shape - this one in the wrong position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem Formtipp-Symbol unten rechts auf dem Bildschirm geben wir den Tipp ab. Diesmal lief es besser: ein schwarzer Stift für eine Form an der richtigen Stelle und ein weißer Stift für eine weitere richtige Form – die aber an der falschen Stelle.</translation>
     </message>
     <message>
         <source>We assume, at random, that the color red was correct from the first guess. But we have to move the red icon out of the third position because we earned a white chip, not a black one, from the first guess. We add the two colors not yet guessed, green and blue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wir nehmen einfach mal an, dass beim ersten Tipp Rot die richtige Farbe war. Das rote Symbol muss aber von der dritten Stelle weg, denn der erste Tipp brachte einen weißen Stift, keinen schwarzen. Dazu nehmen wir die zwei Farben, die wir noch nicht geraten haben: Grün und Blau.</translation>
     </message>
     <message>
         <source>Entering that guess doesn&apos;t get us much further. Only one black chip, showing one correct color in a correct position. So much for red. Red can&apos;t be in the hidden code. If it was, there couldn&apos;t be any green or blue, or any purple or yellow for that matter. There could only be three red icons. We know that isn&apos;t true, because then the first guess would have revealed one black chip, not one white chip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Tipp bringt uns nicht viel weiter. Nur ein schwarzer Stift, also eine richtige Farbe an der richtigen Stelle. Das war&apos;s dann mit Rot. Rot kann nicht im geheimen Code sein. Sonst gäbe es weder Grün noch Blau und übrigens auch kein Lila oder Gelb. Dann gäbe es nur drei rote Symbole. Das stimmt aber nicht, denn dann hätte der erste Tipp einen schwarzen Stift gebracht, keinen weißen.</translation>
     </message>
     <message>
         <source>Back to the shapes side. We&apos;ll repeat the heart in the first position, guessing that it generated the black chip from the first guess. We&apos;ll move the octagon to the third position, accounting for the white chip. We&apos;ll throw a club in the middle because we haven&apos;t yet guessed clubs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zur Formseite. Wir setzen wieder das Herz an die erste Stelle, weil wir vermuten, dass es beim ersten Tipp den schwarzen Stift gebracht hat. Das Achteck kommt wegen des weißen Stifts an die dritte Stelle. In die Mitte werfen wir ein Kreuz, weil wir Kreuz noch nicht geraten haben.</translation>
     </message>
     <message>
         <source>Amazing! That was correct. And in only two guesses. It&apos;s all who you know.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unglaublich! Das war richtig. Und das mit nur zwei Tipps. Beziehungen muss man haben.</translation>
     </message>
     <message>
         <source>Down to business now. Let&apos;s work on the first position. We know it&apos;s not red, because we&apos;ve eliminated red from the code. We know it&apos;s not yellow, because then we&apos;d have received a black chip for the first guess. Time to reference the used combination chart in the middle of the board. We know the first position is a heart, so, since the blue heart and green heart have already been used, we eliminate blue and green. The first position must be purple!</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt wird es ernst. Nehmen wir uns die erste Stelle vor. Rot ist es nicht, denn Rot haben wir aus dem Code gestrichen. Gelb ist es auch nicht, sonst hätten wir beim ersten Tipp einen schwarzen Stift bekommen. Zeit für einen Blick auf die Tabelle der benutzten Kombinationen in der Mitte des Spielbretts. An der ersten Stelle steht ein Herz, und da das blaue und das grüne Herz schon benutzt wurden, fallen Blau und Grün weg. Die erste Stelle muss Lila sein!</translation>
     </message>
     <message>
         <source>Now, we must account for the black chip from the second guess. We know it&apos;s either green in the middle or blue in the third position. Referencing the used combination chart, we can eliminate blue, because the blue octagon has been used. Green must be in the middle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt müssen wir den schwarzen Stift aus dem zweiten Tipp erklären. Entweder ist es Grün in der Mitte oder Blau an der dritten Stelle. Laut der Tabelle der benutzten Kombinationen fällt Blau weg, denn das blaue Achteck wurde schon benutzt. Grün muss in der Mitte sein.</translation>
     </message>
     <message>
         <source>We&apos;ve accounted for the white chip from the first guess and the black chip from the second guess. We&apos;ve also tried all five colors. So we know that the third position must be either a second purple or a second green icon. Anything else would have generated more chips in earlier guesses. Since we have no way to determine which is correct, we throw another green in there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den weißen Stift aus dem ersten Tipp und den schwarzen Stift aus dem zweiten haben wir erklärt. Außerdem haben wir alle fünf Farben probiert. An der dritten Stelle muss also ein zweites lila oder ein zweites grünes Symbol stehen. Alles andere hätte bei den früheren Tipps mehr Stifte gebracht. Welches richtig ist, können wir nicht wissen, also werfen wir noch ein Grün hinein.</translation>
     </message>
     <message>
         <source>Well, our assumptions were right. Two black chips for the purple and the green icons. But it must have been purple in the third spot, not green. Can&apos;t always make perfect guesses, even when you know most of the hidden code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tja, unsere Vermutungen stimmten. Zwei schwarze Stifte für das lila und das grüne Symbol. Aber an der dritten Stelle war wohl Lila, nicht Grün. Man kann nicht immer perfekt raten, selbst wenn man den geheimen Code fast ganz kennt.</translation>
     </message>
     <message>
         <source>We did it! Purple was in the third position. We earned a score of 6 for that round - pretty good for this early in the game. It gets easier when more combinations are taken. You would now hit the &apos;next player&apos; button to reset the board for the next player&apos;s turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschafft! Lila war an der dritten Stelle. Für diese Runde bekommen wir 6 Punkte – ziemlich gut für so früh im Spiel. Es wird leichter, je mehr Kombinationen vergeben sind. Jetzt würdest du auf „Nächster Spieler“ klicken, um das Brett für den Zug des nächsten Spielers freizumachen.</translation>
     </message>
     <message>
         <source>Hit &apos;OK&apos; to end the tutorial. You&apos;re ready for the game!</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicke auf „OK“, um das Tutorial zu beenden. Jetzt bist du bereit für das Spiel!</translation>
     </message>
     <message>
         <source>Quillion Tutorial in Progress. Select &apos;Cancel&apos; from any prompt to exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Quillion-Tutorial läuft. Mit „Abbrechen“ in jedem Hinweis kannst du es beenden.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutorial</translation>
     </message>
 </context>
 <context>
@@ -696,7 +743,7 @@ Records are kept in $XDG_DATA_HOME/quillion/registry.sqlite3
     <name>Emblem</name>
     <message>
         <source>emblem</source>
-        <translation type="unfinished"></translation>
+        <translation>Emblem</translation>
     </message>
 </context>
 <context>
@@ -890,26 +937,26 @@ Records are kept in $XDG_DATA_HOME/quillion/registry.sqlite3
     <name>MessageBox</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>PlayerNames</name>
     <message>
         <source>Player 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler1</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler2</translation>
     </message>
     <message>
         <source>Combined</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide</translation>
     </message>
     <message>
         <source>A name can hold the letters, digits and signs of Western European languages only.</source>
