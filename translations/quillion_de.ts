@@ -25,15 +25,15 @@
     </message>
     <message>
         <source>This game is free software: you may</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Spiel ist freie Software: Du darfst es</translation>
     </message>
     <message>
         <source>copy and change it under the GNU GPL,</source>
-        <translation type="unfinished"></translation>
+        <translation>unter der GNU GPL, Version 3 oder neuer,</translation>
     </message>
     <message>
         <source>version 3 or later. There is NO WARRANTY.</source>
-        <translation type="unfinished"></translation>
+        <translation>kopieren und ändern. Es gibt KEINE GARANTIE.</translation>
     </message>
 </context>
 <context>
@@ -180,123 +180,123 @@
     </message>
     <message>
         <source>%1 (keys %2 and %3). Enter or Space puts it into the first empty slot of the current row; or drag it there.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Tasten %2 und %3). Eingabe oder Leertaste setzt das Symbol in das erste freie Feld der aktuellen Reihe; du kannst es auch dorthin ziehen.</translation>
     </message>
     <message>
         <source>Color slot. In the current row, drop a color here; right-click, Delete or Backspace empties it. A filled slot: Enter or Space copies its color into the current row, as dragging it there does. Arrow keys move between slots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbfeld. In der aktuellen Reihe legst du hier eine Farbe ab; Rechtsklick, Entf oder Rücktaste leert das Feld. Ein belegtes Feld: Eingabe oder Leertaste kopiert seine Farbe in die aktuelle Reihe, wie beim Hinüberziehen. Mit den Pfeiltasten wechselst du zwischen den Feldern.</translation>
     </message>
     <message>
         <source>Shape slot. In the current row, drop a shape here; right-click, Delete or Backspace empties it. A filled slot: Enter or Space copies its shape into the current row, as dragging it there does. Arrow keys move between slots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formfeld. In der aktuellen Reihe legst du hier eine Form ab; Rechtsklick, Entf oder Rücktaste leert das Feld. Ein belegtes Feld: Eingabe oder Leertaste kopiert seine Form in die aktuelle Reihe, wie beim Hinüberziehen. Mit den Pfeiltasten wechselst du zwischen den Feldern.</translation>
     </message>
     <message>
         <source>Enters the guess of the current color row once it is full (Enter or Space).</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt den Tipp der aktuellen Farbreihe ab, sobald sie voll ist (Eingabe oder Leertaste).</translation>
     </message>
     <message>
         <source>Enters the guess of the current shape row once it is full (Enter or Space).</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt den Tipp der aktuellen Formreihe ab, sobald sie voll ist (Eingabe oder Leertaste).</translation>
     </message>
     <message>
         <source>Clears the boards for the next player&apos;s turn once the pattern is complete (Enter or Space).</source>
-        <translation type="unfinished"></translation>
+        <translation>Räumt die Bretter für den Zug des nächsten Spielers, sobald der Code vollständig ist (Eingabe oder Leertaste).</translation>
     </message>
     <message>
         <source>Put into the guess</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Tipp setzen</translation>
     </message>
     <message>
         <source>Puts this icon into the first empty slot of the current row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt dieses Symbol in das erste freie Feld der aktuellen Reihe.</translation>
     </message>
     <message>
         <source>Empty the slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld leeren</translation>
     </message>
     <message>
         <source>Takes the icon out of this slot of the current row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimmt das Symbol aus diesem Feld der aktuellen Reihe.</translation>
     </message>
     <message>
         <source>%1 black</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 schwarz</translation>
     </message>
     <message>
         <source>%1 white</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 weiß</translation>
     </message>
     <message>
         <source>no chips</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Stifte</translation>
     </message>
     <message>
         <source>%1 row %2: %3. %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Reihe %2: %3. %4</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Formen</translation>
     </message>
     <message>
         <source>Player %1, round %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler %1, Runde %2</translation>
     </message>
     <message>
         <source>color row %1, slot %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbreihe %1, Feld %2</translation>
     </message>
     <message>
         <source>shape row %1, slot %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Formreihe %1, Feld %2</translation>
     </message>
     <message>
         <source>color row %1, chip %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbreihe %1, Stift %2</translation>
     </message>
     <message>
         <source>shape row %1, chip %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Formreihe %1, Stift %2</translation>
     </message>
     <message>
         <source>chart, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle, %1</translation>
     </message>
     <message>
         <source>Colors palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasten Farben</translation>
     </message>
     <message>
         <source>Shapes palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasten Formen</translation>
     </message>
     <message>
         <source>%1 turn indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuganzeige %1</translation>
     </message>
     <message>
         <source>%1 score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte %1</translation>
     </message>
     <message>
         <source>Player 1 total score</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtpunkte Spieler 1</translation>
     </message>
     <message>
         <source>Player 2 total score</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtpunkte Spieler 2</translation>
     </message>
     <message>
         <source>Color Guess</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtipp</translation>
     </message>
     <message>
         <source>Shape Guess</source>
-        <translation type="unfinished"></translation>
+        <translation>Formtipp</translation>
     </message>
 </context>
 <context>
@@ -625,7 +625,7 @@ Tutorial from the Information menu.</source>
     </message>
     <message>
         <source>announcement</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitteilung</translation>
     </message>
 </context>
 <context>
@@ -724,19 +724,28 @@ Options:
 Records are kept in $XDG_DATA_HOME/quillion/registry.sqlite3
 (~/.local/share/quillion/ when XDG_DATA_HOME is unset).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: quillion [Optionen]
+Ein Brettspiel für zwei, in dem ein Code geknackt wird.
+
+Optionen:
+  -h, --help     Diese Hilfe zeigen und beenden.
+  -v, --version  Die Version des Programms zeigen und beenden.
+
+Namen und Punkte stehen in $XDG_DATA_HOME/quillion/registry.sqlite3
+(~/.local/share/quillion/, wenn XDG_DATA_HOME nicht gesetzt ist).
+</translation>
     </message>
     <message>
         <source>Try &apos;quillion --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr dazu mit „quillion --help“.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Argument „%1“.</translation>
     </message>
     <message>
         <source>no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session.</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); starte das Spiel aus einer Desktop-Sitzung.</translation>
     </message>
 </context>
 <context>
@@ -750,187 +759,187 @@ Records are kept in $XDG_DATA_HOME/quillion/registry.sqlite3
     <name>IconTable</name>
     <message>
         <source>Quillion</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillion</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Lila</translation>
     </message>
     <message>
         <source>not scored yet</source>
-        <translation type="unfinished"></translation>
+        <translation>noch nicht bewertet</translation>
     </message>
     <message>
         <source>black chip</source>
-        <translation type="unfinished"></translation>
+        <translation>schwarzer Stift</translation>
     </message>
     <message>
         <source>white chip</source>
-        <translation type="unfinished"></translation>
+        <translation>weißer Stift</translation>
     </message>
     <message>
         <source>no chip</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Stift</translation>
     </message>
     <message>
         <source>diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>Karo</translation>
     </message>
     <message>
         <source>club</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuz</translation>
     </message>
     <message>
         <source>spade</source>
-        <translation type="unfinished"></translation>
+        <translation>Pik</translation>
     </message>
     <message>
         <source>octagon</source>
-        <translation type="unfinished"></translation>
+        <translation>Achteck</translation>
     </message>
     <message>
         <source>heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Herz</translation>
     </message>
     <message>
         <source>red octagon</source>
-        <translation type="unfinished"></translation>
+        <translation>rotes Achteck</translation>
     </message>
     <message>
         <source>green octagon</source>
-        <translation type="unfinished"></translation>
+        <translation>grünes Achteck</translation>
     </message>
     <message>
         <source>blue octagon</source>
-        <translation type="unfinished"></translation>
+        <translation>blaues Achteck</translation>
     </message>
     <message>
         <source>yellow octagon</source>
-        <translation type="unfinished"></translation>
+        <translation>gelbes Achteck</translation>
     </message>
     <message>
         <source>purple octagon</source>
-        <translation type="unfinished"></translation>
+        <translation>lila Achteck</translation>
     </message>
     <message>
         <source>red heart</source>
-        <translation type="unfinished"></translation>
+        <translation>rotes Herz</translation>
     </message>
     <message>
         <source>green heart</source>
-        <translation type="unfinished"></translation>
+        <translation>grünes Herz</translation>
     </message>
     <message>
         <source>blue heart</source>
-        <translation type="unfinished"></translation>
+        <translation>blaues Herz</translation>
     </message>
     <message>
         <source>yellow heart</source>
-        <translation type="unfinished"></translation>
+        <translation>gelbes Herz</translation>
     </message>
     <message>
         <source>purple heart</source>
-        <translation type="unfinished"></translation>
+        <translation>lila Herz</translation>
     </message>
     <message>
         <source>red club</source>
-        <translation type="unfinished"></translation>
+        <translation>rotes Kreuz</translation>
     </message>
     <message>
         <source>green club</source>
-        <translation type="unfinished"></translation>
+        <translation>grünes Kreuz</translation>
     </message>
     <message>
         <source>blue club</source>
-        <translation type="unfinished"></translation>
+        <translation>blaues Kreuz</translation>
     </message>
     <message>
         <source>yellow club</source>
-        <translation type="unfinished"></translation>
+        <translation>gelbes Kreuz</translation>
     </message>
     <message>
         <source>purple club</source>
-        <translation type="unfinished"></translation>
+        <translation>lila Kreuz</translation>
     </message>
     <message>
         <source>red spade</source>
-        <translation type="unfinished"></translation>
+        <translation>rotes Pik</translation>
     </message>
     <message>
         <source>green spade</source>
-        <translation type="unfinished"></translation>
+        <translation>grünes Pik</translation>
     </message>
     <message>
         <source>blue spade</source>
-        <translation type="unfinished"></translation>
+        <translation>blaues Pik</translation>
     </message>
     <message>
         <source>yellow spade</source>
-        <translation type="unfinished"></translation>
+        <translation>gelbes Pik</translation>
     </message>
     <message>
         <source>purple spade</source>
-        <translation type="unfinished"></translation>
+        <translation>lila Pik</translation>
     </message>
     <message>
         <source>red diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>rotes Karo</translation>
     </message>
     <message>
         <source>green diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>grünes Karo</translation>
     </message>
     <message>
         <source>blue diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>blaues Karo</translation>
     </message>
     <message>
         <source>yellow diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>gelbes Karo</translation>
     </message>
     <message>
         <source>purple diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>lila Karo</translation>
     </message>
     <message>
         <source>waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>wartet</translation>
     </message>
     <message>
         <source>current turn</source>
-        <translation type="unfinished"></translation>
+        <translation>aktueller Zug</translation>
     </message>
     <message>
         <source>drop here</source>
-        <translation type="unfinished"></translation>
+        <translation>hier ablegen</translation>
     </message>
     <message>
         <source>emblem</source>
-        <translation type="unfinished"></translation>
+        <translation>Emblem</translation>
     </message>
     <message>
         <source>used</source>
-        <translation type="unfinished"></translation>
+        <translation>benutzt</translation>
     </message>
 </context>
 <context>
@@ -960,106 +969,106 @@ Records are kept in $XDG_DATA_HOME/quillion/registry.sqlite3
     </message>
     <message>
         <source>A name can hold the letters, digits and signs of Western European languages only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Name darf nur Buchstaben, Ziffern und Zeichen westeuropäischer Sprachen enthalten.</translation>
     </message>
 </context>
 <context>
     <name>StoreMessages</name>
     <message>
         <source>The scores of this game could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Punkte dieses Spiels konnten nicht gespeichert werden</translation>
     </message>
     <message>
         <source>The new player name could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Der neue Spielername konnte nicht gespeichert werden</translation>
     </message>
     <message>
         <source>The player names could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spielernamen konnten nicht gelesen werden</translation>
     </message>
     <message>
         <source>The high scores could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bestenliste konnte nicht gelesen werden</translation>
     </message>
     <message>
         <source>the records file is in use by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datendatei wird von einem anderen Programm benutzt</translation>
     </message>
     <message>
         <source>the records file or its disk is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datendatei oder ihr Laufwerk ist schreibgeschützt</translation>
     </message>
     <message>
         <source>Quillion is not allowed to read or change the records file or its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillion darf die Datendatei oder ihren Ordner nicht lesen oder ändern</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>das Laufwerk ist voll</translation>
     </message>
     <message>
         <source>the records belong to a newer version of Quillion, and this version does not change them</source>
-        <translation type="unfinished"></translation>
+        <translation>die Daten stammen von einer neueren Version von Quillion, und diese Version ändert sie nicht</translation>
     </message>
     <message>
         <source>a file that is not Quillion&apos;s records file is in its place and cannot be moved aside</source>
-        <translation type="unfinished"></translation>
+        <translation>an ihrer Stelle liegt eine fremde Datei, die sich nicht beiseiteschieben lässt</translation>
     </message>
     <message>
         <source>the records file cannot be made there (a file is in the way, the path is too long or there is no home folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datendatei kann dort nicht angelegt werden (eine Datei ist im Weg, der Pfad ist zu lang oder es gibt keinen Home-Ordner)</translation>
     </message>
     <message>
         <source>the disk reported an error</source>
-        <translation type="unfinished"></translation>
+        <translation>das Laufwerk hat einen Fehler gemeldet</translation>
     </message>
     <message>
         <source>the records file could not be used</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datendatei ließ sich nicht benutzen</translation>
     </message>
     <message>
         <source>Quillion keeps them and saves them with the next save that works, as long as it stays open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillion behält die Daten und speichert sie beim nächsten erfolgreichen Speichern, solange das Spiel geöffnet bleibt.</translation>
     </message>
     <message>
         <source>The board shows the default names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spielbrett zeigt die Standardnamen.</translation>
     </message>
     <message>
         <source>Records file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datendatei: %1</translation>
     </message>
     <message>
         <source>There is no place for a records file: neither HOME nor XDG_DATA_HOME is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen Platz für eine Datendatei: Weder HOME noch XDG_DATA_HOME ist gesetzt.</translation>
     </message>
     <message>
         <source>The scores and names that could not be saved before are now saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Punkte und Namen, die vorher nicht gespeichert werden konnten, sind jetzt gespeichert.</translation>
     </message>
     <message>
         <source>The records file could not be used, so it was moved aside and kept as %1. A new records file was begun.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datendatei ließ sich nicht benutzen. Sie wurde deshalb beiseitegelegt und als %1 aufbewahrt. Eine neue Datendatei wurde angelegt.</translation>
     </message>
     <message>
         <source>All its records were carried over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle ihre Einträge wurden übernommen.</translation>
     </message>
     <message>
         <source>Some of its records could not be read and are missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige ihrer Einträge ließen sich nicht lesen und fehlen.</translation>
     </message>
     <message>
         <source>None of its records could be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keiner ihrer Einträge ließ sich lesen.</translation>
     </message>
     <message>
         <source>The records file was written by a newer version of Quillion. This version shows the records but does not change them, so new scores and names are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datendatei stammt von einer neueren Version von Quillion. Diese Version zeigt die Einträge an, ändert sie aber nicht; neue Punkte und Namen werden daher nicht gespeichert.</translation>
     </message>
     <message>
         <source>Quillion</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillion</translation>
     </message>
 </context>
 </TS>
