@@ -180,123 +180,123 @@
     </message>
     <message>
         <source>%1 (keys %2 and %3). Enter or Space puts it into the first empty slot of the current row; or drag it there.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (tasti %2 e %3). Invio o Spazio mette l&apos;icona nella prima casella vuota della riga in corso; oppure trascinala lì.</translation>
     </message>
     <message>
         <source>Color slot. In the current row, drop a color here; right-click, Delete or Backspace empties it. A filled slot: Enter or Space copies its color into the current row, as dragging it there does. Arrow keys move between slots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Casella del colore. Nella riga in corso, rilascia qui un colore; clic destro, Canc o Backspace la svuotano. Casella piena: Invio o Spazio ne copia il colore nella riga in corso, come trascinarlo lì. Con le frecce ci si sposta tra le caselle.</translation>
     </message>
     <message>
         <source>Shape slot. In the current row, drop a shape here; right-click, Delete or Backspace empties it. A filled slot: Enter or Space copies its shape into the current row, as dragging it there does. Arrow keys move between slots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Casella della forma. Nella riga in corso, rilascia qui una forma; clic destro, Canc o Backspace la svuotano. Casella piena: Invio o Spazio ne copia la forma nella riga in corso, come trascinarla lì. Con le frecce ci si sposta tra le caselle.</translation>
     </message>
     <message>
         <source>Enters the guess of the current color row once it is full (Enter or Space).</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma il tentativo della riga dei colori in corso quando è piena (Invio o Spazio).</translation>
     </message>
     <message>
         <source>Enters the guess of the current shape row once it is full (Enter or Space).</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma il tentativo della riga delle forme in corso quando è piena (Invio o Spazio).</translation>
     </message>
     <message>
         <source>Clears the boards for the next player&apos;s turn once the pattern is complete (Enter or Space).</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuota il tabellone per il turno del giocatore successivo quando il codice è completo (Invio o Spazio).</translation>
     </message>
     <message>
         <source>Put into the guess</source>
-        <translation type="unfinished"></translation>
+        <translation>Metti nel tentativo</translation>
     </message>
     <message>
         <source>Puts this icon into the first empty slot of the current row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mette questa icona nella prima casella vuota della riga in corso.</translation>
     </message>
     <message>
         <source>Empty the slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuota la casella</translation>
     </message>
     <message>
         <source>Takes the icon out of this slot of the current row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toglie l&apos;icona da questa casella della riga in corso.</translation>
     </message>
     <message>
         <source>%1 black</source>
-        <translation type="unfinished"></translation>
+        <translation>nere: %1</translation>
     </message>
     <message>
         <source>%1 white</source>
-        <translation type="unfinished"></translation>
+        <translation>bianche: %1</translation>
     </message>
     <message>
         <source>no chips</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna pedina</translation>
     </message>
     <message>
         <source>%1 row %2: %3. %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga %2 %1, %3. %4</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>dei colori</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>delle forme</translation>
     </message>
     <message>
         <source>Player %1, round %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Giocatore %1, turno %2</translation>
     </message>
     <message>
         <source>color row %1, slot %2</source>
-        <translation type="unfinished"></translation>
+        <translation>riga dei colori %1, casella %2</translation>
     </message>
     <message>
         <source>shape row %1, slot %2</source>
-        <translation type="unfinished"></translation>
+        <translation>riga delle forme %1, casella %2</translation>
     </message>
     <message>
         <source>color row %1, chip %2</source>
-        <translation type="unfinished"></translation>
+        <translation>riga dei colori %1, pedina %2</translation>
     </message>
     <message>
         <source>shape row %1, chip %2</source>
-        <translation type="unfinished"></translation>
+        <translation>riga delle forme %1, pedina %2</translation>
     </message>
     <message>
         <source>chart, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tabella, %1</translation>
     </message>
     <message>
         <source>Colors palette</source>
-        <translation type="unfinished"></translation>
+        <translation>riquadro Colori</translation>
     </message>
     <message>
         <source>Shapes palette</source>
-        <translation type="unfinished"></translation>
+        <translation>riquadro Forme</translation>
     </message>
     <message>
         <source>%1 turn indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, indicatore del turno</translation>
     </message>
     <message>
         <source>%1 score</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, punti</translation>
     </message>
     <message>
         <source>Player 1 total score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio totale del giocatore 1</translation>
     </message>
     <message>
         <source>Player 2 total score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio totale del giocatore 2</translation>
     </message>
     <message>
         <source>Color Guess</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentativo colori</translation>
     </message>
     <message>
         <source>Shape Guess</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentativo forme</translation>
     </message>
 </context>
 <context>
@@ -621,7 +621,7 @@ Avvia il tutorial dal menu Informazioni.</translation>
     </message>
     <message>
         <source>announcement</source>
-        <translation type="unfinished"></translation>
+        <translation>annuncio</translation>
     </message>
 </context>
 <context>
@@ -755,187 +755,187 @@ Punteggi e nomi sono in $XDG_DATA_HOME/quillion/registry.sqlite3
     <name>IconTable</name>
     <message>
         <source>Quillion</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillion</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vuota</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>rosso</translation>
     </message>
     <message>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>blu</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>verde</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>giallo</translation>
     </message>
     <message>
         <source>purple</source>
-        <translation type="unfinished"></translation>
+        <translation>viola</translation>
     </message>
     <message>
         <source>not scored yet</source>
-        <translation type="unfinished"></translation>
+        <translation>in attesa di valutazione</translation>
     </message>
     <message>
         <source>black chip</source>
-        <translation type="unfinished"></translation>
+        <translation>pedina nera</translation>
     </message>
     <message>
         <source>white chip</source>
-        <translation type="unfinished"></translation>
+        <translation>pedina bianca</translation>
     </message>
     <message>
         <source>no chip</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna pedina</translation>
     </message>
     <message>
         <source>diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>quadro</translation>
     </message>
     <message>
         <source>club</source>
-        <translation type="unfinished"></translation>
+        <translation>fiore</translation>
     </message>
     <message>
         <source>spade</source>
-        <translation type="unfinished"></translation>
+        <translation>picca</translation>
     </message>
     <message>
         <source>octagon</source>
-        <translation type="unfinished"></translation>
+        <translation>ottagono</translation>
     </message>
     <message>
         <source>heart</source>
-        <translation type="unfinished"></translation>
+        <translation>cuore</translation>
     </message>
     <message>
         <source>red octagon</source>
-        <translation type="unfinished"></translation>
+        <translation>ottagono rosso</translation>
     </message>
     <message>
         <source>green octagon</source>
-        <translation type="unfinished"></translation>
+        <translation>ottagono verde</translation>
     </message>
     <message>
         <source>blue octagon</source>
-        <translation type="unfinished"></translation>
+        <translation>ottagono blu</translation>
     </message>
     <message>
         <source>yellow octagon</source>
-        <translation type="unfinished"></translation>
+        <translation>ottagono giallo</translation>
     </message>
     <message>
         <source>purple octagon</source>
-        <translation type="unfinished"></translation>
+        <translation>ottagono viola</translation>
     </message>
     <message>
         <source>red heart</source>
-        <translation type="unfinished"></translation>
+        <translation>cuore rosso</translation>
     </message>
     <message>
         <source>green heart</source>
-        <translation type="unfinished"></translation>
+        <translation>cuore verde</translation>
     </message>
     <message>
         <source>blue heart</source>
-        <translation type="unfinished"></translation>
+        <translation>cuore blu</translation>
     </message>
     <message>
         <source>yellow heart</source>
-        <translation type="unfinished"></translation>
+        <translation>cuore giallo</translation>
     </message>
     <message>
         <source>purple heart</source>
-        <translation type="unfinished"></translation>
+        <translation>cuore viola</translation>
     </message>
     <message>
         <source>red club</source>
-        <translation type="unfinished"></translation>
+        <translation>fiore rosso</translation>
     </message>
     <message>
         <source>green club</source>
-        <translation type="unfinished"></translation>
+        <translation>fiore verde</translation>
     </message>
     <message>
         <source>blue club</source>
-        <translation type="unfinished"></translation>
+        <translation>fiore blu</translation>
     </message>
     <message>
         <source>yellow club</source>
-        <translation type="unfinished"></translation>
+        <translation>fiore giallo</translation>
     </message>
     <message>
         <source>purple club</source>
-        <translation type="unfinished"></translation>
+        <translation>fiore viola</translation>
     </message>
     <message>
         <source>red spade</source>
-        <translation type="unfinished"></translation>
+        <translation>picca rossa</translation>
     </message>
     <message>
         <source>green spade</source>
-        <translation type="unfinished"></translation>
+        <translation>picca verde</translation>
     </message>
     <message>
         <source>blue spade</source>
-        <translation type="unfinished"></translation>
+        <translation>picca blu</translation>
     </message>
     <message>
         <source>yellow spade</source>
-        <translation type="unfinished"></translation>
+        <translation>picca gialla</translation>
     </message>
     <message>
         <source>purple spade</source>
-        <translation type="unfinished"></translation>
+        <translation>picca viola</translation>
     </message>
     <message>
         <source>red diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>quadro rosso</translation>
     </message>
     <message>
         <source>green diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>quadro verde</translation>
     </message>
     <message>
         <source>blue diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>quadro blu</translation>
     </message>
     <message>
         <source>yellow diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>quadro giallo</translation>
     </message>
     <message>
         <source>purple diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>quadro viola</translation>
     </message>
     <message>
         <source>waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>in attesa</translation>
     </message>
     <message>
         <source>current turn</source>
-        <translation type="unfinished"></translation>
+        <translation>turno in corso</translation>
     </message>
     <message>
         <source>drop here</source>
-        <translation type="unfinished"></translation>
+        <translation>rilascia qui</translation>
     </message>
     <message>
         <source>emblem</source>
-        <translation type="unfinished"></translation>
+        <translation>emblema</translation>
     </message>
     <message>
         <source>used</source>
-        <translation type="unfinished"></translation>
+        <translation>già usata</translation>
     </message>
 </context>
 <context>
@@ -972,99 +972,99 @@ Punteggi e nomi sono in $XDG_DATA_HOME/quillion/registry.sqlite3
     <name>StoreMessages</name>
     <message>
         <source>The scores of this game could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile salvare i punteggi di questa partita</translation>
     </message>
     <message>
         <source>The new player name could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile salvare il nuovo nome del giocatore</translation>
     </message>
     <message>
         <source>The player names could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile leggere i nomi dei giocatori</translation>
     </message>
     <message>
         <source>The high scores could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile leggere la classifica</translation>
     </message>
     <message>
         <source>the records file is in use by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>il file di salvataggio è usato da un altro programma</translation>
     </message>
     <message>
         <source>the records file or its disk is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>il file di salvataggio o il suo disco è di sola lettura</translation>
     </message>
     <message>
         <source>Quillion is not allowed to read or change the records file or its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillion non ha il permesso di leggere o modificare il file di salvataggio o la sua cartella</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>il disco è pieno</translation>
     </message>
     <message>
         <source>the records belong to a newer version of Quillion, and this version does not change them</source>
-        <translation type="unfinished"></translation>
+        <translation>i dati appartengono a una versione più recente di Quillion, e questa versione non li modifica</translation>
     </message>
     <message>
         <source>a file that is not Quillion&apos;s records file is in its place and cannot be moved aside</source>
-        <translation type="unfinished"></translation>
+        <translation>al suo posto c&apos;è un file che non è il file di salvataggio di Quillion e non si può spostare</translation>
     </message>
     <message>
         <source>the records file cannot be made there (a file is in the way, the path is too long or there is no home folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>il file di salvataggio non si può creare lì (un file è d&apos;intralcio, il percorso è troppo lungo o manca la cartella home)</translation>
     </message>
     <message>
         <source>the disk reported an error</source>
-        <translation type="unfinished"></translation>
+        <translation>il disco ha segnalato un errore</translation>
     </message>
     <message>
         <source>the records file could not be used</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile usare il file di salvataggio</translation>
     </message>
     <message>
         <source>Quillion keeps them and saves them with the next save that works, as long as it stays open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillion conserva questi dati e li salverà al prossimo salvataggio riuscito, finché resta aperto.</translation>
     </message>
     <message>
         <source>The board shows the default names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tabellone mostra i nomi predefiniti.</translation>
     </message>
     <message>
         <source>Records file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>File di salvataggio: %1</translation>
     </message>
     <message>
         <source>There is no place for a records file: neither HOME nor XDG_DATA_HOME is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non c&apos;è posto per un file di salvataggio: né HOME né XDG_DATA_HOME sono impostate.</translation>
     </message>
     <message>
         <source>The scores and names that could not be saved before are now saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>I punteggi e i nomi che prima non era stato possibile salvare ora sono salvati.</translation>
     </message>
     <message>
         <source>The records file could not be used, so it was moved aside and kept as %1. A new records file was begun.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile usare il file di salvataggio, quindi è stato messo da parte e conservato come %1. È stato creato un nuovo file di salvataggio.</translation>
     </message>
     <message>
         <source>All its records were carried over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i suoi dati sono stati recuperati.</translation>
     </message>
     <message>
         <source>Some of its records could not be read and are missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcuni dei suoi dati non si sono potuti leggere e mancano.</translation>
     </message>
     <message>
         <source>None of its records could be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile leggere nessuno dei suoi dati.</translation>
     </message>
     <message>
         <source>The records file was written by a newer version of Quillion. This version shows the records but does not change them, so new scores and names are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di salvataggio è stato scritto da una versione più recente di Quillion. Questa versione mostra punteggi e nomi ma non li modifica, quindi i nuovi punteggi e nomi non vengono salvati.</translation>
     </message>
     <message>
         <source>Quillion</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillion</translation>
     </message>
 </context>
 </TS>
