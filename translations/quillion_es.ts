@@ -25,15 +25,15 @@
     </message>
     <message>
         <source>This game is free software: you may</source>
-        <translation type="unfinished"></translation>
+        <translation>Este juego es software libre: puedes</translation>
     </message>
     <message>
         <source>copy and change it under the GNU GPL,</source>
-        <translation type="unfinished"></translation>
+        <translation>copiarlo y modificarlo según la GNU GPL,</translation>
     </message>
     <message>
         <source>version 3 or later. There is NO WARRANTY.</source>
-        <translation type="unfinished"></translation>
+        <translation>versión 3 o posterior. NO tiene GARANTÍA.</translation>
     </message>
 </context>
 <context>
@@ -180,123 +180,123 @@
     </message>
     <message>
         <source>%1 (keys %2 and %3). Enter or Space puts it into the first empty slot of the current row; or drag it there.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (teclas %2 y %3). Intro o Espacio pone este icono en la primera casilla vacía de la fila actual; también puedes arrastrarlo allí.</translation>
     </message>
     <message>
         <source>Color slot. In the current row, drop a color here; right-click, Delete or Backspace empties it. A filled slot: Enter or Space copies its color into the current row, as dragging it there does. Arrow keys move between slots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Casilla de color. En la fila actual, suelta aquí un color; el botón derecho, Supr o Retroceso la vacían. Una casilla llena: Intro o Espacio copia su color en la fila actual, igual que arrastrarlo allí. Las flechas llevan de una casilla a otra.</translation>
     </message>
     <message>
         <source>Shape slot. In the current row, drop a shape here; right-click, Delete or Backspace empties it. A filled slot: Enter or Space copies its shape into the current row, as dragging it there does. Arrow keys move between slots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Casilla de forma. En la fila actual, suelta aquí una forma; el botón derecho, Supr o Retroceso la vacían. Una casilla llena: Intro o Espacio copia su forma en la fila actual, igual que arrastrarla allí. Las flechas llevan de una casilla a otra.</translation>
     </message>
     <message>
         <source>Enters the guess of the current color row once it is full (Enter or Space).</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirma el intento de la fila de colores actual cuando está llena (Intro o Espacio).</translation>
     </message>
     <message>
         <source>Enters the guess of the current shape row once it is full (Enter or Space).</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirma el intento de la fila de formas actual cuando está llena (Intro o Espacio).</translation>
     </message>
     <message>
         <source>Clears the boards for the next player&apos;s turn once the pattern is complete (Enter or Space).</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpia los tableros para el turno del siguiente jugador cuando el código está completo (Intro o Espacio).</translation>
     </message>
     <message>
         <source>Put into the guess</source>
-        <translation type="unfinished"></translation>
+        <translation>Poner en el intento</translation>
     </message>
     <message>
         <source>Puts this icon into the first empty slot of the current row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pone este icono en la primera casilla vacía de la fila actual.</translation>
     </message>
     <message>
         <source>Empty the slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciar la casilla</translation>
     </message>
     <message>
         <source>Takes the icon out of this slot of the current row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quita el icono de esta casilla de la fila actual.</translation>
     </message>
     <message>
         <source>%1 black</source>
-        <translation type="unfinished"></translation>
+        <translation>negras %1</translation>
     </message>
     <message>
         <source>%1 white</source>
-        <translation type="unfinished"></translation>
+        <translation>blancas %1</translation>
     </message>
     <message>
         <source>no chips</source>
-        <translation type="unfinished"></translation>
+        <translation>sin fichas</translation>
     </message>
     <message>
         <source>%1 row %2: %3. %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, fila %2: %3. %4</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Formas</translation>
     </message>
     <message>
         <source>Player %1, round %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador %1, ronda %2</translation>
     </message>
     <message>
         <source>color row %1, slot %2</source>
-        <translation type="unfinished"></translation>
+        <translation>fila de colores %1, casilla %2</translation>
     </message>
     <message>
         <source>shape row %1, slot %2</source>
-        <translation type="unfinished"></translation>
+        <translation>fila de formas %1, casilla %2</translation>
     </message>
     <message>
         <source>color row %1, chip %2</source>
-        <translation type="unfinished"></translation>
+        <translation>fila de colores %1, ficha %2</translation>
     </message>
     <message>
         <source>shape row %1, chip %2</source>
-        <translation type="unfinished"></translation>
+        <translation>fila de formas %1, ficha %2</translation>
     </message>
     <message>
         <source>chart, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tabla, %1</translation>
     </message>
     <message>
         <source>Colors palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuadro Colores</translation>
     </message>
     <message>
         <source>Shapes palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuadro Formas</translation>
     </message>
     <message>
         <source>%1 turn indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, indicador de turno</translation>
     </message>
     <message>
         <source>%1 score</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, puntos</translation>
     </message>
     <message>
         <source>Player 1 total score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos totales del jugador 1</translation>
     </message>
     <message>
         <source>Player 2 total score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos totales del jugador 2</translation>
     </message>
     <message>
         <source>Color Guess</source>
-        <translation type="unfinished"></translation>
+        <translation>Adivinar colores</translation>
     </message>
     <message>
         <source>Shape Guess</source>
-        <translation type="unfinished"></translation>
+        <translation>Adivinar formas</translation>
     </message>
 </context>
 <context>
@@ -624,7 +624,7 @@ elige Iniciar tutorial en el menú Información.</translation>
     </message>
     <message>
         <source>announcement</source>
-        <translation type="unfinished"></translation>
+        <translation>anuncio</translation>
     </message>
 </context>
 <context>
@@ -723,19 +723,28 @@ Options:
 Records are kept in $XDG_DATA_HOME/quillion/registry.sqlite3
 (~/.local/share/quillion/ when XDG_DATA_HOME is unset).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: quillion [opciones]
+Un juego de tablero para dos jugadores en el que se descifran códigos.
+
+Opciones:
+  -h, --help     Muestra esta ayuda y sale.
+  -v, --version  Muestra la versión del programa y sale.
+
+Los datos se guardan en $XDG_DATA_HOME/quillion/registry.sqlite3
+(~/.local/share/quillion/ si XDG_DATA_HOME no está definida).
+</translation>
     </message>
     <message>
         <source>Try &apos;quillion --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba 'quillion --help'.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumento inesperado: '%1'.</translation>
     </message>
     <message>
         <source>no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se encuentra ninguna pantalla (no están definidas ni DISPLAY ni WAYLAND_DISPLAY); inícialo desde una sesión de escritorio.</translation>
     </message>
 </context>
 <context>
@@ -749,187 +758,187 @@ Records are kept in $XDG_DATA_HOME/quillion/registry.sqlite3
     <name>IconTable</name>
     <message>
         <source>Quillion</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillion</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vacía</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>rojo</translation>
     </message>
     <message>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>azul</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>verde</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>amarillo</translation>
     </message>
     <message>
         <source>purple</source>
-        <translation type="unfinished"></translation>
+        <translation>morado</translation>
     </message>
     <message>
         <source>not scored yet</source>
-        <translation type="unfinished"></translation>
+        <translation>sin puntuar todavía</translation>
     </message>
     <message>
         <source>black chip</source>
-        <translation type="unfinished"></translation>
+        <translation>ficha negra</translation>
     </message>
     <message>
         <source>white chip</source>
-        <translation type="unfinished"></translation>
+        <translation>ficha blanca</translation>
     </message>
     <message>
         <source>no chip</source>
-        <translation type="unfinished"></translation>
+        <translation>sin ficha</translation>
     </message>
     <message>
         <source>diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>diamante</translation>
     </message>
     <message>
         <source>club</source>
-        <translation type="unfinished"></translation>
+        <translation>trébol</translation>
     </message>
     <message>
         <source>spade</source>
-        <translation type="unfinished"></translation>
+        <translation>pica</translation>
     </message>
     <message>
         <source>octagon</source>
-        <translation type="unfinished"></translation>
+        <translation>octágono</translation>
     </message>
     <message>
         <source>heart</source>
-        <translation type="unfinished"></translation>
+        <translation>corazón</translation>
     </message>
     <message>
         <source>red octagon</source>
-        <translation type="unfinished"></translation>
+        <translation>octágono rojo</translation>
     </message>
     <message>
         <source>green octagon</source>
-        <translation type="unfinished"></translation>
+        <translation>octágono verde</translation>
     </message>
     <message>
         <source>blue octagon</source>
-        <translation type="unfinished"></translation>
+        <translation>octágono azul</translation>
     </message>
     <message>
         <source>yellow octagon</source>
-        <translation type="unfinished"></translation>
+        <translation>octágono amarillo</translation>
     </message>
     <message>
         <source>purple octagon</source>
-        <translation type="unfinished"></translation>
+        <translation>octágono morado</translation>
     </message>
     <message>
         <source>red heart</source>
-        <translation type="unfinished"></translation>
+        <translation>corazón rojo</translation>
     </message>
     <message>
         <source>green heart</source>
-        <translation type="unfinished"></translation>
+        <translation>corazón verde</translation>
     </message>
     <message>
         <source>blue heart</source>
-        <translation type="unfinished"></translation>
+        <translation>corazón azul</translation>
     </message>
     <message>
         <source>yellow heart</source>
-        <translation type="unfinished"></translation>
+        <translation>corazón amarillo</translation>
     </message>
     <message>
         <source>purple heart</source>
-        <translation type="unfinished"></translation>
+        <translation>corazón morado</translation>
     </message>
     <message>
         <source>red club</source>
-        <translation type="unfinished"></translation>
+        <translation>trébol rojo</translation>
     </message>
     <message>
         <source>green club</source>
-        <translation type="unfinished"></translation>
+        <translation>trébol verde</translation>
     </message>
     <message>
         <source>blue club</source>
-        <translation type="unfinished"></translation>
+        <translation>trébol azul</translation>
     </message>
     <message>
         <source>yellow club</source>
-        <translation type="unfinished"></translation>
+        <translation>trébol amarillo</translation>
     </message>
     <message>
         <source>purple club</source>
-        <translation type="unfinished"></translation>
+        <translation>trébol morado</translation>
     </message>
     <message>
         <source>red spade</source>
-        <translation type="unfinished"></translation>
+        <translation>pica roja</translation>
     </message>
     <message>
         <source>green spade</source>
-        <translation type="unfinished"></translation>
+        <translation>pica verde</translation>
     </message>
     <message>
         <source>blue spade</source>
-        <translation type="unfinished"></translation>
+        <translation>pica azul</translation>
     </message>
     <message>
         <source>yellow spade</source>
-        <translation type="unfinished"></translation>
+        <translation>pica amarilla</translation>
     </message>
     <message>
         <source>purple spade</source>
-        <translation type="unfinished"></translation>
+        <translation>pica morada</translation>
     </message>
     <message>
         <source>red diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>diamante rojo</translation>
     </message>
     <message>
         <source>green diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>diamante verde</translation>
     </message>
     <message>
         <source>blue diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>diamante azul</translation>
     </message>
     <message>
         <source>yellow diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>diamante amarillo</translation>
     </message>
     <message>
         <source>purple diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>diamante morado</translation>
     </message>
     <message>
         <source>waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>en espera</translation>
     </message>
     <message>
         <source>current turn</source>
-        <translation type="unfinished"></translation>
+        <translation>turno actual</translation>
     </message>
     <message>
         <source>drop here</source>
-        <translation type="unfinished"></translation>
+        <translation>suelta aquí</translation>
     </message>
     <message>
         <source>emblem</source>
-        <translation type="unfinished"></translation>
+        <translation>emblema</translation>
     </message>
     <message>
         <source>used</source>
-        <translation type="unfinished"></translation>
+        <translation>usada</translation>
     </message>
 </context>
 <context>
@@ -959,106 +968,106 @@ Records are kept in $XDG_DATA_HOME/quillion/registry.sqlite3
     </message>
     <message>
         <source>A name can hold the letters, digits and signs of Western European languages only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre solo puede llevar letras, cifras y signos de los idiomas de Europa occidental.</translation>
     </message>
 </context>
 <context>
     <name>StoreMessages</name>
     <message>
         <source>The scores of this game could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar los puntos de esta partida</translation>
     </message>
     <message>
         <source>The new player name could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el nuevo nombre del jugador</translation>
     </message>
     <message>
         <source>The player names could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron leer los nombres de los jugadores</translation>
     </message>
     <message>
         <source>The high scores could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron leer los récords</translation>
     </message>
     <message>
         <source>the records file is in use by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>otro programa está usando el archivo de datos</translation>
     </message>
     <message>
         <source>the records file or its disk is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de datos o su disco son de solo lectura</translation>
     </message>
     <message>
         <source>Quillion is not allowed to read or change the records file or its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillion no tiene permiso para leer o modificar el archivo de datos o su carpeta</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>el disco está lleno</translation>
     </message>
     <message>
         <source>the records belong to a newer version of Quillion, and this version does not change them</source>
-        <translation type="unfinished"></translation>
+        <translation>los datos son de una versión más reciente de Quillion, y esta versión no los modifica</translation>
     </message>
     <message>
         <source>a file that is not Quillion&apos;s records file is in its place and cannot be moved aside</source>
-        <translation type="unfinished"></translation>
+        <translation>en su lugar hay un archivo que no es el archivo de datos de Quillion y no se puede apartar</translation>
     </message>
     <message>
         <source>the records file cannot be made there (a file is in the way, the path is too long or there is no home folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear ahí el archivo de datos (hay un archivo en medio, la ruta es demasiado larga o no hay carpeta personal)</translation>
     </message>
     <message>
         <source>the disk reported an error</source>
-        <translation type="unfinished"></translation>
+        <translation>el disco ha dado un error</translation>
     </message>
     <message>
         <source>the records file could not be used</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo usar el archivo de datos</translation>
     </message>
     <message>
         <source>Quillion keeps them and saves them with the next save that works, as long as it stays open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillion los conserva y los guardará en el próximo guardado que funcione, mientras siga abierto.</translation>
     </message>
     <message>
         <source>The board shows the default names.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tablero muestra los nombres predeterminados.</translation>
     </message>
     <message>
         <source>Records file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de datos: %1</translation>
     </message>
     <message>
         <source>There is no place for a records file: neither HOME nor XDG_DATA_HOME is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay sitio para un archivo de datos: no están definidas ni HOME ni XDG_DATA_HOME.</translation>
     </message>
     <message>
         <source>The scores and names that could not be saved before are now saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los puntos y nombres que antes no se pudieron guardar ya están guardados.</translation>
     </message>
     <message>
         <source>The records file could not be used, so it was moved aside and kept as %1. A new records file was begun.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo usar el archivo de datos, así que se ha apartado y guardado como %1. Se ha empezado un archivo de datos nuevo.</translation>
     </message>
     <message>
         <source>All its records were carried over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos sus datos han pasado al nuevo.</translation>
     </message>
     <message>
         <source>Some of its records could not be read and are missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunos de sus datos no se pudieron leer y se han perdido.</translation>
     </message>
     <message>
         <source>None of its records could be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer ninguno de sus datos.</translation>
     </message>
     <message>
         <source>The records file was written by a newer version of Quillion. This version shows the records but does not change them, so new scores and names are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de datos lo escribió una versión más reciente de Quillion. Esta versión muestra los récords pero no los modifica, así que los nuevos puntos y nombres no se guardan.</translation>
     </message>
     <message>
         <source>Quillion</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillion</translation>
     </message>
 </context>
 </TS>
