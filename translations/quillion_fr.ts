@@ -681,7 +681,7 @@ Démarrer le didacticiel dans le menu Informations.</translation>
     </message>
     <message>
         <source>Well, our assumptions were right. Two black chips for the purple and the green icons. But it must have been purple in the third spot, not green. Can&apos;t always make perfect guesses, even when you know most of the hidden code.</source>
-        <translation>Eh bien, nos suppositions étaient justes. Deux pions noirs pour les icônes violette et verte. Mais c&apos;était donc le violet en troisième position, pas le vert. On ne tombe pas toujours juste, même quand on connaît presque tout le code secret.</translation>
+        <translation>Eh bien, nos suppositions étaient justes. Deux pions noirs pour les icônes violette et verte. Mais c&apos;est donc le violet qui était en troisième position, pas le vert. On ne tombe pas toujours juste, même quand on connaît presque tout le code secret.</translation>
     </message>
     <message>
         <source>We did it! Purple was in the third position. We earned a score of 6 for that round - pretty good for this early in the game. It gets easier when more combinations are taken. You would now hit the &apos;next player&apos; button to reset the board for the next player&apos;s turn.</source>
