@@ -364,8 +364,6 @@ QWidget* CreateAnnouncer(QWidget* parent) {
     InstallAccessibleControls();
     auto* announcer = new QWidget(parent);
     announcer->setProperty(kAnnouncer, true);
-    announcer->setAccessibleDescription(
-        QCoreApplication::translate("CStatusBarCtrl", "announcement"));
     // It is there to be heard: no room on the screen, but not hidden from screen readers.
     announcer->setFixedSize(0, 0);
     return announcer;
