@@ -5,383 +5,383 @@
     <name>CAboutDlg</name>
     <message>
         <source>Quillion v. 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillion v. 1.0</translation>
     </message>
     <message>
         <source>Copyright © 1996 Marrowby</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 1996 Marrowby</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>By the Marrowby games team</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor: zespół gier Marrowby</translation>
     </message>
     <message>
         <source>About the Vantor Game</source>
-        <translation type="unfinished"></translation>
+        <translation>O grze Vantor</translation>
     </message>
     <message>
         <source>This game is free software: you may</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta gra jest wolnym oprogramowaniem: możesz</translation>
     </message>
     <message>
         <source>copy and change it under the GNU GPL,</source>
-        <translation type="unfinished"></translation>
+        <translation>ją kopiować i zmieniać na warunkach GNU GPL</translation>
     </message>
     <message>
         <source>version 3 or later. There is NO WARRANTY.</source>
-        <translation type="unfinished"></translation>
+        <translation>w wersji 3 lub nowszej. BRAK GWARANCJI.</translation>
     </message>
 </context>
 <context>
     <name>CBoardDlg</name>
     <message>
         <source>Drag icons from the Color or Shape boxes to construct a guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeciągnij ikony z pól „Kolory” lub „Kształty”, aby ułożyć próbę.</translation>
     </message>
     <message>
         <source>You&apos;ve finished guessing colors. Guess the shapes to complete the pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec zgadywania kolorów. Zgadnij teraz kształty, aby uzupełnić kod.</translation>
     </message>
     <message>
         <source>You&apos;ve finished guessing shapes. Guess the colors to complete the pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec zgadywania kształtów. Zgadnij teraz kolory, aby uzupełnić kod.</translation>
     </message>
     <message>
         <source>The Pattern is complete. Select &apos;Next Player&apos; to continue to the next turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod jest kompletny. Kliknij „Następny gracz”, aby przejść do następnej tury.</translation>
     </message>
     <message>
         <source>The Game is complete. Select &apos;New Game&apos; from the Menu to start a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra skończona. Wybierz „Nowa gra” z menu, aby zacząć nową grę.</translation>
     </message>
     <message>
         <source>Drop icon into this position to set one of the colors in your guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upuść tu ikonę, aby ustawić jeden z kolorów swojej próby.</translation>
     </message>
     <message>
         <source>Drop icon into this position to set one of the shapes in your guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upuść tu ikonę, aby ustawić jeden z kształtów swojej próby.</translation>
     </message>
     <message>
         <source>Drag icons from the Color or Shape boxes to complete your guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeciągnij ikony z pól „Kolory” lub „Kształty”, aby dokończyć próbę.</translation>
     </message>
     <message>
         <source>Drag additional icons from the Color or Shape boxes to complete your guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeciągnij kolejne ikony z pól „Kolory” lub „Kształty”, aby dokończyć próbę.</translation>
     </message>
     <message>
         <source>Select the Color Guess icon to enter this guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij ikonę zgadywania kolorów, aby zatwierdzić tę próbę.</translation>
     </message>
     <message>
         <source>Select the Shape Guess icon to enter this guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij ikonę zgadywania kształtów, aby zatwierdzić tę próbę.</translation>
     </message>
     <message>
         <source>Available Colors and Shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępne kolory i kształty</translation>
     </message>
     <message>
         <source>Round</source>
-        <translation type="unfinished"></translation>
+        <translation>Runda</translation>
     </message>
     <message>
         <source>Player 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gracz 1</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gracz 2</translation>
     </message>
     <message>
         <source>One</source>
-        <translation type="unfinished"></translation>
+        <translation>I</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>II</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>III</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>IV</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolory</translation>
     </message>
     <message>
         <source>Shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>Kształty</translation>
     </message>
     <message>
         <source>Next Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Następny gracz</translation>
     </message>
     <message>
         <source>Quillion</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillion</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nowa gra</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zakończ</translation>
     </message>
     <message>
         <source>&amp;High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Najlepsze wyniki</translation>
     </message>
     <message>
         <source>&amp;Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Instrukcja</translation>
     </message>
     <message>
         <source>&amp;Begin Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rozpocznij samouczek</translation>
     </message>
     <message>
         <source>Change Player &amp;1 Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę gracza &amp;1</translation>
     </message>
     <message>
         <source>Change Player &amp;2 Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę gracza &amp;2</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gra</translation>
     </message>
     <message>
         <source>&amp;Information</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informacje</translation>
     </message>
     <message>
         <source>&amp;Player Names</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nazwy graczy</translation>
     </message>
     <message>
         <source>&amp;About Zelk...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;O programie Zelk...</translation>
     </message>
     <message>
         <source>%1 (keys %2 and %3). Enter or Space puts it into the first empty slot of the current row; or drag it there.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (klawisze %2 i %3). Enter lub spacja wstawia ikonę w pierwsze puste pole bieżącego rzędu; możesz ją też tam przeciągnąć.</translation>
     </message>
     <message>
         <source>Color slot. In the current row, drop a color here; right-click, Delete or Backspace empties it. A filled slot: Enter or Space copies its color into the current row, as dragging it there does. Arrow keys move between slots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole koloru. W bieżącym rzędzie upuść tu kolor; prawy przycisk myszy, Delete lub Backspace opróżnia pole. Zajęte pole: Enter lub spacja kopiuje jego kolor do bieżącego rzędu, tak jak przeciągnięcie. Strzałki przenoszą między polami.</translation>
     </message>
     <message>
         <source>Shape slot. In the current row, drop a shape here; right-click, Delete or Backspace empties it. A filled slot: Enter or Space copies its shape into the current row, as dragging it there does. Arrow keys move between slots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole kształtu. W bieżącym rzędzie upuść tu kształt; prawy przycisk myszy, Delete lub Backspace opróżnia pole. Zajęte pole: Enter lub spacja kopiuje jego kształt do bieżącego rzędu, tak jak przeciągnięcie. Strzałki przenoszą między polami.</translation>
     </message>
     <message>
         <source>Enters the guess of the current color row once it is full (Enter or Space).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatwierdza próbę z bieżącego rzędu kolorów, gdy jest pełny (Enter lub spacja).</translation>
     </message>
     <message>
         <source>Enters the guess of the current shape row once it is full (Enter or Space).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatwierdza próbę z bieżącego rzędu kształtów, gdy jest pełny (Enter lub spacja).</translation>
     </message>
     <message>
         <source>Clears the boards for the next player&apos;s turn once the pattern is complete (Enter or Space).</source>
-        <translation type="unfinished"></translation>
+        <translation>Czyści plansze na turę następnego gracza, gdy kod jest kompletny (Enter lub spacja).</translation>
     </message>
     <message>
         <source>Put into the guess</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstaw do próby</translation>
     </message>
     <message>
         <source>Puts this icon into the first empty slot of the current row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstawia tę ikonę w pierwsze puste pole bieżącego rzędu.</translation>
     </message>
     <message>
         <source>Empty the slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Opróżnij pole</translation>
     </message>
     <message>
         <source>Takes the icon out of this slot of the current row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zabiera ikonę z tego pola bieżącego rzędu.</translation>
     </message>
     <message>
         <source>%1 black</source>
-        <translation type="unfinished"></translation>
+        <translation>czarne: %1</translation>
     </message>
     <message>
         <source>%1 white</source>
-        <translation type="unfinished"></translation>
+        <translation>białe: %1</translation>
     </message>
     <message>
         <source>no chips</source>
-        <translation type="unfinished"></translation>
+        <translation>brak znaczników</translation>
     </message>
     <message>
         <source>%1 row %2: %3. %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, rząd %2: %3. %4</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolory</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Kształty</translation>
     </message>
     <message>
         <source>Player %1, round %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gracz %1, runda %2</translation>
     </message>
     <message>
         <source>color row %1, slot %2</source>
-        <translation type="unfinished"></translation>
+        <translation>rząd kolorów %1, pole %2</translation>
     </message>
     <message>
         <source>shape row %1, slot %2</source>
-        <translation type="unfinished"></translation>
+        <translation>rząd kształtów %1, pole %2</translation>
     </message>
     <message>
         <source>color row %1, chip %2</source>
-        <translation type="unfinished"></translation>
+        <translation>rząd kolorów %1, znacznik %2</translation>
     </message>
     <message>
         <source>shape row %1, chip %2</source>
-        <translation type="unfinished"></translation>
+        <translation>rząd kształtów %1, znacznik %2</translation>
     </message>
     <message>
         <source>chart, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tabela, %1</translation>
     </message>
     <message>
         <source>Colors palette</source>
-        <translation type="unfinished"></translation>
+        <translation>pole Kolory</translation>
     </message>
     <message>
         <source>Shapes palette</source>
-        <translation type="unfinished"></translation>
+        <translation>pole Kształty</translation>
     </message>
     <message>
         <source>%1 turn indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>wskaźnik tury: %1</translation>
     </message>
     <message>
         <source>%1 score</source>
-        <translation type="unfinished"></translation>
+        <translation>wynik: %1</translation>
     </message>
     <message>
         <source>Player 1 total score</source>
-        <translation type="unfinished"></translation>
+        <translation>suma punktów gracza 1</translation>
     </message>
     <message>
         <source>Player 2 total score</source>
-        <translation type="unfinished"></translation>
+        <translation>suma punktów gracza 2</translation>
     </message>
     <message>
         <source>Color Guess</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgadywanie kolorów</translation>
     </message>
     <message>
         <source>Shape Guess</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgadywanie kształtów</translation>
     </message>
 </context>
 <context>
     <name>CDialog</name>
     <message>
         <source>Please enter no more than %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz najwyżej %1 znaków.</translation>
     </message>
     <message>
         <source>System menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu systemowe</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalizuj</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
     <name>CGameApp</name>
     <message>
         <source>This command will exit the current game. Would you like to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>To polecenie zakończy bieżącą grę. Czy chcesz wyjść?</translation>
     </message>
     <message>
         <source>This command will restart the current game. Would you like to start over?</source>
-        <translation type="unfinished"></translation>
+        <translation>To polecenie rozpocznie bieżącą grę od nowa. Czy chcesz zacząć od początku?</translation>
     </message>
     <message>
         <source>This command will end the current game and begin a game tutorial. Would you like to see the tutorial?</source>
-        <translation type="unfinished"></translation>
+        <translation>To polecenie zakończy bieżącą grę i uruchomi samouczek. Czy chcesz zobaczyć samouczek?</translation>
     </message>
 </context>
 <context>
     <name>CHighScoresDlg</name>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Games Played</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozegrane gry</translation>
     </message>
     <message>
         <source>Average Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Średni wynik</translation>
     </message>
     <message>
         <source>High scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Najlepsze wyniki</translation>
     </message>
     <message>
         <source>%1. %2 points, %3, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. miejsce, wynik %2, %3, %4</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Combined</source>
-        <translation type="unfinished"></translation>
+        <translation>Razem</translation>
     </message>
     <message>
         <source>Player 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gracz 1</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gracz 2</translation>
     </message>
     <message>
         <source>High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Najlepsze wyniki</translation>
     </message>
 </context>
 <context>
@@ -390,42 +390,56 @@
         <source>Quillion grew out of a pencil-and-paper code game played over many long
 evenings. It is given away free of charge: copy it and pass it on to
 anyone who enjoys cracking a code, as long as nobody is asked to pay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillion wyrósł z gry w łamanie kodów z kartką i ołówkiem, w którą
+graliśmy przez wiele długich wieczorów. Jest rozdawany za darmo:
+kopiuj go i przekazuj każdemu, kto lubi łamać kody, byle nikt nie
+musiał za niego płacić.</translation>
     </message>
     <message>
         <source>I wrote this game as a learning experience. That&apos;s compensation
 enough in a field where technical vitality is far more important
 than the next paycheck.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta gra była dla mnie okazją do nauki. To wystarczająca zapłata
+w dziedzinie, w której bycie na bieżąco z techniką jest o wiele
+ważniejsze niż następna wypłata.</translation>
     </message>
     <message>
         <source>way. I can not guarantee that the version you see is unaltered. As
 a result, I recommend that you scan all files using virus recognition
 software. I also recommend using virus protection software, especially
 when first running non-shrink-wrapped software.</source>
-        <translation type="unfinished"></translation>
+        <translation>sposób. Nie mogę zagwarantować, że wersja, którą widzisz, nie
+została zmieniona. Dlatego zalecam sprawdzenie wszystkich plików
+programem antywirusowym. Zalecam też korzystanie z ochrony
+antywirusowej, zwłaszcza przy pierwszym uruchamianiu programów,
+które nie pochodzą z zafoliowanego pudełka.</translation>
     </message>
     <message>
         <source>I do not accept responsibility for any computer problems you might
 experience as a result of running Quillion. I can&apos;t
 imagine anything horrible taking place, but I need to include this
 disclaimer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie biorę odpowiedzialności za żadne problemy z komputerem, które
+mogą wyniknąć z uruchomienia Quillion. Nie wyobrażam sobie, żeby
+mogło się stać coś strasznego, ale muszę zamieścić to zastrzeżenie.</translation>
     </message>
     <message>
         <source>Thanks for Playing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziękuję za grę.</translation>
     </message>
     <message>
         <source>Written by the Marrowby games team, Marrowby, November 1996.
 Send your comments to the Marrowby games team.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napisany przez zespół gier Marrowby, Marrowby, listopad 1996.
+Uwagi przesyłaj do zespołu gier Marrowby.</translation>
     </message>
     <message>
         <source>Quillion is centered around a set of 25 color/shape
 combinations. Three of these combinations are selected and hidden as
 a code for the player to guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillion opiera się na zestawie 25 kombinacji koloru i kształtu.
+Trzy z tych kombinacji zostają wybrane i ukryte jako kod, który
+gracz ma odgadnąć.</translation>
     </message>
     <message>
         <source>Guesses are separated by color and shape. Essentially, you&apos;re guessing
@@ -433,12 +447,17 @@ two different codes - one of three colors and one of three shapes. But
 since each color/shape combination can only appear once in a game, you
 can often eliminate incorrect guesses by knowing which combinations
 have appeared. This is particularly important late in the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Próby są rozdzielone na kolory i kształty. W gruncie rzeczy zgadujesz
+dwa różne kody – jeden z trzech kolorów i jeden z trzech kształtów.
+Ale ponieważ każda kombinacja koloru i kształtu może się pojawić
+w grze tylko raz, często możesz wykluczyć błędne próby, wiedząc,
+które kombinacje już się pojawiły. Jest to szczególnie ważne pod
+koniec gry.</translation>
     </message>
     <message>
         <source>Available combinations are depicted on the chart in the middle of the
 game board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępne kombinacje widać w tabeli na środku planszy.</translation>
     </message>
     <message>
         <source>To make a guess, drag the icons in each bottom corner onto the
@@ -447,7 +466,12 @@ You can right-click on an icon to remove it from a current guess. You
 can also drag color or shape icons from prior or current guesses. When
 you are satisfied with your guess, select the color or shape guess icon
 located next to the icon containers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby wykonać próbę, przeciągaj ikony z obu dolnych rogów na
+podświetloną część planszy, wybierając trzy kolory lub kształty.
+Kliknięcie ikony prawym przyciskiem myszy usuwa ją z bieżącej próby.
+Możesz też przeciągać ikony kolorów lub kształtów z wcześniejszych
+prób lub z bieżącej próby. Gdy próba ci odpowiada, kliknij ikonę
+zgadywania kolorów lub kształtów obok pól „Kolory” i „Kształty”.</translation>
     </message>
     <message>
         <source>The program will respond by allocating black or white chips next to
@@ -457,12 +481,19 @@ indicates that a guessed color or shape is in the hidden code and in
 an incorrect position. The chips do not indicate which colors or
 shapes were correct. Three black chips indicate that you&apos;ve correctly
 guessed the color or shape portion of the code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program odpowie, umieszczając obok twojej próby czarne lub białe
+znaczniki. Każdy czarny znacznik oznacza, że zgadywany kolor lub
+kształt jest w ukrytym kodzie i stoi na właściwym miejscu. Każdy biały
+znacznik oznacza, że zgadywany kolor lub kształt jest w ukrytym
+kodzie, ale stoi na złym miejscu. Znaczniki nie mówią, które kolory
+lub kształty były trafione. Trzy czarne znaczniki oznaczają, że
+kolorowa lub kształtowa część kodu została odgadnięta.</translation>
     </message>
     <message>
         <source>You don&apos;t have to alternate sides of the game board, nor are you
 obligated to finish guessing colors before you guess shapes or vice versa.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie musisz zmieniać stron planszy na przemian ani kończyć zgadywania
+kolorów przed zgadywaniem kształtów czy odwrotnie.</translation>
     </message>
     <message>
         <source>When you have correctly guessed the hidden code (or when you&apos;ve used
@@ -470,198 +501,209 @@ all available guesses), press the Next Player button to set up the next
 three-combination code. There are eight codes in a game. You can play
 against a friend (remember that player two has an advantage) or add both
 player scores for the ultimate challenge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy odgadniesz ukryty kod (albo wykorzystasz wszystkie dostępne
+próby), kliknij przycisk „Następny gracz”, aby przygotować kolejny
+kod z trzech kombinacji. W jednej grze jest osiem kodów. Możesz grać
+przeciwko znajomemu (pamiętaj, że gracz 2 ma przewagę) albo dodać
+wyniki obu graczy i podjąć najwyższe wyzwanie.</translation>
     </message>
     <message>
         <source>For an example of how guessing works, imagine a hidden code as follows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jako przykład zgadywania wyobraź sobie taki ukryty kod:</translation>
     </message>
     <message>
         <source>BLUE/HEART    RED/DIAMOND    YELLOW/OCTAGON</source>
-        <translation type="unfinished"></translation>
+        <translation>NIEBIESKI/KIER    CZERWONY/KARO    ŻÓŁTY/OŚMIOKĄT</translation>
     </message>
     <message>
         <source>On the Color side, you guess: BLUE, YELLOW, GREEN
 You receive one black chip for the color blue guessed correctly in 
 the first position. You also receive a white chip for the color yellow
 guessed in the second position since it should be in the third position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po stronie kolorów zgadujesz: NIEBIESKI, ŻÓŁTY, ZIELONY
+Dostajesz jeden czarny znacznik za niebieski, trafiony na pierwszym
+miejscu. Dostajesz też biały znacznik za żółty na drugim miejscu,
+bo powinien być na trzecim.</translation>
     </message>
     <message>
         <source>On the Shape side, you guess: OCTAGON, HEART, DIAMOND
 You receive three white chips for that guess, since each shape is in
 the code, but none was guessed in the correct position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po stronie kształtów zgadujesz: OŚMIOKĄT, KIER, KARO
+Za tę próbę dostajesz trzy białe znaczniki, bo każdy kształt jest
+w kodzie, ale żaden nie stoi na właściwym miejscu.</translation>
     </message>
     <message>
         <source>Once you know the correct shapes or colors, you can reference the
 used combination chart in the center of the board to help you guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy znasz już właściwe kształty lub kolory, pomocą w zgadywaniu
+będzie tabela użytych kombinacji na środku planszy.</translation>
     </message>
     <message>
         <source>For a non-interactive demonstration of a round of play, select Begin
 Tutorial from the Information menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieinteraktywny pokaz jednej rundy gry uruchomisz, wybierając
+„Rozpocznij samouczek” z menu „Informacje”.</translation>
     </message>
     <message>
         <source>Instructions text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst instrukcji</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Disclaimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwagi</translation>
     </message>
     <message>
         <source>Example</source>
-        <translation type="unfinished"></translation>
+        <translation>Przykład</translation>
     </message>
     <message>
         <source>The Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Zasady</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrukcja</translation>
     </message>
 </context>
 <context>
     <name>CNewHighScoreDlg</name>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoja nazwa</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Congratulations! You have reached the coveted</source>
-        <translation type="unfinished"></translation>
+        <translation>Gratulacje! Trafiasz na upragnioną listę</translation>
     </message>
     <message>
         <source>high score list. Please enter your name.</source>
-        <translation type="unfinished"></translation>
+        <translation>najlepszych wyników. Podaj nazwę.</translation>
     </message>
     <message>
         <source>New High Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy rekord</translation>
     </message>
 </context>
 <context>
     <name>CPlayerNameDlg</name>
     <message>
         <source>Player name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa gracza</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Please enter player name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj nazwę gracza.</translation>
     </message>
     <message>
         <source>Enter New Player Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa nazwa gracza</translation>
     </message>
 </context>
 <context>
     <name>CStatusBarCtrl</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan</translation>
     </message>
     <message>
         <source>announcement</source>
-        <translation type="unfinished"></translation>
+        <translation>komunikat</translation>
     </message>
 </context>
 <context>
     <name>CTutorialDlg</name>
     <message>
         <source>Tutorial explanation</source>
-        <translation type="unfinished"></translation>
+        <translation>Objaśnienie samouczka</translation>
     </message>
     <message>
         <source>Welcome to Quillion Tutorial. This demonstration is non-interactive. This will illustrate a sample round 2 for player 1. To end the tutorial, simply select &apos;cancel&apos; at any prompt. If one of these information boxes blocks your view of the board, use your mouse on the bar at the top of the information window to move it out of the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Witaj w samouczku Quillion. Ta demonstracja nie jest interaktywna. Pokażemy przykładową rundę 2 dla gracza 1. Aby zakończyć samouczek, po prostu wybierz „Anuluj” w dowolnym oknie. Jeśli któreś z tych okien z informacjami zasłania ci planszę, chwyć myszą pasek u jego góry i odsuń je na bok.</translation>
     </message>
     <message>
         <source>We&apos;ll start with the color side. Dragging the icons from the bottom of the screen, we set the colors to Yellow, Purple and Red. Just a shot in the dark here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaczniemy od strony kolorów. Przeciągając ikony z dołu ekranu, ustawiamy kolory: żółty, fioletowy i czerwony. Na razie strzelamy w ciemno.</translation>
     </message>
     <message>
         <source>We enter a guess by selecting the color guess icon near the bottom left of the screen. One white chip indicates we only had one correct color guessed - and it&apos;s in the wrong position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Próbę zatwierdzamy, klikając ikonę zgadywania kolorów w lewym dolnym rogu ekranu. Jeden biały znacznik oznacza, że trafiliśmy tylko jeden kolor – i to na złym miejscu.</translation>
     </message>
     <message>
         <source>Now we&apos;ll move over to the shapes side. Dragging and dropping the shape icons, we set the guess to heart, octagon, diamond.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teraz przechodzimy na stronę kształtów. Przeciągając i upuszczając ikony kształtów, ustawiamy próbę: kier, ośmiokąt, karo.</translation>
     </message>
     <message>
         <source>We use the shape guess icon near the bottom right of the screen to enter the guess. We did better this time, earning a black chip for a shape in the correct position and a white chip for another correct shape - this one in the wrong position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Próbę zatwierdzamy ikoną zgadywania kształtów w prawym dolnym rogu ekranu. Tym razem poszło lepiej: czarny znacznik za kształt na właściwym miejscu i biały znacznik za kolejny trafiony kształt – ten na złym miejscu.</translation>
     </message>
     <message>
         <source>We assume, at random, that the color red was correct from the first guess. But we have to move the red icon out of the third position because we earned a white chip, not a black one, from the first guess. We add the two colors not yet guessed, green and blue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakładamy na chybił trafił, że w pierwszej próbie trafiony był kolor czerwony. Musimy jednak zabrać czerwoną ikonę z trzeciego miejsca, bo pierwsza próba dała biały znacznik, a nie czarny. Dokładamy dwa kolory, których jeszcze nie próbowaliśmy: zielony i niebieski.</translation>
     </message>
     <message>
         <source>Entering that guess doesn&apos;t get us much further. Only one black chip, showing one correct color in a correct position. So much for red. Red can&apos;t be in the hidden code. If it was, there couldn&apos;t be any green or blue, or any purple or yellow for that matter. There could only be three red icons. We know that isn&apos;t true, because then the first guess would have revealed one black chip, not one white chip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta próba niewiele nam daje. Tylko jeden czarny znacznik, czyli jeden trafiony kolor na właściwym miejscu. Tyle, jeśli chodzi o czerwony. Czerwonego nie może być w ukrytym kodzie. Gdyby był, nie mogłoby być ani zielonego, ani niebieskiego, ani zresztą fioletowego czy żółtego. Mogłyby być tylko trzy czerwone ikony. Wiemy, że tak nie jest, bo wtedy pierwsza próba dałaby jeden czarny znacznik, a nie jeden biały.</translation>
     </message>
     <message>
         <source>Back to the shapes side. We&apos;ll repeat the heart in the first position, guessing that it generated the black chip from the first guess. We&apos;ll move the octagon to the third position, accounting for the white chip. We&apos;ll throw a club in the middle because we haven&apos;t yet guessed clubs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wracamy do strony kształtów. Znów stawiamy kiera na pierwszym miejscu, zakładając, że to on dał czarny znacznik w pierwszej próbie. Ośmiokąt przesuwamy na trzecie miejsce z powodu białego znacznika. W środek wrzucamy trefla, bo trefla jeszcze nie próbowaliśmy.</translation>
     </message>
     <message>
         <source>Amazing! That was correct. And in only two guesses. It&apos;s all who you know.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niesamowite! Trafione. I to tylko w dwóch próbach. Grunt to znajomości.</translation>
     </message>
     <message>
         <source>Down to business now. Let&apos;s work on the first position. We know it&apos;s not red, because we&apos;ve eliminated red from the code. We know it&apos;s not yellow, because then we&apos;d have received a black chip for the first guess. Time to reference the used combination chart in the middle of the board. We know the first position is a heart, so, since the blue heart and green heart have already been used, we eliminate blue and green. The first position must be purple!</source>
-        <translation type="unfinished"></translation>
+        <translation>Do dzieła. Zajmijmy się pierwszym miejscem. Wiemy, że to nie czerwony, bo czerwony wykluczyliśmy z kodu. Wiemy, że to nie żółty, bo wtedy pierwsza próba dałaby czarny znacznik. Czas zajrzeć do tabeli użytych kombinacji na środku planszy. Wiemy, że na pierwszym miejscu jest kier, a skoro niebieski i zielony kier zostały już użyte, wykluczamy niebieski i zielony. Na pierwszym miejscu musi być fioletowy!</translation>
     </message>
     <message>
         <source>Now, we must account for the black chip from the second guess. We know it&apos;s either green in the middle or blue in the third position. Referencing the used combination chart, we can eliminate blue, because the blue octagon has been used. Green must be in the middle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teraz musimy wyjaśnić czarny znacznik z drugiej próby. Wiemy, że to albo zielony w środku, albo niebieski na trzecim miejscu. Z tabeli użytych kombinacji wynika, że niebieski odpada, bo niebieski ośmiokąt był już użyty. W środku musi być zielony.</translation>
     </message>
     <message>
         <source>We&apos;ve accounted for the white chip from the first guess and the black chip from the second guess. We&apos;ve also tried all five colors. So we know that the third position must be either a second purple or a second green icon. Anything else would have generated more chips in earlier guesses. Since we have no way to determine which is correct, we throw another green in there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyjaśniliśmy już biały znacznik z pierwszej próby i czarny znacznik z drugiej. Wypróbowaliśmy też wszystkie pięć kolorów. Wiemy więc, że na trzecim miejscu musi być drugi fioletowy albo drugi zielony. Cokolwiek innego dałoby więcej znaczników we wcześniejszych próbach. Nie mamy jak ustalić, który jest właściwy, więc wrzucamy tam jeszcze jeden zielony.</translation>
     </message>
     <message>
         <source>Well, our assumptions were right. Two black chips for the purple and the green icons. But it must have been purple in the third spot, not green. Can&apos;t always make perfect guesses, even when you know most of the hidden code.</source>
-        <translation type="unfinished"></translation>
+        <translation>No cóż, nasze założenia były trafne. Dwa czarne znaczniki za fioletową i zieloną ikonę. Ale na trzecim miejscu musiał być fioletowy, nie zielony. Nie zawsze da się zgadywać idealnie, nawet gdy zna się większość ukrytego kodu.</translation>
     </message>
     <message>
         <source>We did it! Purple was in the third position. We earned a score of 6 for that round - pretty good for this early in the game. It gets easier when more combinations are taken. You would now hit the &apos;next player&apos; button to reset the board for the next player&apos;s turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Udało się! Na trzecim miejscu był fioletowy. Za tę rundę dostajemy 6 punktów – całkiem nieźle jak na tak wczesny etap gry. Im więcej kombinacji zajętych, tym łatwiej. Teraz należałoby kliknąć przycisk „Następny gracz”, aby przygotować planszę dla następnego gracza.</translation>
     </message>
     <message>
         <source>Hit &apos;OK&apos; to end the tutorial. You&apos;re ready for the game!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij „OK”, aby zakończyć samouczek. Możesz już grać!</translation>
     </message>
     <message>
         <source>Quillion Tutorial in Progress. Select &apos;Cancel&apos; from any prompt to exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa samouczek Quillion. Wybierz „Anuluj” w dowolnym oknie, aby wyjść.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Samouczek</translation>
     </message>
 </context>
 <context>
@@ -677,342 +719,351 @@ Options:
 Records are kept in $XDG_DATA_HOME/quillion/registry.sqlite3
 (~/.local/share/quillion/ when XDG_DATA_HOME is unset).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: quillion [opcje]
+Planszowa gra w łamanie kodu dla dwóch graczy.
+
+Opcje:
+  -h, --help     Pokaż tę pomoc i zakończ.
+  -v, --version  Pokaż wersję programu i zakończ.
+
+Nazwy i wyniki są przechowywane w $XDG_DATA_HOME/quillion/registry.sqlite3
+(~/.local/share/quillion/, gdy XDG_DATA_HOME nie jest ustawione).
+</translation>
     </message>
     <message>
         <source>Try &apos;quillion --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobacz „quillion --help”.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieoczekiwany argument „%1”.</translation>
     </message>
     <message>
         <source>no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session.</source>
-        <translation type="unfinished"></translation>
+        <translation>nie znaleziono ekranu (nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY); uruchom grę z sesji pulpitu.</translation>
     </message>
 </context>
 <context>
     <name>Emblem</name>
     <message>
         <source>emblem</source>
-        <translation type="unfinished"></translation>
+        <translation>emblemat</translation>
     </message>
 </context>
 <context>
     <name>IconTable</name>
     <message>
         <source>Quillion</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillion</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>puste</translation>
     </message>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>czerwony</translation>
     </message>
     <message>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>niebieski</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>zielony</translation>
     </message>
     <message>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>żółty</translation>
     </message>
     <message>
         <source>purple</source>
-        <translation type="unfinished"></translation>
+        <translation>fioletowy</translation>
     </message>
     <message>
         <source>not scored yet</source>
-        <translation type="unfinished"></translation>
+        <translation>jeszcze nie ocenione</translation>
     </message>
     <message>
         <source>black chip</source>
-        <translation type="unfinished"></translation>
+        <translation>czarny znacznik</translation>
     </message>
     <message>
         <source>white chip</source>
-        <translation type="unfinished"></translation>
+        <translation>biały znacznik</translation>
     </message>
     <message>
         <source>no chip</source>
-        <translation type="unfinished"></translation>
+        <translation>brak znacznika</translation>
     </message>
     <message>
         <source>diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>karo</translation>
     </message>
     <message>
         <source>club</source>
-        <translation type="unfinished"></translation>
+        <translation>trefl</translation>
     </message>
     <message>
         <source>spade</source>
-        <translation type="unfinished"></translation>
+        <translation>pik</translation>
     </message>
     <message>
         <source>octagon</source>
-        <translation type="unfinished"></translation>
+        <translation>ośmiokąt</translation>
     </message>
     <message>
         <source>heart</source>
-        <translation type="unfinished"></translation>
+        <translation>kier</translation>
     </message>
     <message>
         <source>red octagon</source>
-        <translation type="unfinished"></translation>
+        <translation>czerwony ośmiokąt</translation>
     </message>
     <message>
         <source>green octagon</source>
-        <translation type="unfinished"></translation>
+        <translation>zielony ośmiokąt</translation>
     </message>
     <message>
         <source>blue octagon</source>
-        <translation type="unfinished"></translation>
+        <translation>niebieski ośmiokąt</translation>
     </message>
     <message>
         <source>yellow octagon</source>
-        <translation type="unfinished"></translation>
+        <translation>żółty ośmiokąt</translation>
     </message>
     <message>
         <source>purple octagon</source>
-        <translation type="unfinished"></translation>
+        <translation>fioletowy ośmiokąt</translation>
     </message>
     <message>
         <source>red heart</source>
-        <translation type="unfinished"></translation>
+        <translation>czerwony kier</translation>
     </message>
     <message>
         <source>green heart</source>
-        <translation type="unfinished"></translation>
+        <translation>zielony kier</translation>
     </message>
     <message>
         <source>blue heart</source>
-        <translation type="unfinished"></translation>
+        <translation>niebieski kier</translation>
     </message>
     <message>
         <source>yellow heart</source>
-        <translation type="unfinished"></translation>
+        <translation>żółty kier</translation>
     </message>
     <message>
         <source>purple heart</source>
-        <translation type="unfinished"></translation>
+        <translation>fioletowy kier</translation>
     </message>
     <message>
         <source>red club</source>
-        <translation type="unfinished"></translation>
+        <translation>czerwony trefl</translation>
     </message>
     <message>
         <source>green club</source>
-        <translation type="unfinished"></translation>
+        <translation>zielony trefl</translation>
     </message>
     <message>
         <source>blue club</source>
-        <translation type="unfinished"></translation>
+        <translation>niebieski trefl</translation>
     </message>
     <message>
         <source>yellow club</source>
-        <translation type="unfinished"></translation>
+        <translation>żółty trefl</translation>
     </message>
     <message>
         <source>purple club</source>
-        <translation type="unfinished"></translation>
+        <translation>fioletowy trefl</translation>
     </message>
     <message>
         <source>red spade</source>
-        <translation type="unfinished"></translation>
+        <translation>czerwony pik</translation>
     </message>
     <message>
         <source>green spade</source>
-        <translation type="unfinished"></translation>
+        <translation>zielony pik</translation>
     </message>
     <message>
         <source>blue spade</source>
-        <translation type="unfinished"></translation>
+        <translation>niebieski pik</translation>
     </message>
     <message>
         <source>yellow spade</source>
-        <translation type="unfinished"></translation>
+        <translation>żółty pik</translation>
     </message>
     <message>
         <source>purple spade</source>
-        <translation type="unfinished"></translation>
+        <translation>fioletowy pik</translation>
     </message>
     <message>
         <source>red diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>czerwone karo</translation>
     </message>
     <message>
         <source>green diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>zielone karo</translation>
     </message>
     <message>
         <source>blue diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>niebieskie karo</translation>
     </message>
     <message>
         <source>yellow diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>żółte karo</translation>
     </message>
     <message>
         <source>purple diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>fioletowe karo</translation>
     </message>
     <message>
         <source>waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>czeka</translation>
     </message>
     <message>
         <source>current turn</source>
-        <translation type="unfinished"></translation>
+        <translation>bieżąca tura</translation>
     </message>
     <message>
         <source>drop here</source>
-        <translation type="unfinished"></translation>
+        <translation>upuść tutaj</translation>
     </message>
     <message>
         <source>emblem</source>
-        <translation type="unfinished"></translation>
+        <translation>emblemat</translation>
     </message>
     <message>
         <source>used</source>
-        <translation type="unfinished"></translation>
+        <translation>użyta</translation>
     </message>
 </context>
 <context>
     <name>MessageBox</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>PlayerNames</name>
     <message>
         <source>Player 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gracz 1</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gracz 2</translation>
     </message>
     <message>
         <source>Combined</source>
-        <translation type="unfinished"></translation>
+        <translation>Razem</translation>
     </message>
     <message>
         <source>A name can hold the letters, digits and signs of Western European languages only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa może zawierać tylko litery, cyfry i znaki języków zachodnioeuropejskich.</translation>
     </message>
 </context>
 <context>
     <name>StoreMessages</name>
     <message>
         <source>The scores of this game could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać wyników tej gry</translation>
     </message>
     <message>
         <source>The new player name could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać nowej nazwy gracza</translation>
     </message>
     <message>
         <source>The player names could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać nazw graczy</translation>
     </message>
     <message>
         <source>The high scores could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać najlepszych wyników</translation>
     </message>
     <message>
         <source>the records file is in use by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>plik danych jest używany przez inny program</translation>
     </message>
     <message>
         <source>the records file or its disk is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>plik danych lub jego dysk jest tylko do odczytu</translation>
     </message>
     <message>
         <source>Quillion is not allowed to read or change the records file or its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillion nie ma uprawnień do odczytu lub zmiany pliku danych albo jego folderu</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>dysk jest pełny</translation>
     </message>
     <message>
         <source>the records belong to a newer version of Quillion, and this version does not change them</source>
-        <translation type="unfinished"></translation>
+        <translation>dane pochodzą z nowszej wersji Quillion, a ta wersja ich nie zmienia</translation>
     </message>
     <message>
         <source>a file that is not Quillion&apos;s records file is in its place and cannot be moved aside</source>
-        <translation type="unfinished"></translation>
+        <translation>w jego miejscu jest inny plik, którego nie da się przenieść</translation>
     </message>
     <message>
         <source>the records file cannot be made there (a file is in the way, the path is too long or there is no home folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można tam utworzyć pliku danych (przeszkadza inny plik, ścieżka jest za długa lub nie ma folderu domowego)</translation>
     </message>
     <message>
         <source>the disk reported an error</source>
-        <translation type="unfinished"></translation>
+        <translation>dysk zgłosił błąd</translation>
     </message>
     <message>
         <source>the records file could not be used</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się użyć pliku danych</translation>
     </message>
     <message>
         <source>Quillion keeps them and saves them with the next save that works, as long as it stays open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillion zachowa te dane i zapisze je przy następnym udanym zapisie, dopóki gra pozostaje otwarta.</translation>
     </message>
     <message>
         <source>The board shows the default names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plansza pokazuje domyślne nazwy.</translation>
     </message>
     <message>
         <source>Records file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik danych: %1</translation>
     </message>
     <message>
         <source>There is no place for a records file: neither HOME nor XDG_DATA_HOME is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma miejsca na plik danych: nie ustawiono ani HOME, ani XDG_DATA_HOME.</translation>
     </message>
     <message>
         <source>The scores and names that could not be saved before are now saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyniki i nazwy, których wcześniej nie udało się zapisać, są już zapisane.</translation>
     </message>
     <message>
         <source>The records file could not be used, so it was moved aside and kept as %1. A new records file was begun.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się użyć pliku danych, więc odłożono go na bok i zachowano jako %1. Założono nowy plik danych.</translation>
     </message>
     <message>
         <source>All its records were carried over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeniesiono wszystkie jego wpisy.</translation>
     </message>
     <message>
         <source>Some of its records could not be read and are missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Części jego wpisów nie udało się odczytać i ich brakuje.</translation>
     </message>
     <message>
         <source>None of its records could be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać żadnego z jego wpisów.</translation>
     </message>
     <message>
         <source>The records file was written by a newer version of Quillion. This version shows the records but does not change them, so new scores and names are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik danych został zapisany przez nowszą wersję Quillion. Ta wersja pokazuje dane, ale ich nie zmienia, więc nowe wyniki i nazwy nie są zapisywane.</translation>
     </message>
     <message>
         <source>Quillion</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillion</translation>
     </message>
 </context>
 </TS>
