@@ -487,7 +487,7 @@ kształt jest w ukrytym kodzie i stoi na właściwym miejscu. Każdy biały
 znacznik oznacza, że zgadywany kolor lub kształt jest w ukrytym
 kodzie, ale stoi na złym miejscu. Znaczniki nie mówią, które kolory
 lub kształty były trafione. Trzy czarne znaczniki oznaczają, że
-kolorowa lub kształtowa część kodu została odgadnięta.</translation>
+kolory lub kształty kodu są już odgadnięte.</translation>
     </message>
     <message>
         <source>You don&apos;t have to alternate sides of the game board, nor are you
@@ -631,7 +631,7 @@ Tutorial from the Information menu.</source>
     </message>
     <message>
         <source>Welcome to Quillion Tutorial. This demonstration is non-interactive. This will illustrate a sample round 2 for player 1. To end the tutorial, simply select &apos;cancel&apos; at any prompt. If one of these information boxes blocks your view of the board, use your mouse on the bar at the top of the information window to move it out of the way.</source>
-        <translation>Witaj w samouczku Quillion. Ta demonstracja nie jest interaktywna. Pokażemy przykładową rundę 2 dla gracza 1. Aby zakończyć samouczek, po prostu wybierz „Anuluj” w dowolnym oknie. Jeśli któreś z tych okien z informacjami zasłania ci planszę, chwyć myszą pasek u jego góry i odsuń je na bok.</translation>
+        <translation>Witaj w samouczku Quillion. Ta demonstracja nie jest interaktywna. Pokażemy przykładową rundę 2 dla gracza 1. Aby zakończyć samouczek, po prostu wybierz „Anuluj” w dowolnym oknie. Jeśli któreś z tych okien z informacjami zasłania ci planszę, chwyć myszą pasek tytułu okna i odsuń je na bok.</translation>
     </message>
     <message>
         <source>We&apos;ll start with the color side. Dragging the icons from the bottom of the screen, we set the colors to Yellow, Purple and Red. Just a shot in the dark here.</source>
