@@ -15,7 +15,6 @@ constexpr unsigned kButtonMask = 0x000F;
 constexpr unsigned kIconMask = 0x00F0;
 constexpr unsigned kIconHand = 0x0010;
 constexpr unsigned kIconQuestion = 0x0020;
-constexpr unsigned kIconAsterisk = 0x0040;
 
 QMessageBox::Icon IconOf(unsigned flags) {
     switch (flags & kIconMask) {
@@ -25,7 +24,7 @@ QMessageBox::Icon IconOf(unsigned flags) {
         return QMessageBox::Question;
     case MB_ICONWARNING:
         return QMessageBox::Warning;
-    case kIconAsterisk:
+    case MB_ICONINFORMATION:
         return QMessageBox::Information;
     default:
         return QMessageBox::NoIcon;

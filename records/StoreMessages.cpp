@@ -125,8 +125,10 @@ QString NoticeMessage(const RegistryNotice& notice) {
     return Text(kMovedAside).arg(QString::fromStdString(notice.keptCopy)) + " " + Text(carried);
 }
 
+// Only the news that kept records are saved after all is good news.
 void ShowInBox(QWidget* parent, const QString& text) {
-    MessageBox(parent, text, Text(kTitle), MB_OK | MB_ICONWARNING);
+    const unsigned icon = text == Text(kSavedLater) ? MB_ICONINFORMATION : MB_ICONWARNING;
+    MessageBox(parent, text, Text(kTitle), MB_OK | icon);
 }
 
 StoreMessageSink& Sink() {
