@@ -368,15 +368,18 @@ QLabel* PartOf(const CWnd& wnd) {
     QWidget* bar = wnd.GetSafeHwnd();
     return bar != nullptr ? bar->findChild<QLabel*>(QStringLiteral("part0")) : nullptr;
 }
+constexpr const char* kAnnouncerOfBar = "announcer";
 QWidget* AnnouncerOf(const CWnd& wnd) {
     QWidget* bar = wnd.GetSafeHwnd();
-    return bar != nullptr ? bar->findChild<QWidget*>(QStringLiteral("announcer")) : nullptr;
+    return bar != nullptr ? qobject_cast<QWidget*>(bar->property(kAnnouncerOfBar).value<QObject*>())
+                          : nullptr;
 }
 } // namespace
 
 // The bar is a window of its own that the parent's destruction would take along; when the
-// member goes first, so does its bar.
+// member goes first, so do its bar and its announcer.
 CStatusBarCtrl::~CStatusBarCtrl() {
+    delete AnnouncerOf(*this);
     delete GetSafeHwnd();
 }
 
@@ -387,6 +390,7 @@ bool CStatusBarCtrl::Create(QWidget* parent, int id) {
     if (host == nullptr) {
         return false;
     }
+    delete AnnouncerOf(*this);
     delete GetSafeHwnd();
     auto* bar = new QStatusBar(host);
     bar->setSizeGripEnabled(false);
@@ -397,9 +401,12 @@ bool CStatusBarCtrl::Create(QWidget* parent, int id) {
     part->setObjectName(QStringLiteral("part0"));
     part->setTextFormat(Qt::PlainText);
     bar->addWidget(part, 1);
-    QWidget* announcer = CreateAnnouncer(bar);
-    announcer->setObjectName(QStringLiteral("announcer"));
-    bar->addWidget(announcer);
+    // The text labels the bar, so a screen reader takes it for the bar's and does not read it
+    // again as loose text of the window. The announcer stands beside the bar, not in it: a
+    // screen reader speaking it says only the window it is in, not the bar as well.
+    part->setBuddy(bar);
+    QWidget* announcer = CreateAnnouncer(host);
+    bar->setProperty(kAnnouncerOfBar, QVariant::fromValue(static_cast<QObject*>(announcer)));
     new BottomDock(bar);
     bar->show();
     bar->raise();
