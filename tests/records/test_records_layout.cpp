@@ -129,20 +129,29 @@ bool SaveAll(const HighScoreRecords& records, bool inOneTransaction) {
     }
 }
 
-// One finished game after another, each counted in every table in one transaction that
-// reads the counts again; exits with the number of games that could not be stored.
+// Counts one finished game in every table in one transaction that reads the counts again.
+bool CountGame() {
+    RegistryTransaction transaction;
+    HighScoreRecords records;
+    bool stored = transaction.Status() == ERROR_SUCCESS && LoadAll(records);
+    for (int table = 0; table < kHighScoreTables; ++table) {
+        records.gamesPlayed[table] =
+            std::to_string(ReadRecordNumber(records.gamesPlayed[table]) + 1);
+        stored = stored && SaveHighScoreTable(records, table);
+    }
+    return stored && transaction.Commit() == ERROR_SUCCESS;
+}
+
+// One finished game after another; exits with the number of games that could not be stored.
+// Two copies saving without a pause can keep the lock from each other past the short wait, so
+// a game that was refused is tried again, as the game keeps it for its next save.
 [[noreturn]] void CountGames(int games) {
     int failures = 0;
     for (int game = 0; game < games; ++game) {
-        RegistryTransaction transaction;
-        HighScoreRecords records;
-        bool stored = transaction.Status() == ERROR_SUCCESS && LoadAll(records);
-        for (int table = 0; table < kHighScoreTables; ++table) {
-            records.gamesPlayed[table] =
-                std::to_string(ReadRecordNumber(records.gamesPlayed[table]) + 1);
-            stored = stored && SaveHighScoreTable(records, table);
-        }
-        failures += stored && transaction.Commit() == ERROR_SUCCESS ? 0 : 1;
+        bool stored = false;
+        for (int attempt = 0; attempt < 20 && !stored; ++attempt)
+            stored = CountGame();
+        failures += stored ? 0 : 1;
     }
     _exit(std::min(failures, 100));
 }
