@@ -408,9 +408,9 @@ próximo salário.</translation>
 a result, I recommend that you scan all files using virus recognition
 software. I also recommend using virus protection software, especially
 when first running non-shrink-wrapped software.</source>
-        <translation>forma. Não posso garantir que a versão que você tem não foi alterada.
-Por isso, recomendo que você examine todos os arquivos com um
-antivírus. Também recomendo usar um programa de proteção contra
+        <translation>forma. Não posso garantir que a versão que você tem não tenha sido
+alterada. Por isso, recomendo que você examine todos os arquivos com
+um antivírus. Também recomendo usar um programa de proteção contra
 vírus, principalmente ao rodar pela primeira vez programas que não
 vieram em caixa lacrada.</translation>
     </message>
@@ -648,7 +648,7 @@ Iniciar tutorial no menu Informações.</translation>
     </message>
     <message>
         <source>We use the shape guess icon near the bottom right of the screen to enter the guess. We did better this time, earning a black chip for a shape in the correct position and a white chip for another correct shape - this one in the wrong position.</source>
-        <translation>Usamos o ícone Palpite de formas, no canto inferior direito da tela, para confirmar o palpite. Desta vez fomos melhor: um pino preto por uma forma na posição certa e um pino branco por outra forma certa, só que na posição errada.</translation>
+        <translation>Usamos o ícone Palpite de formas, no canto inferior direito da tela, para confirmar o palpite. Desta vez nos saímos melhor: um pino preto por uma forma na posição certa e um pino branco por outra forma certa, só que na posição errada.</translation>
     </message>
     <message>
         <source>We assume, at random, that the color red was correct from the first guess. But we have to move the red icon out of the third position because we earned a white chip, not a black one, from the first guess. We add the two colors not yet guessed, green and blue.</source>
@@ -668,7 +668,7 @@ Iniciar tutorial no menu Informações.</translation>
     </message>
     <message>
         <source>Down to business now. Let&apos;s work on the first position. We know it&apos;s not red, because we&apos;ve eliminated red from the code. We know it&apos;s not yellow, because then we&apos;d have received a black chip for the first guess. Time to reference the used combination chart in the middle of the board. We know the first position is a heart, so, since the blue heart and green heart have already been used, we eliminate blue and green. The first position must be purple!</source>
-        <translation>Agora, ao que interessa. Vamos cuidar da primeira posição. Sabemos que não é vermelho, porque já eliminamos o vermelho do código. Sabemos que não é amarelo, porque senão teríamos recebido um pino preto no primeiro palpite. Hora de consultar a tabela de combinações usadas no meio do tabuleiro. Sabemos que a primeira posição é copas e, como copas azul e copas verde já foram usados, eliminamos o azul e o verde. A primeira posição tem que ser roxo!</translation>
+        <translation>Agora, ao que interessa. Vamos cuidar da primeira posição. Sabemos que não é vermelho, porque já eliminamos o vermelho do código. Sabemos que não é amarelo, porque senão teríamos recebido um pino preto no primeiro palpite. Hora de consultar a tabela de combinações usadas no meio do tabuleiro. Sabemos que a primeira posição é copas e, como copas azul e copas verde já foram usados, eliminamos o azul e o verde. A primeira posição tem que ser o roxo!</translation>
     </message>
     <message>
         <source>Now, we must account for the black chip from the second guess. We know it&apos;s either green in the middle or blue in the third position. Referencing the used combination chart, we can eliminate blue, because the blue octagon has been used. Green must be in the middle.</source>
@@ -680,7 +680,7 @@ Iniciar tutorial no menu Informações.</translation>
     </message>
     <message>
         <source>Well, our assumptions were right. Two black chips for the purple and the green icons. But it must have been purple in the third spot, not green. Can&apos;t always make perfect guesses, even when you know most of the hidden code.</source>
-        <translation>Bem, nossas suposições estavam certas. Dois pinos pretos pelos ícones roxo e verde. Mas na terceira posição devia ser roxo, e não verde. Nem sempre dá para acertar de primeira, mesmo sabendo quase todo o código secreto.</translation>
+        <translation>Bem, nossas suposições estavam certas. Dois pinos pretos pelos ícones roxo e verde. Mas na terceira posição devia ser o roxo, e não o verde. Nem sempre dá para acertar de primeira, mesmo sabendo quase todo o código secreto.</translation>
     </message>
     <message>
         <source>We did it! Purple was in the third position. We earned a score of 6 for that round - pretty good for this early in the game. It gets easier when more combinations are taken. You would now hit the &apos;next player&apos; button to reset the board for the next player&apos;s turn.</source>
