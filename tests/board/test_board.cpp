@@ -12,10 +12,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+
+#include <sqlite3.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -72,6 +77,7 @@ private slots:
 
     void firstRunNamesThePlayersByNumber();
     void startUpShowsStoredNames();
+    void startUpSaysWhatTheStoreIsOnceTheBoardShows();
     void startUpShowsTheFirstGameWithNothingToPress();
     void systemMenuEndsWithTheAboutItem();
     void everyControlHasANameAScreenReaderCanSpeak();
@@ -123,6 +129,29 @@ void BoardTest::startUpShowsStoredNames() {
     QVERIFY(board.Create());
     QCOMPARE(qobject_cast<QLabel*>(NameLabel(board, 1).GetSafeHwnd())->text(), "Ann");
     QCOMPARE(qobject_cast<QLabel*>(NameLabel(board, 2).GetSafeHwnd())->text(), "&&&Alt");
+}
+
+// A store written by a newer version of the game, as the next start finds it.
+void BoardTest::startUpSaysWhatTheStoreIsOnceTheBoardShows() {
+    QVERIFY(SavePlayerName(1, "Ann"));
+    const QByteArray file = QFile::encodeName(QString::fromStdString(RegistryFilePath()));
+    QVERIFY(QFile::copy(file, file + ".newer"));
+    sqlite3* db = nullptr;
+    QCOMPARE(sqlite3_open((file + ".newer").constData(), &db), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(db, "PRAGMA user_version = 2", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    QCOMPARE(std::rename((file + ".newer").constData(), file.constData()), 0);
+
+    AnswerNextModal(IDOK);
+    CBoardDlg board;
+    QVERIFY(board.Create());
+    board.show();
+    QTRY_COMPARE(PendingModalAnswers(), 0);
+    const QStringList said = TakeAnsweredModalTexts();
+    QCOMPARE(said.size(), 1);
+    QVERIFY2(said[0].startsWith("The records file was written by a newer version of Quillion."),
+             qPrintable(said[0]));
+    QCOMPARE(NameLabel(board, 1).GetWindowText(), QStringLiteral("Ann"));
 }
 
 void BoardTest::startUpShowsTheFirstGameWithNothingToPress() {
