@@ -26,6 +26,7 @@ enum TextId {
     kWhyDiskError,
     kWhyUnknown,
     kKeptForLater,
+    kKeptNameForLater,
     kDefaultNamesShown,
     kFileAt,
     kNoFile,
@@ -60,6 +61,8 @@ constexpr std::array<const char*, kTextCount> kTexts{
     QT_TRANSLATE_NOOP("StoreMessages", "the disk reported an error"),
     QT_TRANSLATE_NOOP("StoreMessages", "the records file could not be used"),
     QT_TRANSLATE_NOOP("StoreMessages", "Quillion keeps them and saves them with the next save that "
+                                       "works, as long as it stays open."),
+    QT_TRANSLATE_NOOP("StoreMessages", "Quillion keeps it and saves it with the next save that "
                                        "works, as long as it stays open."),
     QT_TRANSLATE_NOOP("StoreMessages", "The board shows the default names."),
     QT_TRANSLATE_NOOP("StoreMessages", "Records file: %1"),
@@ -141,8 +144,10 @@ StoreMessageSink& Sink() {
 QString FailureMessage(RecordsTask task, const RegistryProblem& problem) {
     QString text = Text(kTaskTexts[static_cast<std::size_t>(task)]) + ": " +
                    Text(WhyText(problem.fault)) + ".";
-    if (task == RecordsTask::SaveGame || task == RecordsTask::SaveName)
+    if (task == RecordsTask::SaveGame)
         text += "\n" + Text(kKeptForLater);
+    if (task == RecordsTask::SaveName)
+        text += "\n" + Text(kKeptNameForLater);
     if (task == RecordsTask::ReadNames)
         text += "\n" + Text(kDefaultNamesShown);
     return text + "\n" + Where(problem.path.empty() ? RegistryFilePath() : problem.path);

@@ -1031,6 +1031,10 @@ Namen und Punkte stehen in $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>Quillion behält die Daten und speichert sie beim nächsten erfolgreichen Speichern, solange das Spiel geöffnet bleibt.</translation>
     </message>
     <message>
+        <source>Quillion keeps it and saves it with the next save that works, as long as it stays open.</source>
+        <translation>Quillion behält die Daten und speichert sie beim nächsten erfolgreichen Speichern, solange das Spiel geöffnet bleibt.</translation>
+    </message>
+    <message>
         <source>The board shows the default names.</source>
         <translation>Das Spielbrett zeigt die Standardnamen.</translation>
     </message>

@@ -1030,6 +1030,10 @@ Los datos se guardan en $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>Quillion lo conserva todo y lo guardará en el próximo guardado que funcione, mientras siga abierto.</translation>
     </message>
     <message>
+        <source>Quillion keeps it and saves it with the next save that works, as long as it stays open.</source>
+        <translation>Quillion lo conserva todo y lo guardará en el próximo guardado que funcione, mientras siga abierto.</translation>
+    </message>
+    <message>
         <source>The board shows the default names.</source>
         <translation>El tablero muestra los nombres predeterminados.</translation>
     </message>

@@ -1028,6 +1028,10 @@ Scores et noms sont gardés dans $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>Quillion garde ces données et les enregistrera à la prochaine sauvegarde réussie, tant qu&apos;il reste ouvert.</translation>
     </message>
     <message>
+        <source>Quillion keeps it and saves it with the next save that works, as long as it stays open.</source>
+        <translation>Quillion garde ces données et les enregistrera à la prochaine sauvegarde réussie, tant qu&apos;il reste ouvert.</translation>
+    </message>
+    <message>
         <source>The board shows the default names.</source>
         <translation>Le plateau affiche les noms par défaut.</translation>
     </message>

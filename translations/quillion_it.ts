@@ -1027,6 +1027,10 @@ Punteggi e nomi sono in $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>Quillion conserva questi dati e li salverà al prossimo salvataggio riuscito, finché resta aperto.</translation>
     </message>
     <message>
+        <source>Quillion keeps it and saves it with the next save that works, as long as it stays open.</source>
+        <translation>Quillion conserva questi dati e li salverà al prossimo salvataggio riuscito, finché resta aperto.</translation>
+    </message>
+    <message>
         <source>The board shows the default names.</source>
         <translation>Il tabellone mostra i nomi predefiniti.</translation>
     </message>

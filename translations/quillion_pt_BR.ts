@@ -1027,6 +1027,10 @@ Os dados ficam em $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>O Quillion guarda tudo e salva no próximo salvamento que der certo, enquanto continuar aberto.</translation>
     </message>
     <message>
+        <source>Quillion keeps it and saves it with the next save that works, as long as it stays open.</source>
+        <translation>O Quillion guarda tudo e salva no próximo salvamento que der certo, enquanto continuar aberto.</translation>
+    </message>
+    <message>
         <source>The board shows the default names.</source>
         <translation>O tabuleiro mostra os nomes padrão.</translation>
     </message>
