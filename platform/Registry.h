@@ -53,7 +53,9 @@ long RegCloseKey(HKEY key);
 std::string RegistryFilePath();
 
 // Why a call on this thread last failed on the store: the first fault since the last
-// outermost transaction began, and the store's path.
+// outermost transaction began, and the store's path. None for a failure with no cause to
+// name, such as tables another program reshaped while the game held the file (the next call
+// checks the file again).
 enum class RegistryFault {
     None,
     InUse,        // another program held the store's lock longer than the short wait

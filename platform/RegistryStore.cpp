@@ -468,11 +468,16 @@ int RegistryStore::Note(int rc) {
     if (!IsError(rc))
         return rc;
     const RegistryFault fault = FaultOf(rc, sqlite3_system_errno(m_pDb));
-    if (fault == RegistryFault::NotAStore) {
+    // The game's own statements fail to run only on tables that are no longer in its shape:
+    // another program changed them while this connection held the file.
+    const int primary = rc & 0xff;
+    const bool reshaped = primary == SQLITE_ERROR || primary == SQLITE_SCHEMA;
+    if (fault == RegistryFault::NotAStore || reshaped) {
         m_bSuspect = true;
         t_checked = {};
     }
-    Fail(fault);
+    if (!reshaped)
+        Fail(fault);
     return rc;
 }
 

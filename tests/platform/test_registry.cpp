@@ -190,6 +190,7 @@ private slots:
     void oneConnectionServesEveryCallAndChecksTheFileOnce();
     void fileThatGoesBadWhileHeldIsMovedAsideBeforeAnyWrite_data();
     void fileThatGoesBadWhileHeldIsMovedAsideBeforeAnyWrite();
+    void tablesReshapedWhileHeldAreCheckedAtTheNextCall();
     void restoredDumpIsTakenAsOursAndMarked();
     void storeOfANewerVersionIsReadAndNeverChanged();
     void valuesWhoseKeyRowIsGoneAreStillFound();
@@ -578,6 +579,22 @@ void TestRegistry::fileThatGoesBadWhileHeldIsMovedAsideBeforeAnyWrite() {
         storeFile.dir().entryList({storeFile.fileName() + ".corrupt-*"}, QDir::Files);
     QCOMPARE(aside.size(), 1);
     QCOMPARE(FileBytes(storeFile.dir().filePath(aside.first())), bad);
+}
+
+void TestRegistry::tablesReshapedWhileHeldAreCheckedAtTheNextCall() {
+    QCOMPARE(Write(kPlayer1, "DialogName", "Anna"), ERROR_SUCCESS);
+    QVERIFY(ChangeStore(StoreFile(), "ALTER TABLE registry_values RENAME COLUMN data TO bytes"));
+    const QByteArray reshaped = FileBytes(StoreFile());
+    QCOMPARE(Query(kPlayer1, "DialogName").status, ERROR_REGISTRY_IO_FAILED);
+    QVERIFY(RegistryTakeNotices().empty());
+
+    const StderrCapture capture(m_pHome->path() + "/stderr.txt");
+    QCOMPARE(Write(kPlayer1, "DialogName", "Bert"), ERROR_SUCCESS);
+    QCOMPARE(Query(kPlayer1, "DialogName").data, QByteArray("Bert"));
+    const std::vector<RegistryNotice> notices = RegistryTakeNotices();
+    QCOMPARE(notices.size(), std::size_t(1));
+    QCOMPARE(notices[0].kind, RegistryNotice::Kind::MovedAside);
+    QCOMPARE(FileBytes(QString::fromStdString(notices[0].keptCopy)), reshaped);
 }
 
 // What `sqlite3 registry.sqlite3 .dump` wrote, read back into a new file: the same tables, the
