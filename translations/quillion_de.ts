@@ -1028,11 +1028,11 @@ Namen und Punkte stehen in $XDG_DATA_HOME/quillion/registry.sqlite3
     </message>
     <message>
         <source>Quillion keeps them and saves them with the next save that works, as long as it stays open.</source>
-        <translation>Quillion behält die Daten und speichert sie beim nächsten erfolgreichen Speichern, solange das Spiel geöffnet bleibt.</translation>
+        <translation>Quillion behält die Punkte und speichert sie beim nächsten erfolgreichen Speichern, solange das Spiel geöffnet bleibt.</translation>
     </message>
     <message>
         <source>Quillion keeps it and saves it with the next save that works, as long as it stays open.</source>
-        <translation>Quillion behält die Daten und speichert sie beim nächsten erfolgreichen Speichern, solange das Spiel geöffnet bleibt.</translation>
+        <translation>Quillion behält den Namen und speichert ihn beim nächsten erfolgreichen Speichern, solange das Spiel geöffnet bleibt.</translation>
     </message>
     <message>
         <source>The board shows the default names.</source>

@@ -1023,11 +1023,11 @@ Nazwy i wyniki są przechowywane w $XDG_DATA_HOME/quillion/registry.sqlite3
     </message>
     <message>
         <source>Quillion keeps them and saves them with the next save that works, as long as it stays open.</source>
-        <translation>Quillion zachowa te dane i zapisze je przy następnym udanym zapisie, dopóki gra pozostaje otwarta.</translation>
+        <translation>Quillion zachowa te wyniki i zapisze je przy następnym udanym zapisie, dopóki gra pozostaje otwarta.</translation>
     </message>
     <message>
         <source>Quillion keeps it and saves it with the next save that works, as long as it stays open.</source>
-        <translation>Quillion zachowa te dane i zapisze je przy następnym udanym zapisie, dopóki gra pozostaje otwarta.</translation>
+        <translation>Quillion zachowa tę nazwę i zapisze ją przy następnym udanym zapisie, dopóki gra pozostaje otwarta.</translation>
     </message>
     <message>
         <source>The board shows the default names.</source>
