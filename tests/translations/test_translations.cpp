@@ -396,6 +396,23 @@ void TestTranslations::everyTextOfEveryWindowFitsItsControl_data() {
     }
 }
 
+// Asked for with QUILLION_WINDOW_PICTURES=<folder> (tools/screenshot-language does, for the
+// windows a script cannot reach), each window checked is also kept as a picture to look at.
+namespace {
+void KeepPicture(QWidget& window, const QString& language, const QString& name) {
+    const QString folder = qEnvironmentVariable("QUILLION_WINDOW_PICTURES");
+    if (folder.isEmpty())
+        return;
+    const QString file = QStringLiteral("%1/%2-%3.png")
+                             .arg(folder, language.isEmpty() ? QStringLiteral("en") : language,
+                                  QString(name)
+                                      .replace(QLatin1String(", "), QLatin1String("-"))
+                                      .replace(QLatin1Char(' '), QLatin1Char('-'))
+                                      .toLower());
+    QVERIFY2(window.grab().save(file), qPrintable(file));
+}
+} // namespace
+
 void TestTranslations::everyTextOfEveryWindowFitsItsControl() {
     QFETCH(QString, language);
     QFETCH(QString, window);
@@ -407,6 +424,7 @@ void TestTranslations::everyTextOfEveryWindowFitsItsControl() {
     const std::unique_ptr<CDialog> dialog = open();
     QVERIFY(dialog);
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    KeepPicture(*dialog, language, window);
     const QStringList cut = CutTexts(*dialog, TextBoxLines(*own));
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
 }
