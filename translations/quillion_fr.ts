@@ -1025,11 +1025,11 @@ Scores et noms sont gardés dans $XDG_DATA_HOME/quillion/registry.sqlite3
     </message>
     <message>
         <source>Quillion keeps them and saves them with the next save that works, as long as it stays open.</source>
-        <translation>Quillion garde ces données et les enregistrera à la prochaine sauvegarde réussie, tant qu&apos;il reste ouvert.</translation>
+        <translation>Quillion garde ces scores et les enregistrera à la prochaine sauvegarde réussie, tant qu&apos;il reste ouvert.</translation>
     </message>
     <message>
         <source>Quillion keeps it and saves it with the next save that works, as long as it stays open.</source>
-        <translation>Quillion garde ces données et les enregistrera à la prochaine sauvegarde réussie, tant qu&apos;il reste ouvert.</translation>
+        <translation>Quillion garde ce nom et l&apos;enregistrera à la prochaine sauvegarde réussie, tant qu&apos;il reste ouvert.</translation>
     </message>
     <message>
         <source>The board shows the default names.</source>

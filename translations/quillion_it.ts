@@ -1024,11 +1024,11 @@ Punteggi e nomi sono in $XDG_DATA_HOME/quillion/registry.sqlite3
     </message>
     <message>
         <source>Quillion keeps them and saves them with the next save that works, as long as it stays open.</source>
-        <translation>Quillion conserva questi dati e li salverà al prossimo salvataggio riuscito, finché resta aperto.</translation>
+        <translation>Quillion conserva i punteggi e li salverà al prossimo salvataggio riuscito, finché resta aperto.</translation>
     </message>
     <message>
         <source>Quillion keeps it and saves it with the next save that works, as long as it stays open.</source>
-        <translation>Quillion conserva questi dati e li salverà al prossimo salvataggio riuscito, finché resta aperto.</translation>
+        <translation>Quillion conserva il nome e lo salverà al prossimo salvataggio riuscito, finché resta aperto.</translation>
     </message>
     <message>
         <source>The board shows the default names.</source>
