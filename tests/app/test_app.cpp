@@ -4,8 +4,10 @@
 #include "platform/Dialog.h"
 #include "resources/ResourceIds.h"
 #include "tests/support/ModalAnswer.h"
+#include "translations/Translations.h"
 
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -33,13 +35,17 @@ struct Finished {
 };
 
 // Runs the program to its end, with the offscreen platform as its display or with no display
-// at all; a program that is still running after ten seconds has started the game instead.
-Finished RunProgram(const QStringList& arguments, bool withDisplay, const QString& runtimeDir) {
+// at all, in the locale `lang` whatever the test's own environment asks for; a program that is
+// still running after ten seconds has started the game instead.
+Finished RunProgram(const QStringList& arguments, bool withDisplay, const QString& runtimeDir,
+                    const QString& lang = QStringLiteral("C")) {
     QProcess game;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    for (const char* name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
         environment.remove(QString::fromLatin1(name));
     }
+    environment.insert(QStringLiteral("LANG"), lang);
     if (withDisplay) {
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     }
@@ -71,6 +77,8 @@ private slots:
     void withoutADisplayTheProgramSaysSoAndExitsWithOne();
     void commandLineIsAnsweredWithoutStartingTheGame_data();
     void commandLineIsAnsweredWithoutStartingTheGame();
+    void commandLineSpeaksTheLanguageOfTheLocale_data();
+    void commandLineSpeaksTheLanguageOfTheLocale();
 
 private:
     QTemporaryDir m_data;
@@ -211,6 +219,49 @@ void AppTest::commandLineIsAnsweredWithoutStartingTheGame() {
     if (out == QLatin1String("Usage: quillion [options]\n")) {
         QVERIFY(finished.out.contains(QLatin1String("--version")));
     }
+}
+
+void AppTest::commandLineSpeaksTheLanguageOfTheLocale_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("lang");
+    for (const QString& language : AvailableLanguages()) {
+        const QString locale = language.contains(QLatin1Char('_'))
+                                   ? language
+                                   : language + QLatin1Char('_') + language.toUpper();
+        QTest::newRow(qPrintable(language)) << language << locale + QStringLiteral(".UTF-8");
+    }
+}
+
+// What the program prints in a language is its translation of the English text, and not the
+// English itself; the refusal of an unknown option joins Qt's words and the game's.
+void AppTest::commandLineSpeaksTheLanguageOfTheLocale() {
+    QFETCH(QString, language);
+    QFETCH(QString, lang);
+    const QString runtime = m_runtime.path();
+    const QString englishHelp = RunProgram({"--help"}, false, runtime).out;
+    const Finished help = RunProgram({"--help"}, false, runtime, lang);
+    const Finished refusal = RunProgram({"--frobnicate"}, true, runtime, lang);
+
+    QVERIFY(InstallLanguage(language));
+    const auto english = qScopeGuard([] { InstallLanguage(QString()); });
+    const QString translatedHelp =
+        QCoreApplication::translate("CommandLine", englishHelp.toUtf8().constData());
+    QCOMPARE(help.exitCode, 0);
+    QCOMPARE(help.out, translatedHelp);
+    QVERIFY2(help.out != englishHelp, "the help is not translated");
+    for (const QString& line : help.out.split(QLatin1Char('\n'))) {
+        QVERIFY2(line.size() < 80, qPrintable(line)); // a terminal's line
+    }
+    QVERIFY(help.out.endsWith(QLatin1Char('\n')));
+
+    const QString unknown =
+        QCoreApplication::translate("QCommandLineParser", "Unknown option '%1'.")
+            .arg(QLatin1String("frobnicate"));
+    const QString tryHelp = QCoreApplication::translate("CommandLine", "Try 'quillion --help'.");
+    QVERIFY2(!unknown.startsWith(QLatin1String("Unknown")), "Qt's own texts are not translated");
+    QVERIFY2(!tryHelp.startsWith(QLatin1String("Try")), "the refusal is not translated");
+    QCOMPARE(refusal.exitCode, 2);
+    QCOMPARE(refusal.err, QStringLiteral("quillion: %1 %2\n").arg(unknown, tryHelp));
 }
 
 QTEST_MAIN(AppTest)
