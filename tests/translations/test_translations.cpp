@@ -21,6 +21,7 @@
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -233,6 +234,8 @@ private slots:
     void everyTextOfEveryWindowFitsItsControl();
     void everyTextShownGoesThroughTheTranslation_data();
     void everyTextShownGoesThroughTheTranslation();
+    void everyMenuKeepsOneKeyPerEntry_data();
+    void everyMenuKeepsOneKeyPerEntry();
     void withoutALanguageEveryTextIsTheGamesOwn_data();
     void withoutALanguageEveryTextIsTheGamesOwn();
     void theTutorialSpeaksThroughTheTranslation();
@@ -448,6 +451,49 @@ void TestTranslations::everyTextShownGoesThroughTheTranslation() {
             unmarked << text;
     }
     QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QStringLiteral("; "))));
+}
+
+void TestTranslations::everyMenuKeepsOneKeyPerEntry_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    for (const QString& language : AvailableLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// The menu titles, and the items of each menu, each have a mnemonic of their own: a translation
+// that loses its '&' leaves a title or item no key reaches, one that repeats a letter within the
+// same menu makes that key pick the first and never the other.
+void TestTranslations::everyMenuKeepsOneKeyPerEntry() {
+    QFETCH(QString, language);
+    QCOMPARE(InstallLanguage(language), !language.isEmpty());
+    const std::unique_ptr<CDialog> board = Opener<CBoardDlg>()();
+    QVERIFY(board);
+    const QMenuBar* bar = board->GetMenuBar();
+    QVERIFY(bar);
+    QList<QList<const QAction*>> menus{{}};
+    for (const QAction* title : bar->actions()) {
+        menus.first() << title;
+        menus << QList<const QAction*>{};
+        for (const QAction* item : title->menu()->actions()) {
+            if (!item->isSeparator())
+                menus.last() << item;
+        }
+    }
+    QStringList faults;
+    for (const QList<const QAction*>& menu : menus) {
+        QMap<QKeySequence, QString> taken;
+        for (const QAction* entry : menu) {
+            const QKeySequence key = QKeySequence::mnemonic(entry->text());
+            if (key.isEmpty())
+                faults << QStringLiteral("no key: ") + entry->text();
+            else if (taken.contains(key))
+                faults << QStringLiteral("one key: %1, %2").arg(taken[key], entry->text());
+            else
+                taken.insert(key, entry->text());
+        }
+    }
+    QVERIFY(menus.size() > 1);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 // Under C, or English asked for first, no translation is in place: every text of every window
