@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -45,6 +46,34 @@ QString FontFamily(const char* templateFont) {
         return dejaVu;
     }
     return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+}
+
+// A radio button whose text (a translation, say) is wider than the template gives it grows to the
+// right as far as its text needs, where no other control and no edge of the window is in the
+// way; it keeps its template size otherwise. A frame around it must still hold it.
+void GrowToText(QRadioButton* radio, const std::vector<QWidget*>& controls) {
+    const QRect shown = radio->geometry();
+    const int needed = radio->sizeHint().width();
+    if (needed <= shown.width()) {
+        return;
+    }
+    QRect grown = shown;
+    grown.setWidth(needed);
+    if (!radio->parentWidget()->rect().contains(grown)) {
+        return;
+    }
+    for (const QWidget* other : controls) {
+        if (other == radio) {
+            continue;
+        }
+        const QRect place = other->geometry();
+        const bool frame = qobject_cast<const QGroupBox*>(other) != nullptr;
+        if (frame ? place.contains(shown) && !place.contains(grown)
+                  : place.intersects(grown) && !place.intersects(shown)) {
+            return;
+        }
+    }
+    radio->setGeometry(grown);
 }
 
 QFont DialogFont(const DlgTemplate* dialog) {
@@ -203,6 +232,11 @@ void CDialog::BuildFromTemplate() {
                 radioGroup = new QButtonGroup(m_pClient);
             }
             radioGroup->addButton(radio);
+        }
+    }
+    for (QWidget* control : m_templateOrder) {
+        if (auto* radio = qobject_cast<QRadioButton*>(control)) {
+            GrowToText(radio, m_templateOrder);
         }
     }
     if (Has(dialog.style, ws::SYSMENU)) {

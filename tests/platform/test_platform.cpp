@@ -31,6 +31,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <functional>
 #include <malloc.h>
@@ -250,6 +251,8 @@ private slots:
     void eachKindOfControlBecomesItsWidget();
     void groupBoxesLetTheirControlsTakeTheMouse();
     void radioButtonsOfOneGroupExcludeEachOther();
+    void aRadioButtonGrowsToItsTextWhereThereIsRoom_data();
+    void aRadioButtonGrowsToItsTextWhereThereIsRoom();
     void labelsShowTheirTextWithoutMnemonicPrefixes_data();
     void labelsShowTheirTextWithoutMnemonicPrefixes();
     void labelWithoutPrefixShowsAmpersands();
@@ -483,6 +486,57 @@ void TestPlatform::radioButtonsOfOneGroupExcludeEachOther() {
     QTest::mouseClick(rules.GetSafeHwnd(), Qt::LeftButton);
     QVERIFY(rules.GetCheck());
     QVERIFY(!disclaimer.GetCheck());
+}
+
+void TestPlatform::aRadioButtonGrowsToItsTextWhereThereIsRoom_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("grows");
+    // First (5-55) has Second (60-110) beside it; Second has the window's right edge at 200.
+    QTest::newRow("room to the right")
+        << IDC_FIXTURE_SECOND_RADIO << "Second, and some more" << true;
+    QTest::newRow("a control in the way")
+        << IDC_FIXTURE_FIRST_RADIO << "First, and some more" << false;
+    QTest::newRow("past the window's edge")
+        << IDC_FIXTURE_SECOND_RADIO << "Second, and very much more than the window has room for"
+        << false;
+}
+
+// A translation longer than the template's room: the radio button takes what its text needs
+// where nothing is in the way, and keeps its size where something is.
+void TestPlatform::aRadioButtonGrowsToItsTextWhereThereIsRoom() {
+    QFETCH(int, id);
+    QFETCH(QString, text);
+    QFETCH(bool, grows);
+    CDialog english(IDD_FIXTURE_LISTS);
+    QVERIFY(english.Create());
+    const QRect templateRect = english.GetDlgItem(id)->geometry();
+
+    class Longer : public QTranslator {
+    public:
+        Longer(const char* source, QString text) : m_source(source), m_text(std::move(text)) {}
+        bool isEmpty() const override { return false; }
+        QString translate(const char* context, const char* source, const char*,
+                          int) const override {
+            return qstrcmp(context, "CDialog") == 0 && m_source == source ? m_text : QString();
+        }
+
+    private:
+        QByteArray m_source;
+        QString m_text;
+    } longer(id == IDC_FIXTURE_FIRST_RADIO ? "First" : "Second", text);
+    QVERIFY(QCoreApplication::installTranslator(&longer));
+    CDialog translated(IDD_FIXTURE_LISTS);
+    const bool created = translated.Create();
+    QCoreApplication::removeTranslator(&longer);
+    QVERIFY(created);
+    const QWidget* radio = translated.GetDlgItem(id);
+    QCOMPARE(static_cast<const QAbstractButton*>(radio)->text(), text);
+    QCOMPARE(radio->geometry().topLeft(), templateRect.topLeft());
+    QCOMPARE(radio->height(), templateRect.height());
+    QCOMPARE(radio->width(), grows ? radio->sizeHint().width() : templateRect.width());
+    QVERIFY(radio->sizeHint().width() > templateRect.width());
+    QVERIFY(translated.GetClientArea()->rect().contains(radio->geometry()));
 }
 
 void TestPlatform::labelsShowTheirTextWithoutMnemonicPrefixes_data() {
