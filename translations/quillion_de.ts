@@ -92,11 +92,11 @@
     </message>
     <message>
         <source>Player 1</source>
-        <translation>Spieler1</translation>
+        <translation>Spieler 1</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation>Spieler2</translation>
+        <translation>Spieler 2</translation>
     </message>
     <message>
         <source>One</source>
@@ -373,11 +373,11 @@
     </message>
     <message>
         <source>Player 1</source>
-        <translation>Spieler1</translation>
+        <translation>Spieler 1</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation>Spieler2</translation>
+        <translation>Spieler 2</translation>
     </message>
     <message>
         <source>High Scores</source>
@@ -957,11 +957,11 @@ Namen und Punkte stehen in $XDG_DATA_HOME/quillion/registry.sqlite3
     <name>PlayerNames</name>
     <message>
         <source>Player 1</source>
-        <translation>Spieler1</translation>
+        <translation>Spieler 1</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation>Spieler2</translation>
+        <translation>Spieler 2</translation>
     </message>
     <message>
         <source>Combined</source>

@@ -92,11 +92,11 @@
     </message>
     <message>
         <source>Player 1</source>
-        <translation>Jug. 1</translation>
+        <translation>Jugador 1</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation>Jug. 2</translation>
+        <translation>Jugador 2</translation>
     </message>
     <message>
         <source>One</source>
@@ -373,11 +373,11 @@
     </message>
     <message>
         <source>Player 1</source>
-        <translation>Jug. 1</translation>
+        <translation>Jugador 1</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation>Jug. 2</translation>
+        <translation>Jugador 2</translation>
     </message>
     <message>
         <source>High Scores</source>
@@ -956,11 +956,11 @@ Los datos se guardan en $XDG_DATA_HOME/quillion/registry.sqlite3
     <name>PlayerNames</name>
     <message>
         <source>Player 1</source>
-        <translation>Jug. 1</translation>
+        <translation>Jugador 1</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation>Jug. 2</translation>
+        <translation>Jugador 2</translation>
     </message>
     <message>
         <source>Combined</source>

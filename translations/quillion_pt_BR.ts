@@ -92,11 +92,11 @@
     </message>
     <message>
         <source>Player 1</source>
-        <translation>Jog. 1</translation>
+        <translation>Jogador 1</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation>Jog. 2</translation>
+        <translation>Jogador 2</translation>
     </message>
     <message>
         <source>One</source>
@@ -373,11 +373,11 @@
     </message>
     <message>
         <source>Player 1</source>
-        <translation>Jog. 1</translation>
+        <translation>Jogador 1</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation>Jog. 2</translation>
+        <translation>Jogador 2</translation>
     </message>
     <message>
         <source>High Scores</source>
@@ -953,11 +953,11 @@ Os dados ficam em $XDG_DATA_HOME/quillion/registry.sqlite3
     <name>PlayerNames</name>
     <message>
         <source>Player 1</source>
-        <translation>Jog. 1</translation>
+        <translation>Jogador 1</translation>
     </message>
     <message>
         <source>Player 2</source>
-        <translation>Jog. 2</translation>
+        <translation>Jogador 2</translation>
     </message>
     <message>
         <source>Combined</source>
