@@ -610,7 +610,7 @@ Avvia il tutorial dal menu Informazioni.</translation>
     </message>
     <message>
         <source>Enter New Player Name</source>
-        <translation>Nuovo nome del giocatore</translation>
+        <translation>Nome del giocatore</translation>
     </message>
 </context>
 <context>
