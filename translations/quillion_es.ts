@@ -1027,11 +1027,11 @@ Los datos se guardan en $XDG_DATA_HOME/quillion/registry.sqlite3
     </message>
     <message>
         <source>Quillion keeps them and saves them with the next save that works, as long as it stays open.</source>
-        <translation>Quillion lo conserva todo y lo guardará en el próximo guardado que funcione, mientras siga abierto.</translation>
+        <translation>Quillion conserva los puntos y los guardará en el próximo guardado que funcione, mientras siga abierto.</translation>
     </message>
     <message>
         <source>Quillion keeps it and saves it with the next save that works, as long as it stays open.</source>
-        <translation>Quillion lo conserva todo y lo guardará en el próximo guardado que funcione, mientras siga abierto.</translation>
+        <translation>Quillion conserva el nombre y lo guardará en el próximo guardado que funcione, mientras siga abierto.</translation>
     </message>
     <message>
         <source>The board shows the default names.</source>

@@ -1024,11 +1024,11 @@ Os dados ficam em $XDG_DATA_HOME/quillion/registry.sqlite3
     </message>
     <message>
         <source>Quillion keeps them and saves them with the next save that works, as long as it stays open.</source>
-        <translation>O Quillion guarda tudo e salva no próximo salvamento que der certo, enquanto continuar aberto.</translation>
+        <translation>O Quillion guarda os pontos e os salva no próximo salvamento que der certo, enquanto continuar aberto.</translation>
     </message>
     <message>
         <source>Quillion keeps it and saves it with the next save that works, as long as it stays open.</source>
-        <translation>O Quillion guarda tudo e salva no próximo salvamento que der certo, enquanto continuar aberto.</translation>
+        <translation>O Quillion guarda o nome e o salva no próximo salvamento que der certo, enquanto continuar aberto.</translation>
     </message>
     <message>
         <source>The board shows the default names.</source>
