@@ -557,7 +557,7 @@ Démarrer le didacticiel dans le menu Informations.</translation>
     </message>
     <message>
         <source>Disclaimer</source>
-        <translation>Avis</translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Example</source>

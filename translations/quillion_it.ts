@@ -556,7 +556,7 @@ Avvia il tutorial dal menu Informazioni.</translation>
     </message>
     <message>
         <source>Disclaimer</source>
-        <translation>Avviso</translation>
+        <translation>Avvertenze</translation>
     </message>
     <message>
         <source>Example</source>
