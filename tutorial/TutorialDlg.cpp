@@ -4,6 +4,7 @@
 #include "resources/DialogTemplates.h"
 #include "resources/ResourceIds.h"
 
+#include <QLayout>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyle>
@@ -41,7 +42,6 @@ void CTutorialDlg::DoDataExchange(CDataExchange* pDX) {
 
 bool CTutorialDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    move(m_nX, m_nY);
     if (QWidget* edit = m_textEdit.GetSafeHwnd()) {
         edit->setAccessibleName(tr("Tutorial explanation"));
         // The prompts explain the board and read in its type, not in the template's smaller one.
@@ -55,6 +55,9 @@ bool CTutorialDlg::OnInitDialog() {
     m_textEdit.ScrollCaret();
     m_textEdit.ReplaceSel(m_strText);
     FitTextBox();
+    // Placed only at its final size: a window that grows after it is placed is put by its client
+    // area, and would stand a title bar higher than the prompts that do not grow.
+    move(m_nX, m_nY);
     return true;
 }
 
@@ -86,4 +89,5 @@ void CTutorialDlg::FitTextBox() {
     }
     QWidget* client = GetClientArea();
     client->setFixedHeight(client->height() + grow);
+    layout()->activate(); // the prompt takes its new size now, not only when shown
 }

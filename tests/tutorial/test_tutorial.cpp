@@ -86,6 +86,18 @@ struct ScriptReplay {
     }
 };
 
+// Keeps the prompt's size at the moment it is placed on the screen, before it is shown.
+class PlacedPrompt : public CTutorialDlg {
+public:
+    QSize placedSize;
+
+    bool OnInitDialog() override {
+        const bool result = CTutorialDlg::OnInitDialog();
+        placedSize = size();
+        return result;
+    }
+};
+
 const std::set<int> kRoundOneCodes{2, 7, 13, 15, 6, 20};
 const std::set<int> kTutorialCode{9, 11, 4};
 
@@ -236,12 +248,14 @@ void TestTutorial::everyPromptShowsItsWholeTextInTheBoardsFont_data() {
 
 void TestTutorial::everyPromptShowsItsWholeTextInTheBoardsFont() {
     QFETCH(int, step);
-    CTutorialDlg prompt;
+    PlacedPrompt prompt;
     prompt.m_strText = QString(TutorialSteps()[static_cast<std::size_t>(step)].text);
     int scrollRange = -1;
     int pointSize = 0;
     QRect text, ok, cancel, client;
+    QSize shownSize;
     AnswerNextModal({.inspect = [&](QWidget*) {
+        shownSize = prompt.size();
         auto* edit = qobject_cast<QPlainTextEdit*>(prompt.m_textEdit.GetSafeHwnd());
         scrollRange = edit->verticalScrollBar()->maximum();
         pointSize = edit->font().pointSize();
@@ -258,6 +272,9 @@ void TestTutorial::everyPromptShowsItsWholeTextInTheBoardsFont() {
         QVERIFY(button.top() > text.bottom());
         QVERIFY(client.contains(button));
     }
+    // A window that still grows once placed is put by its client area, not by its frame: under
+    // a window manager the prompts that grow would stand a title bar higher than the others.
+    QCOMPARE(prompt.placedSize, shownSize);
 }
 
 void TestTutorial::promptEndsWithTheButtonPressed_data() {
