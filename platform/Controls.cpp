@@ -281,6 +281,26 @@ int CListCtrl::InsertColumn(int column, const QString& heading, int format, int 
     return at;
 }
 
+int CListCtrl::GetColumnWidth(int column) const {
+    const QTreeWidget* view = ViewOf(*this);
+    return view != nullptr && column >= 0 && column < view->columnCount()
+               ? view->columnWidth(column)
+               : 0;
+}
+
+bool CListCtrl::SetColumnWidth(int column, int widthPixels) {
+    QTreeWidget* view = ViewOf(*this);
+    if (view == nullptr || column < 0 || column >= view->columnCount()) {
+        return false;
+    }
+    if (widthPixels == LVSCW_AUTOSIZE) {
+        view->resizeColumnToContents(column);
+    } else {
+        view->setColumnWidth(column, widthPixels);
+    }
+    return true;
+}
+
 int CListCtrl::InsertItem(int row, const QString& text) {
     QTreeWidget* view = ViewOf(*this);
     if (view == nullptr || row < 0) {

@@ -78,6 +78,7 @@ private:
 inline constexpr int LVCFMT_LEFT = 0;
 inline constexpr int LVCFMT_RIGHT = 1;
 inline constexpr int LVCFMT_CENTER = 2;
+inline constexpr int LVSCW_AUTOSIZE = -1; // a column width: as wide as the column's texts need
 
 // List view in report mode: rows of sub-item texts, the first sub-item with an optional image.
 class CListCtrl : public CWnd {
@@ -85,7 +86,9 @@ class CListCtrl : public CWnd {
 public:
     void SetImageList(const CImageList* images); // small images; not owned
     int InsertColumn(int column, const QString& heading, int format, int widthPixels);
-    int InsertItem(int row, const QString& text); // returns the row index
+    int GetColumnWidth(int column) const;             // pixels; 0 for no such column
+    bool SetColumnWidth(int column, int widthPixels); // pixels, or LVSCW_AUTOSIZE
+    int InsertItem(int row, const QString& text);     // returns the row index
     bool SetItem(int row, int subItem, const QString& text, int image = -1);
     bool DeleteAllItems();
     int GetItemCount() const;

@@ -33,6 +33,7 @@ struct Column {
     int format;
     int width; // pixels
 };
+constexpr int kNameColumn = 1;
 constexpr std::array<Column, 3> kColumns{{
     {QT_TRANSLATE_NOOP("CHighScoresDlg", "Score"), LVCFMT_RIGHT, 50},
     {QT_TRANSLATE_NOOP("CHighScoresDlg", "Name"), LVCFMT_CENTER, 120},
@@ -137,6 +138,17 @@ void CHighScoresDlg::ShowTable(int index) {
                              tr("%1. %2 points, %3, %4").arg(row + 1).arg(score).arg(name, date));
         ++row;
     }
+    FitNameColumn();
+}
+
+// Sixteen wide letters are a name the prompt takes but more than the Name column's width: the
+// column grows for them, into the list's spare room and then with a scroll bar, and never cuts
+// a name.
+void CHighScoresDlg::FitNameColumn() {
+    const int least = kColumns[kNameColumn].width;
+    m_scoreList.SetColumnWidth(kNameColumn, LVSCW_AUTOSIZE);
+    if (m_scoreList.GetColumnWidth(kNameColumn) < least)
+        m_scoreList.SetColumnWidth(kNameColumn, least);
 }
 
 int CHighScoresDlg::RatingImage(int index, int score) {

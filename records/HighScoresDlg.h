@@ -34,4 +34,5 @@ public:
 
 private:
     void SetRowAccessibleText(int row, const QString& text);
+    void FitNameColumn();
 };

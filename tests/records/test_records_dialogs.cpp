@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
+#include <QTreeView>
 #include <memory>
 
 namespace {
@@ -86,6 +87,8 @@ private slots:
     void entriesAroundEmptyOnesAreShownInStoredOrder();
     void aFirstRunShowsThreeEmptyTablesAndStoresNothing();
     void theWindowOpensOnTheCombinedTableWhateverWasShownLast();
+    void aNameShowsWholeInTheList_data();
+    void aNameShowsWholeInTheList();
 
     void thePlayerNameBoxTakesNoMoreThanSevenTypedCharacters();
     void aNameLongerThanSevenIsRefusedOnOkAndTheReadTextStays_data();
@@ -299,6 +302,39 @@ void TestRecordsDialogs::theWindowOpensOnTheCombinedTableWhateverWasShownLast() 
     window.DoModal();
     QVERIFY(combinedChecked);
     QCOMPARE(rows, 2);
+}
+
+void TestRecordsDialogs::aNameShowsWholeInTheList_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("widens");
+    QTest::newRow("sixteen wide letters") << QByteArray(16, 'W') << true;
+    QTest::newRow("a short name") << QByteArray("Ann") << false;
+}
+
+// The prompt takes sixteen letters, and sixteen wide ones run past the Name column's 120 pixels.
+void TestRecordsDialogs::aNameShowsWholeInTheList() {
+    QFETCH(QByteArray, name);
+    QFETCH(bool, widens);
+    HighScoreRecords records;
+    records.scores[0][0] = 30;
+    records.names[0][0] = name.toStdString();
+    records.dates[0][0] = kDate;
+    QVERIFY(SaveHighScoreTable(records, 0));
+    CHighScoresDlg window;
+    int width = 0;
+    int needed = 0;
+    AnswerNextModal({.inspect = [&](QWidget*) {
+        ClickRadio(window, IDC_PLAYER1_RADIO);
+        const auto* view = qobject_cast<QTreeView*>(window.m_scoreList.GetSafeHwnd());
+        width = view->columnWidth(1);
+        needed = static_cast<const QAbstractItemView*>(view)->sizeHintForColumn(1);
+    }});
+    window.DoModal();
+    QVERIFY2(width >= needed, qPrintable(QString("%1 < %2").arg(width).arg(needed)));
+    if (widens)
+        QVERIFY(width > 120);
+    else
+        QCOMPARE(width, 120);
 }
 
 // ---- Enter New Player Name ----
