@@ -5,8 +5,48 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace {
+
+constexpr const char* kDisplayNotOpened = QT_TRANSLATE_NOOP(
+    "CommandLine", "the display \"%1\" cannot be opened; start it from a desktop session.");
+
+// What Qt says while it opens the display, held back until it has opened it: when it cannot,
+// a player reads one plain line instead of the platform plugin's diagnostics and a core dump.
+QtMessageHandler g_qtHandler = nullptr;
+std::vector<std::pair<QtMsgType, QString>> g_heldMessages;
+
+QString DisplayName() {
+    for (const char* name : {"WAYLAND_DISPLAY", "DISPLAY", "QT_QPA_PLATFORM"}) {
+        if (qEnvironmentVariableIsSet(name))
+            return qEnvironmentVariable(name);
+    }
+    return {};
+}
+
+void HoldStartUpMessage(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type != QtFatalMsg) {
+        g_heldMessages.emplace_back(type, text);
+        return;
+    }
+    // The application object is only half made, but its translators already work.
+    InstallLanguageFromEnvironment();
+    std::fprintf(
+        stderr, "quillion: %s\n",
+        qPrintable(
+            QCoreApplication::translate("CommandLine", kDisplayNotOpened).arg(DisplayName())));
+    std::_Exit(1);
+}
+
+void ReleaseStartUpMessages() {
+    qInstallMessageHandler(g_qtHandler);
+    for (const auto& [type, text] : g_heldMessages)
+        g_qtHandler(type, QMessageLogContext(), text);
+    g_heldMessages.clear();
+}
 
 QStringList Arguments(int argc, char* argv[]) {
     QStringList arguments;
@@ -32,7 +72,9 @@ int main(int argc, char* argv[]) {
                                                           "a desktop session."))));
         return 1;
     }
+    g_qtHandler = qInstallMessageHandler(HoldStartUpMessage);
     QApplication application(argc, argv);
+    ReleaseStartUpMessages();
     InstallLanguageFromEnvironment();
     if (const auto refused = RefuseLeftOverArguments(QApplication::arguments())) {
         return *refused;

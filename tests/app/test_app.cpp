@@ -6,6 +6,7 @@
 #include "tests/support/ModalAnswer.h"
 #include "translations/Translations.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -38,7 +39,8 @@ struct Finished {
 // at all, in the locale `lang` whatever the test's own environment asks for; a program that is
 // still running after ten seconds has started the game instead.
 Finished RunProgram(const QStringList& arguments, bool withDisplay, const QString& runtimeDir,
-                    const QString& lang = QStringLiteral("C")) {
+                    const QString& lang = QStringLiteral("C"),
+                    const QList<QPair<QString, QString>>& display = {}) {
     QProcess game;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name :
@@ -48,6 +50,9 @@ Finished RunProgram(const QStringList& arguments, bool withDisplay, const QStrin
     environment.insert(QStringLiteral("LANG"), lang);
     if (withDisplay) {
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    }
+    for (const auto& [name, value] : display) {
+        environment.insert(name, value);
     }
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir);
     game.setProcessEnvironment(environment);
@@ -75,6 +80,8 @@ private slots:
     void informationCommandsOpenTheirWindows_data();
     void informationCommandsOpenTheirWindows();
     void withoutADisplayTheProgramSaysSoAndExitsWithOne();
+    void aDisplayThatCannotBeOpenedIsSaidPlainly_data();
+    void aDisplayThatCannotBeOpenedIsSaidPlainly();
     void commandLineIsAnsweredWithoutStartingTheGame_data();
     void commandLineIsAnsweredWithoutStartingTheGame();
     void commandLineSpeaksTheLanguageOfTheLocale_data();
@@ -174,6 +181,35 @@ void AppTest::withoutADisplayTheProgramSaysSoAndExitsWithOne() {
     QCOMPARE(finished.exitCode, 1);
     QCOMPARE(finished.err.count(QLatin1Char('\n')), 1);
     QVERIFY2(finished.err.contains(QLatin1String("no display")), qPrintable(finished.err));
+}
+
+void AppTest::aDisplayThatCannotBeOpenedIsSaidPlainly_data() {
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("display");
+    // No X server answers on a display whose socket does not exist.
+    QVERIFY(!QFile::exists(QStringLiteral("/tmp/.X11-unix/X4711")));
+    QTest::newRow("X server gone") << "xcb"
+                                   << "DISPLAY"
+                                   << ":4711";
+    QTest::newRow("no such platform") << "quillion-none"
+                                      << "DISPLAY"
+                                      << ":0";
+}
+
+// Qt would print its platform plugin's diagnostics and end with a core dump.
+void AppTest::aDisplayThatCannotBeOpenedIsSaidPlainly() {
+    QFETCH(QString, platform);
+    QFETCH(QString, variable);
+    QFETCH(QString, display);
+    const Finished finished =
+        RunProgram({}, false, m_runtime.path(), QStringLiteral("C"),
+                   {{QStringLiteral("QT_QPA_PLATFORM"), platform}, {variable, display}});
+    QCOMPARE(finished.exitCode, 1);
+    QCOMPARE(finished.err,
+             QStringLiteral("quillion: the display \"%1\" cannot be opened; start it from a "
+                            "desktop session.\n")
+                 .arg(display));
 }
 
 void AppTest::commandLineIsAnsweredWithoutStartingTheGame_data() {
