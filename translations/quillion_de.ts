@@ -623,10 +623,6 @@ Tutorial from the Information menu.</source>
         <source>Status</source>
         <translation>Status</translation>
     </message>
-    <message>
-        <source>announcement</source>
-        <translation>Mitteilung</translation>
-    </message>
 </context>
 <context>
     <name>CTutorialDlg</name>
@@ -746,6 +742,10 @@ Namen und Punkte stehen in $XDG_DATA_HOME/quillion/registry.sqlite3
     <message>
         <source>no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session.</source>
         <translation>keine Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); starte das Spiel aus einer Desktop-Sitzung.</translation>
+    </message>
+    <message>
+        <source>the display &quot;%1&quot; cannot be opened; start it from a desktop session.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -52,11 +52,11 @@
     </message>
     <message>
         <source>The Pattern is complete. Select &apos;Next Player&apos; to continue to the next turn.</source>
-        <translation>El código está completo. Pulsa 'Siguiente jugador' para pasar al siguiente turno.</translation>
+        <translation>El código está completo. Pulsa &apos;Siguiente jugador&apos; para pasar al siguiente turno.</translation>
     </message>
     <message>
         <source>The Game is complete. Select &apos;New Game&apos; from the Menu to start a new game.</source>
-        <translation>La partida ha terminado. Elige 'Nueva partida' en el menú para jugar otra.</translation>
+        <translation>La partida ha terminado. Elige &apos;Nueva partida&apos; en el menú para jugar otra.</translation>
     </message>
     <message>
         <source>Drop icon into this position to set one of the colors in your guess.</source>
@@ -622,10 +622,6 @@ elige Iniciar tutorial en el menú Información.</translation>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
-    <message>
-        <source>announcement</source>
-        <translation>anuncio</translation>
-    </message>
 </context>
 <context>
     <name>CTutorialDlg</name>
@@ -635,7 +631,7 @@ elige Iniciar tutorial en el menú Información.</translation>
     </message>
     <message>
         <source>Welcome to Quillion Tutorial. This demonstration is non-interactive. This will illustrate a sample round 2 for player 1. To end the tutorial, simply select &apos;cancel&apos; at any prompt. If one of these information boxes blocks your view of the board, use your mouse on the bar at the top of the information window to move it out of the way.</source>
-        <translation>Bienvenido al tutorial de Quillion. Esta demostración no es interactiva: muestra un ejemplo de la ronda 2 del jugador 1. Para terminar el tutorial, pulsa 'Cancelar' en cualquier aviso. Si una de estas ventanas de información te tapa el tablero, arrástrala con el ratón por la barra de arriba para apartarla.</translation>
+        <translation>Bienvenido al tutorial de Quillion. Esta demostración no es interactiva: muestra un ejemplo de la ronda 2 del jugador 1. Para terminar el tutorial, pulsa &apos;Cancelar&apos; en cualquier aviso. Si una de estas ventanas de información te tapa el tablero, arrástrala con el ratón por la barra de arriba para apartarla.</translation>
     </message>
     <message>
         <source>We&apos;ll start with the color side. Dragging the icons from the bottom of the screen, we set the colors to Yellow, Purple and Red. Just a shot in the dark here.</source>
@@ -687,15 +683,15 @@ elige Iniciar tutorial en el menú Información.</translation>
     </message>
     <message>
         <source>We did it! Purple was in the third position. We earned a score of 6 for that round - pretty good for this early in the game. It gets easier when more combinations are taken. You would now hit the &apos;next player&apos; button to reset the board for the next player&apos;s turn.</source>
-        <translation>¡Lo conseguimos! El morado estaba en la tercera posición. Hemos sacado 6 puntos en esta ronda, nada mal para ser tan pronto en la partida. Se vuelve más fácil cuando ya han salido más combinaciones. Ahora pulsarías el botón 'Siguiente jugador' para preparar el tablero para el turno del siguiente jugador.</translation>
+        <translation>¡Lo conseguimos! El morado estaba en la tercera posición. Hemos sacado 6 puntos en esta ronda, nada mal para ser tan pronto en la partida. Se vuelve más fácil cuando ya han salido más combinaciones. Ahora pulsarías el botón &apos;Siguiente jugador&apos; para preparar el tablero para el turno del siguiente jugador.</translation>
     </message>
     <message>
         <source>Hit &apos;OK&apos; to end the tutorial. You&apos;re ready for the game!</source>
-        <translation>Pulsa 'Aceptar' para terminar el tutorial. ¡Ya estás listo para jugar!</translation>
+        <translation>Pulsa &apos;Aceptar&apos; para terminar el tutorial. ¡Ya estás listo para jugar!</translation>
     </message>
     <message>
         <source>Quillion Tutorial in Progress. Select &apos;Cancel&apos; from any prompt to exit.</source>
-        <translation>Tutorial de Quillion en curso. Pulsa 'Cancelar' en cualquier aviso para salir.</translation>
+        <translation>Tutorial de Quillion en curso. Pulsa &apos;Cancelar&apos; en cualquier aviso para salir.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -736,15 +732,19 @@ Los datos se guardan en $XDG_DATA_HOME/quillion/registry.sqlite3
     </message>
     <message>
         <source>Try &apos;quillion --help&apos;.</source>
-        <translation>Prueba 'quillion --help'.</translation>
+        <translation>Prueba &apos;quillion --help&apos;.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argumento inesperado: '%1'.</translation>
+        <translation>Argumento inesperado: &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session.</source>
         <translation>no se encuentra ninguna pantalla (no están definidas ni DISPLAY ni WAYLAND_DISPLAY); inícialo desde una sesión de escritorio.</translation>
+    </message>
+    <message>
+        <source>the display &quot;%1&quot; cannot be opened; start it from a desktop session.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

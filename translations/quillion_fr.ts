@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>This game is free software: you may</source>
-        <translation>Ce jeu est un logiciel libre : vous pouvez le</translation>
+        <translation>Ce jeu est un logiciel libre&#xa0;: vous pouvez le</translation>
     </message>
     <message>
         <source>copy and change it under the GNU GPL,</source>
@@ -52,11 +52,11 @@
     </message>
     <message>
         <source>The Pattern is complete. Select &apos;Next Player&apos; to continue to the next turn.</source>
-        <translation>Le code est complet. Cliquez sur « Joueur suivant » pour passer au tour suivant.</translation>
+        <translation>Le code est complet. Cliquez sur «&#xa0;Joueur suivant&#xa0;» pour passer au tour suivant.</translation>
     </message>
     <message>
         <source>The Game is complete. Select &apos;New Game&apos; from the Menu to start a new game.</source>
-        <translation>La partie est terminée. Choisissez « Nouvelle partie » dans le menu pour en commencer une autre.</translation>
+        <translation>La partie est terminée. Choisissez «&#xa0;Nouvelle partie&#xa0;» dans le menu pour en commencer une autre.</translation>
     </message>
     <message>
         <source>Drop icon into this position to set one of the colors in your guess.</source>
@@ -180,15 +180,15 @@
     </message>
     <message>
         <source>%1 (keys %2 and %3). Enter or Space puts it into the first empty slot of the current row; or drag it there.</source>
-        <translation>%1 (touches %2 et %3). Entrée ou Espace le place dans la première case vide de la rangée en cours ; vous pouvez aussi l&apos;y faire glisser.</translation>
+        <translation>%1 (touches %2 et %3). Entrée ou Espace le place dans la première case vide de la rangée en cours&#xa0;; vous pouvez aussi l&apos;y faire glisser.</translation>
     </message>
     <message>
         <source>Color slot. In the current row, drop a color here; right-click, Delete or Backspace empties it. A filled slot: Enter or Space copies its color into the current row, as dragging it there does. Arrow keys move between slots.</source>
-        <translation>Case de couleur. Dans la rangée en cours, déposez ici une couleur ; un clic droit, Suppr ou Retour arrière vide la case. Case remplie : Entrée ou Espace copie sa couleur dans la rangée en cours, comme si vous l&apos;y faisiez glisser. Les flèches passent d&apos;une case à l&apos;autre.</translation>
+        <translation>Case de couleur. Dans la rangée en cours, déposez ici une couleur&#xa0;; un clic droit, Suppr ou Retour arrière vide la case. Case remplie&#xa0;: Entrée ou Espace copie sa couleur dans la rangée en cours, comme si vous l&apos;y faisiez glisser. Les flèches passent d&apos;une case à l&apos;autre.</translation>
     </message>
     <message>
         <source>Shape slot. In the current row, drop a shape here; right-click, Delete or Backspace empties it. A filled slot: Enter or Space copies its shape into the current row, as dragging it there does. Arrow keys move between slots.</source>
-        <translation>Case de forme. Dans la rangée en cours, déposez ici une forme ; un clic droit, Suppr ou Retour arrière vide la case. Case remplie : Entrée ou Espace copie sa forme dans la rangée en cours, comme si vous l&apos;y faisiez glisser. Les flèches passent d&apos;une case à l&apos;autre.</translation>
+        <translation>Case de forme. Dans la rangée en cours, déposez ici une forme&#xa0;; un clic droit, Suppr ou Retour arrière vide la case. Case remplie&#xa0;: Entrée ou Espace copie sa forme dans la rangée en cours, comme si vous l&apos;y faisiez glisser. Les flèches passent d&apos;une case à l&apos;autre.</translation>
     </message>
     <message>
         <source>Enters the guess of the current color row once it is full (Enter or Space).</source>
@@ -220,11 +220,11 @@
     </message>
     <message>
         <source>%1 black</source>
-        <translation>noirs : %1</translation>
+        <translation>noirs&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 white</source>
-        <translation>blancs : %1</translation>
+        <translation>blancs&#xa0;: %1</translation>
     </message>
     <message>
         <source>no chips</source>
@@ -322,15 +322,15 @@
     <name>CGameApp</name>
     <message>
         <source>This command will exit the current game. Would you like to exit?</source>
-        <translation>Cette commande va quitter la partie en cours. Voulez-vous quitter ?</translation>
+        <translation>Cette commande va quitter la partie en cours. Voulez-vous quitter&#xa0;?</translation>
     </message>
     <message>
         <source>This command will restart the current game. Would you like to start over?</source>
-        <translation>Cette commande va recommencer la partie en cours. Voulez-vous recommencer ?</translation>
+        <translation>Cette commande va recommencer la partie en cours. Voulez-vous recommencer&#xa0;?</translation>
     </message>
     <message>
         <source>This command will end the current game and begin a game tutorial. Would you like to see the tutorial?</source>
-        <translation>Cette commande va terminer la partie en cours et lancer le didacticiel. Voulez-vous voir le didacticiel ?</translation>
+        <translation>Cette commande va terminer la partie en cours et lancer le didacticiel. Voulez-vous voir le didacticiel&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -391,7 +391,7 @@
 evenings. It is given away free of charge: copy it and pass it on to
 anyone who enjoys cracking a code, as long as nobody is asked to pay.</source>
         <translation>Quillion est né d&apos;un jeu de code au crayon et au papier, joué au fil
-de longues soirées. Il est offert gratuitement : copiez-le et passez-le
+de longues soirées. Il est offert gratuitement&#xa0;: copiez-le et passez-le
 à tous ceux qui aiment percer un code, pourvu que personne n&apos;ait à payer.</translation>
     </message>
     <message>
@@ -438,7 +438,7 @@ Envoyez vos commentaires à l&apos;équipe de jeux Marrowby.</translation>
 combinations. Three of these combinations are selected and hidden as
 a code for the player to guess.</source>
         <translation>Quillion repose sur un ensemble de 25 combinaisons couleur/forme.
-Trois de ces combinaisons sont tirées au sort et cachées : elles
+Trois de ces combinaisons sont tirées au sort et cachées&#xa0;: elles
 forment le code que le joueur doit deviner.</translation>
     </message>
     <message>
@@ -448,7 +448,7 @@ since each color/shape combination can only appear once in a game, you
 can often eliminate incorrect guesses by knowing which combinations
 have appeared. This is particularly important late in the game.</source>
         <translation>Les essais portent séparément sur les couleurs et sur les formes. En
-fait, vous devinez deux codes différents : l&apos;un de trois couleurs et
+fait, vous devinez deux codes différents&#xa0;: l&apos;un de trois couleurs et
 l&apos;autre de trois formes. Mais comme chaque combinaison couleur/forme
 ne peut sortir qu&apos;une fois par partie, vous pouvez souvent écarter
 de mauvais essais en sachant quelles combinaisons sont déjà sorties.
@@ -511,7 +511,7 @@ additionner les scores des deux joueurs pour le défi suprême.</translation>
     </message>
     <message>
         <source>For an example of how guessing works, imagine a hidden code as follows:</source>
-        <translation>Pour voir comment se passent les essais, imaginez ce code secret :</translation>
+        <translation>Pour voir comment se passent les essais, imaginez ce code secret&#xa0;:</translation>
     </message>
     <message>
         <source>BLUE/HEART    RED/DIAMOND    YELLOW/OCTAGON</source>
@@ -522,7 +522,7 @@ additionner les scores des deux joueurs pour le défi suprême.</translation>
 You receive one black chip for the color blue guessed correctly in 
 the first position. You also receive a white chip for the color yellow
 guessed in the second position since it should be in the third position.</source>
-        <translation>Côté couleurs, vous proposez : BLEU, JAUNE, VERT
+        <translation>Côté couleurs, vous proposez&#xa0;: BLEU, JAUNE, VERT
 Vous recevez un pion noir pour le bleu, bien placé en première
 position. Vous recevez aussi un pion blanc pour le jaune, proposé en
 deuxième position alors qu&apos;il devrait être en troisième.</translation>
@@ -531,7 +531,7 @@ deuxième position alors qu&apos;il devrait être en troisième.</translation>
         <source>On the Shape side, you guess: OCTAGON, HEART, DIAMOND
 You receive three white chips for that guess, since each shape is in
 the code, but none was guessed in the correct position.</source>
-        <translation>Côté formes, vous proposez : OCTOGONE, CŒUR, CARREAU
+        <translation>Côté formes, vous proposez&#xa0;: OCTOGONE, CŒUR, CARREAU
 Vous recevez trois pions blancs pour cet essai, car chaque forme est
 dans le code, mais aucune n&apos;est à la bonne position.</translation>
     </message>
@@ -584,7 +584,7 @@ Démarrer le didacticiel dans le menu Informations.</translation>
     </message>
     <message>
         <source>Congratulations! You have reached the coveted</source>
-        <translation>Bravo ! Vous entrez dans la liste convoitée</translation>
+        <translation>Bravo&#xa0;! Vous entrez dans la liste convoitée</translation>
     </message>
     <message>
         <source>high score list. Please enter your name.</source>
@@ -620,10 +620,6 @@ Démarrer le didacticiel dans le menu Informations.</translation>
         <source>Status</source>
         <translation>État</translation>
     </message>
-    <message>
-        <source>announcement</source>
-        <translation>annonce</translation>
-    </message>
 </context>
 <context>
     <name>CTutorialDlg</name>
@@ -633,7 +629,7 @@ Démarrer le didacticiel dans le menu Informations.</translation>
     </message>
     <message>
         <source>Welcome to Quillion Tutorial. This demonstration is non-interactive. This will illustrate a sample round 2 for player 1. To end the tutorial, simply select &apos;cancel&apos; at any prompt. If one of these information boxes blocks your view of the board, use your mouse on the bar at the top of the information window to move it out of the way.</source>
-        <translation>Bienvenue dans le didacticiel de Quillion. Cette démonstration n&apos;est pas interactive. Elle montre un exemple de tour 2 pour le joueur 1. Pour arrêter le didacticiel, cliquez simplement sur « Annuler » dans n&apos;importe quelle fenêtre. Si l&apos;une de ces fenêtres d&apos;information vous cache le plateau, déplacez-la avec la souris en la tirant par sa barre de titre.</translation>
+        <translation>Bienvenue dans le didacticiel de Quillion. Cette démonstration n&apos;est pas interactive. Elle montre un exemple de tour 2 pour le joueur 1. Pour arrêter le didacticiel, cliquez simplement sur «&#xa0;Annuler&#xa0;» dans n&apos;importe quelle fenêtre. Si l&apos;une de ces fenêtres d&apos;information vous cache le plateau, déplacez-la avec la souris en la tirant par sa barre de titre.</translation>
     </message>
     <message>
         <source>We&apos;ll start with the color side. Dragging the icons from the bottom of the screen, we set the colors to Yellow, Purple and Red. Just a shot in the dark here.</source>
@@ -641,7 +637,7 @@ Démarrer le didacticiel dans le menu Informations.</translation>
     </message>
     <message>
         <source>We enter a guess by selecting the color guess icon near the bottom left of the screen. One white chip indicates we only had one correct color guessed - and it&apos;s in the wrong position.</source>
-        <translation>On valide l&apos;essai en cliquant sur l&apos;icône d&apos;essai des couleurs, en bas à gauche de l&apos;écran. Un seul pion blanc : une seule couleur juste, et elle est à la mauvaise position.</translation>
+        <translation>On valide l&apos;essai en cliquant sur l&apos;icône d&apos;essai des couleurs, en bas à gauche de l&apos;écran. Un seul pion blanc&#xa0;: une seule couleur juste, et elle est à la mauvaise position.</translation>
     </message>
     <message>
         <source>Now we&apos;ll move over to the shapes side. Dragging and dropping the shape icons, we set the guess to heart, octagon, diamond.</source>
@@ -649,7 +645,7 @@ Démarrer le didacticiel dans le menu Informations.</translation>
     </message>
     <message>
         <source>We use the shape guess icon near the bottom right of the screen to enter the guess. We did better this time, earning a black chip for a shape in the correct position and a white chip for another correct shape - this one in the wrong position.</source>
-        <translation>On valide l&apos;essai avec l&apos;icône d&apos;essai des formes, en bas à droite de l&apos;écran. C&apos;est mieux cette fois : un pion noir pour une forme à la bonne position et un pion blanc pour une autre forme juste, mais à la mauvaise position.</translation>
+        <translation>On valide l&apos;essai avec l&apos;icône d&apos;essai des formes, en bas à droite de l&apos;écran. C&apos;est mieux cette fois&#xa0;: un pion noir pour une forme à la bonne position et un pion blanc pour une autre forme juste, mais à la mauvaise position.</translation>
     </message>
     <message>
         <source>We assume, at random, that the color red was correct from the first guess. But we have to move the red icon out of the third position because we earned a white chip, not a black one, from the first guess. We add the two colors not yet guessed, green and blue.</source>
@@ -657,7 +653,7 @@ Démarrer le didacticiel dans le menu Informations.</translation>
     </message>
     <message>
         <source>Entering that guess doesn&apos;t get us much further. Only one black chip, showing one correct color in a correct position. So much for red. Red can&apos;t be in the hidden code. If it was, there couldn&apos;t be any green or blue, or any purple or yellow for that matter. There could only be three red icons. We know that isn&apos;t true, because then the first guess would have revealed one black chip, not one white chip.</source>
-        <translation>Cet essai ne nous avance guère. Un seul pion noir : une couleur juste à la bonne position. Adieu le rouge. Le rouge ne peut pas être dans le code secret. Sinon, il ne pourrait y avoir ni vert ni bleu, ni d&apos;ailleurs violet ou jaune. Il n&apos;y aurait que trois icônes rouges. Or c&apos;est faux, car le premier essai aurait alors donné un pion noir, et non un pion blanc.</translation>
+        <translation>Cet essai ne nous avance guère. Un seul pion noir&#xa0;: une couleur juste à la bonne position. Adieu le rouge. Le rouge ne peut pas être dans le code secret. Sinon, il ne pourrait y avoir ni vert ni bleu, ni d&apos;ailleurs violet ou jaune. Il n&apos;y aurait que trois icônes rouges. Or c&apos;est faux, car le premier essai aurait alors donné un pion noir, et non un pion blanc.</translation>
     </message>
     <message>
         <source>Back to the shapes side. We&apos;ll repeat the heart in the first position, guessing that it generated the black chip from the first guess. We&apos;ll move the octagon to the third position, accounting for the white chip. We&apos;ll throw a club in the middle because we haven&apos;t yet guessed clubs.</source>
@@ -665,11 +661,11 @@ Démarrer le didacticiel dans le menu Informations.</translation>
     </message>
     <message>
         <source>Amazing! That was correct. And in only two guesses. It&apos;s all who you know.</source>
-        <translation>Incroyable ! C&apos;est juste. Et en deux essais seulement. Tout est question de relations.</translation>
+        <translation>Incroyable&#xa0;! C&apos;est juste. Et en deux essais seulement. Tout est question de relations.</translation>
     </message>
     <message>
         <source>Down to business now. Let&apos;s work on the first position. We know it&apos;s not red, because we&apos;ve eliminated red from the code. We know it&apos;s not yellow, because then we&apos;d have received a black chip for the first guess. Time to reference the used combination chart in the middle of the board. We know the first position is a heart, so, since the blue heart and green heart have already been used, we eliminate blue and green. The first position must be purple!</source>
-        <translation>Passons aux choses sérieuses. Occupons-nous de la première position. Ce n&apos;est pas du rouge, puisqu&apos;on l&apos;a écarté du code. Ce n&apos;est pas du jaune, sinon on aurait eu un pion noir au premier essai. Consultons le tableau des combinaisons utilisées, au milieu du plateau. La première position est un cœur ; comme le cœur bleu et le cœur vert sont déjà sortis, on écarte le bleu et le vert. La première position est forcément violette !</translation>
+        <translation>Passons aux choses sérieuses. Occupons-nous de la première position. Ce n&apos;est pas du rouge, puisqu&apos;on l&apos;a écarté du code. Ce n&apos;est pas du jaune, sinon on aurait eu un pion noir au premier essai. Consultons le tableau des combinaisons utilisées, au milieu du plateau. La première position est un cœur&#xa0;; comme le cœur bleu et le cœur vert sont déjà sortis, on écarte le bleu et le vert. La première position est forcément violette&#xa0;!</translation>
     </message>
     <message>
         <source>Now, we must account for the black chip from the second guess. We know it&apos;s either green in the middle or blue in the third position. Referencing the used combination chart, we can eliminate blue, because the blue octagon has been used. Green must be in the middle.</source>
@@ -685,15 +681,15 @@ Démarrer le didacticiel dans le menu Informations.</translation>
     </message>
     <message>
         <source>We did it! Purple was in the third position. We earned a score of 6 for that round - pretty good for this early in the game. It gets easier when more combinations are taken. You would now hit the &apos;next player&apos; button to reset the board for the next player&apos;s turn.</source>
-        <translation>On a réussi ! Le violet était bien en troisième position. On marque 6 points pour ce tour : pas mal pour un début de partie. Cela devient plus facile quand davantage de combinaisons sont prises. Il faudrait maintenant cliquer sur le bouton « Joueur suivant » pour préparer le plateau pour le tour du joueur suivant.</translation>
+        <translation>On a réussi&#xa0;! Le violet était bien en troisième position. On marque 6 points pour ce tour&#xa0;: pas mal pour un début de partie. Cela devient plus facile quand davantage de combinaisons sont prises. Il faudrait maintenant cliquer sur le bouton «&#xa0;Joueur suivant&#xa0;» pour préparer le plateau pour le tour du joueur suivant.</translation>
     </message>
     <message>
         <source>Hit &apos;OK&apos; to end the tutorial. You&apos;re ready for the game!</source>
-        <translation>Cliquez sur « OK » pour terminer le didacticiel. Vous voilà prêt à jouer !</translation>
+        <translation>Cliquez sur «&#xa0;OK&#xa0;» pour terminer le didacticiel. Vous voilà prêt à jouer&#xa0;!</translation>
     </message>
     <message>
         <source>Quillion Tutorial in Progress. Select &apos;Cancel&apos; from any prompt to exit.</source>
-        <translation>Didacticiel de Quillion en cours. Cliquez sur « Annuler » dans n&apos;importe quelle fenêtre pour le quitter.</translation>
+        <translation>Didacticiel de Quillion en cours. Cliquez sur «&#xa0;Annuler&#xa0;» dans n&apos;importe quelle fenêtre pour le quitter.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -743,6 +739,10 @@ Scores et noms sont gardés dans $XDG_DATA_HOME/quillion/registry.sqlite3
     <message>
         <source>no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session.</source>
         <translation>aucun affichage trouvé (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini) ; lancez le jeu depuis une session de bureau.</translation>
+    </message>
+    <message>
+        <source>the display &quot;%1&quot; cannot be opened; start it from a desktop session.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1037,11 +1037,11 @@ Scores et noms sont gardés dans $XDG_DATA_HOME/quillion/registry.sqlite3
     </message>
     <message>
         <source>Records file: %1</source>
-        <translation>Fichier de sauvegarde : %1</translation>
+        <translation>Fichier de sauvegarde&#xa0;: %1</translation>
     </message>
     <message>
         <source>There is no place for a records file: neither HOME nor XDG_DATA_HOME is set.</source>
-        <translation>Il n&apos;y a pas de place pour un fichier de sauvegarde : ni HOME ni XDG_DATA_HOME n&apos;est défini.</translation>
+        <translation>Il n&apos;y a pas de place pour un fichier de sauvegarde&#xa0;: ni HOME ni XDG_DATA_HOME n&apos;est défini.</translation>
     </message>
     <message>
         <source>The scores and names that could not be saved before are now saved.</source>
@@ -1049,7 +1049,7 @@ Scores et noms sont gardés dans $XDG_DATA_HOME/quillion/registry.sqlite3
     </message>
     <message>
         <source>The records file could not be used, so it was moved aside and kept as %1. A new records file was begun.</source>
-        <translation>Le fichier de sauvegarde était inutilisable : il a été mis de côté et conservé sous le nom %1. Un nouveau fichier de sauvegarde a été créé.</translation>
+        <translation>Le fichier de sauvegarde était inutilisable&#xa0;: il a été mis de côté et conservé sous le nom %1. Un nouveau fichier de sauvegarde a été créé.</translation>
     </message>
     <message>
         <source>All its records were carried over.</source>
@@ -1065,7 +1065,7 @@ Scores et noms sont gardés dans $XDG_DATA_HOME/quillion/registry.sqlite3
     </message>
     <message>
         <source>The records file was written by a newer version of Quillion. This version shows the records but does not change them, so new scores and names are not saved.</source>
-        <translation>Le fichier de sauvegarde a été écrit par une version plus récente de Quillion. Cette version affiche les scores et les noms mais ne les modifie pas : les nouveaux scores et noms ne sont donc pas enregistrés.</translation>
+        <translation>Le fichier de sauvegarde a été écrit par une version plus récente de Quillion. Cette version affiche les scores et les noms mais ne les modifie pas&#xa0;: les nouveaux scores et noms ne sont donc pas enregistrés.</translation>
     </message>
     <message>
         <source>Quillion</source>

@@ -619,10 +619,6 @@ Avvia il tutorial dal menu Informazioni.</translation>
         <source>Status</source>
         <translation>Stato</translation>
     </message>
-    <message>
-        <source>announcement</source>
-        <translation>annuncio</translation>
-    </message>
 </context>
 <context>
     <name>CTutorialDlg</name>
@@ -742,6 +738,10 @@ Punteggi e nomi sono in $XDG_DATA_HOME/quillion/registry.sqlite3
     <message>
         <source>no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session.</source>
         <translation>nessun display trovato (né DISPLAY né WAYLAND_DISPLAY sono impostate); avvialo da una sessione desktop.</translation>
+    </message>
+    <message>
+        <source>the display &quot;%1&quot; cannot be opened; start it from a desktop session.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -618,10 +618,6 @@ Tutorial from the Information menu.</source>
         <source>Status</source>
         <translation>Stan</translation>
     </message>
-    <message>
-        <source>announcement</source>
-        <translation>komunikat</translation>
-    </message>
 </context>
 <context>
     <name>CTutorialDlg</name>
@@ -741,6 +737,10 @@ Nazwy i wyniki są przechowywane w $XDG_DATA_HOME/quillion/registry.sqlite3
     <message>
         <source>no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session.</source>
         <translation>nie znaleziono ekranu (nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY); uruchom grę z sesji pulpitu.</translation>
+    </message>
+    <message>
+        <source>the display &quot;%1&quot; cannot be opened; start it from a desktop session.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -52,11 +52,11 @@
     </message>
     <message>
         <source>The Pattern is complete. Select &apos;Next Player&apos; to continue to the next turn.</source>
-        <translation>O código está completo. Clique em 'Próximo jogador' para passar a vez.</translation>
+        <translation>O código está completo. Clique em &apos;Próximo jogador&apos; para passar a vez.</translation>
     </message>
     <message>
         <source>The Game is complete. Select &apos;New Game&apos; from the Menu to start a new game.</source>
-        <translation>O jogo terminou. Escolha 'Novo jogo' no menu para começar outro jogo.</translation>
+        <translation>O jogo terminou. Escolha &apos;Novo jogo&apos; no menu para começar outro jogo.</translation>
     </message>
     <message>
         <source>Drop icon into this position to set one of the colors in your guess.</source>
@@ -619,10 +619,6 @@ Iniciar tutorial no menu Informações.</translation>
         <source>Status</source>
         <translation>Status</translation>
     </message>
-    <message>
-        <source>announcement</source>
-        <translation>anúncio</translation>
-    </message>
 </context>
 <context>
     <name>CTutorialDlg</name>
@@ -632,7 +628,7 @@ Iniciar tutorial no menu Informações.</translation>
     </message>
     <message>
         <source>Welcome to Quillion Tutorial. This demonstration is non-interactive. This will illustrate a sample round 2 for player 1. To end the tutorial, simply select &apos;cancel&apos; at any prompt. If one of these information boxes blocks your view of the board, use your mouse on the bar at the top of the information window to move it out of the way.</source>
-        <translation>Bem-vindo ao tutorial do Quillion. Esta demonstração não é interativa: ela mostra um exemplo do turno 2 do jogador 1. Para encerrar o tutorial, é só clicar em 'Cancelar' em qualquer aviso. Se uma destas janelas de informação tapar o tabuleiro, arraste-a com o mouse pela barra de cima para tirá-la do caminho.</translation>
+        <translation>Bem-vindo ao tutorial do Quillion. Esta demonstração não é interativa: ela mostra um exemplo do turno 2 do jogador 1. Para encerrar o tutorial, é só clicar em &apos;Cancelar&apos; em qualquer aviso. Se uma destas janelas de informação tapar o tabuleiro, arraste-a com o mouse pela barra de cima para tirá-la do caminho.</translation>
     </message>
     <message>
         <source>We&apos;ll start with the color side. Dragging the icons from the bottom of the screen, we set the colors to Yellow, Purple and Red. Just a shot in the dark here.</source>
@@ -684,15 +680,15 @@ Iniciar tutorial no menu Informações.</translation>
     </message>
     <message>
         <source>We did it! Purple was in the third position. We earned a score of 6 for that round - pretty good for this early in the game. It gets easier when more combinations are taken. You would now hit the &apos;next player&apos; button to reset the board for the next player&apos;s turn.</source>
-        <translation>Conseguimos! O roxo estava na terceira posição. Fizemos 6 pontos nesse turno, nada mal para o começo do jogo. Fica mais fácil quando mais combinações já foram usadas. Agora você clicaria no botão 'Próximo jogador' para preparar o tabuleiro para a vez do próximo jogador.</translation>
+        <translation>Conseguimos! O roxo estava na terceira posição. Fizemos 6 pontos nesse turno, nada mal para o começo do jogo. Fica mais fácil quando mais combinações já foram usadas. Agora você clicaria no botão &apos;Próximo jogador&apos; para preparar o tabuleiro para a vez do próximo jogador.</translation>
     </message>
     <message>
         <source>Hit &apos;OK&apos; to end the tutorial. You&apos;re ready for the game!</source>
-        <translation>Clique em 'OK' para encerrar o tutorial. Você está pronto para jogar!</translation>
+        <translation>Clique em &apos;OK&apos; para encerrar o tutorial. Você está pronto para jogar!</translation>
     </message>
     <message>
         <source>Quillion Tutorial in Progress. Select &apos;Cancel&apos; from any prompt to exit.</source>
-        <translation>Tutorial do Quillion em andamento. Clique em 'Cancelar' em qualquer aviso para sair.</translation>
+        <translation>Tutorial do Quillion em andamento. Clique em &apos;Cancelar&apos; em qualquer aviso para sair.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -733,15 +729,19 @@ Os dados ficam em $XDG_DATA_HOME/quillion/registry.sqlite3
     </message>
     <message>
         <source>Try &apos;quillion --help&apos;.</source>
-        <translation>Tente 'quillion --help'.</translation>
+        <translation>Tente &apos;quillion --help&apos;.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argumento inesperado: '%1'.</translation>
+        <translation>Argumento inesperado: &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session.</source>
         <translation>nenhuma tela encontrada (nem DISPLAY nem WAYLAND_DISPLAY estão definidas); inicie-o a partir de uma sessão gráfica.</translation>
+    </message>
+    <message>
+        <source>the display &quot;%1&quot; cannot be opened; start it from a desktop session.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
