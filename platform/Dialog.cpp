@@ -20,10 +20,12 @@
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
-#include <QToolButton>
+#include <QStyleOptionMenuItem>
 #include <QVBoxLayout>
 
 namespace {
@@ -123,6 +125,39 @@ Qt::WindowFlags WindowFlagsOf(const DlgTemplate& dialog) {
 bool IsPushButton(const QWidget* widget) {
     return qobject_cast<const QPushButton*>(widget) != nullptr ||
            qobject_cast<const BitmapFaceButton*>(widget) != nullptr;
+}
+
+// A menu bar entry with an icon shows only the icon, but some styles (Fusion among them) paint
+// the text of an open entry over its highlight. This one keeps the icon there: the text stays
+// the entry's name for screen readers.
+class IconEntryMenuBarStyle : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* entry = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element != CE_MenuBarItem || entry == nullptr || entry->icon.isNull()) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        QStyleOptionMenuItem iconOnly = *entry;
+        iconOnly.text.clear();
+        QProxyStyle::drawControl(element, &iconOnly, painter, widget);
+        if (entry->state.testFlag(State_Selected) && entry->state.testFlag(State_Sunken)) {
+            const int extent = pixelMetric(PM_SmallIconSize, option, widget);
+            const QPixmap icon =
+                entry->icon.pixmap(QSize(extent, extent), painter->device()->devicePixelRatio());
+            drawItemPixmap(painter, entry->rect, Qt::AlignCenter, icon);
+        }
+    }
+};
+
+QStyle* MenuBarStyle() {
+    static QPointer<IconEntryMenuBarStyle> style;
+    if (style.isNull()) {
+        style = new IconEntryMenuBarStyle;
+        style->setParent(qApp);
+    }
+    return style;
 }
 
 } // namespace
@@ -278,6 +313,7 @@ void CDialog::BuildMenuBar() {
     // Menus read in the desktop's own font, not the dialog's small one.
     m_pMenuBar->setFont(QApplication::font(m_pMenuBar));
     m_pMenuBar->setNativeMenuBar(false);
+    m_pMenuBar->setStyle(MenuBarStyle());
     for (const MenuTemplate& menu : menus) {
         QMenu* popup = m_pMenuBar->addMenu(TemplateText(TextContext(), menu.title));
         for (const MenuItemTemplate& item : menu.items) {
@@ -289,13 +325,7 @@ void CDialog::BuildMenuBar() {
                     this, [this, id = item.commandId] { SendCommand(id); });
         }
     }
-    m_pSystemMenuButton = new QToolButton(m_pMenuBar);
-    m_pSystemMenuButton->setAutoRaise(true);
-    m_pSystemMenuButton->setIcon(windowIcon());
-    m_pSystemMenuButton->setAccessibleName(tr("System menu"));
-    m_pSystemMenuButton->setFocusPolicy(Qt::NoFocus);
-    connect(m_pSystemMenuButton, &QToolButton::clicked, this, &CDialog::OpenSystemMenu);
-    m_pMenuBar->setCornerWidget(m_pSystemMenuButton, Qt::TopLeftCorner);
+    GetSystemMenu(); // its icon heads the menu bar
     m_pLayout->setMenuBar(m_pMenuBar);
 }
 
@@ -308,7 +338,6 @@ void CDialog::DestroyControls() {
     delete m_pSystemMenuKey;
     delete m_pSystemMenu;
     m_pMenuBar = nullptr;
-    m_pSystemMenuButton = nullptr;
     m_pClient = nullptr;
     m_pSystemMenuKey = nullptr;
     m_pSystemMenu = nullptr;
@@ -539,11 +568,14 @@ CMenu* CDialog::GetSystemMenu(bool revert) {
         delete m_pSystemMenu;
         m_pSystemMenu = nullptr;
         m_pSystemCMenu.reset();
+        if (m_pMenuBar != nullptr) {
+            GetSystemMenu(); // back to the default one, so that its icon stays in the bar
+        }
         return nullptr;
     }
     if (m_pSystemMenu == nullptr) {
-        m_pSystemMenu = new QMenu(this);
-        m_pSystemMenu->setAccessibleName(tr("System menu"));
+        m_pSystemMenu = new QMenu(tr("System menu"), this);
+        m_pSystemMenu->setAccessibleName(m_pSystemMenu->title());
         QAction* minimize = m_pSystemMenu->addAction(tr("Minimize"));
         minimize->setData(SC_MINIMIZE);
         minimize->setEnabled(m_pTemplate != nullptr && Has(m_pTemplate->style, ws::MINIMIZEBOX));
@@ -551,23 +583,36 @@ CMenu* CDialog::GetSystemMenu(bool revert) {
         connect(m_pSystemMenu, &QMenu::triggered, this,
                 [this](QAction* item) { OnSysCommand(item->data().toUInt(), 0); });
         m_pSystemCMenu = std::make_unique<CMenu>(m_pSystemMenu);
+        ShowSystemMenuInBar();
     }
     return m_pSystemCMenu.get();
 }
 
+// The system menu is the menu bar's first entry, shown as the window's icon: the window managers
+// keep Alt+Space for their own menu, and in the bar the keys (Alt and a menu's letter, then the
+// arrows) and screen readers reach it as they reach every other menu.
+void CDialog::ShowSystemMenuInBar() {
+    if (m_pMenuBar == nullptr || m_pSystemMenu == nullptr) {
+        return;
+    }
+    QAction* entry = m_pSystemMenu->menuAction();
+    entry->setIcon(windowIcon());
+    m_pMenuBar->insertAction(m_pMenuBar->actions().value(0, nullptr), entry);
+}
+
 void CDialog::OpenSystemMenu() {
     QMenu* menu = GetSystemMenu()->GetQMenu();
-    const QPoint where =
-        m_pSystemMenuButton != nullptr
-            ? m_pSystemMenuButton->mapToGlobal(m_pSystemMenuButton->rect().bottomLeft())
-            : mapToGlobal(QPoint(0, 0));
-    menu->popup(where);
+    if (m_pMenuBar != nullptr) {
+        m_pMenuBar->setActiveAction(menu->menuAction());
+    } else {
+        menu->popup(mapToGlobal(QPoint(0, 0)));
+    }
 }
 
 void CDialog::SetIcon(int iconId) {
     setWindowIcon(WindowIcon(iconId));
-    if (m_pSystemMenuButton != nullptr) {
-        m_pSystemMenuButton->setIcon(windowIcon());
+    if (m_pSystemMenu != nullptr) {
+        m_pSystemMenu->menuAction()->setIcon(windowIcon());
     }
 }
 

@@ -19,7 +19,6 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QShortcut;
-class QToolButton;
 class QVBoxLayout;
 
 // The data exchange of one UpdateData call: loading controls (false) or saving and
@@ -41,7 +40,7 @@ void DDX_Text(CDataExchange* pDX, int id, QString& value);
 void DDV_MaxChars(CDataExchange* pDX, const QString& value, int maxChars);
 
 // The dialog's own system menu: the window managers here cannot be extended by a program,
-// so the board offers this one (Alt+Space, and the application icon left of the menu bar).
+// so the board offers this one (Alt+Space, and the application icon that heads the menu bar).
 class CMenu {
 public:
     explicit CMenu(QMenu* menu) : m_pMenu(menu) {}
@@ -120,6 +119,7 @@ private:
     void BuildFromTemplate();
     QWidget* CreateControl(const DlgItemTemplate& item);
     void BuildMenuBar();
+    void ShowSystemMenuInBar();
     void OpenSystemMenu();
     void DestroyControls();
     QSize DialogBaseUnits() const;
@@ -134,7 +134,6 @@ private:
     QVBoxLayout* m_pLayout;       // the menu bar above the client area, at their fixed sizes
     QWidget* m_pClient = nullptr; // holds the template's controls, below the menu bar
     QMenuBar* m_pMenuBar = nullptr;
-    QToolButton* m_pSystemMenuButton = nullptr;
     QShortcut* m_pSystemMenuKey = nullptr;
     QMenu* m_pSystemMenu = nullptr;
     std::unique_ptr<CMenu> m_pSystemCMenu;

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
@@ -79,6 +80,7 @@ void E2eMouseTest::initTestCase() {
     // Where the controls stand inside the board, from the same template code the game uses.
     CDialog probe(IDD_BOARD);
     QVERIFY(probe.Create());
+    probe.SetIcon(IDI_APP); // as the board's, which heads its menu bar
     probe.setWindowTitle(QStringLiteral("probe"));
     probe.show();
     QVERIFY(QTest::qWaitForWindowExposed(&probe));
@@ -88,9 +90,13 @@ void E2eMouseTest::initTestCase() {
         m_controls[id] = QRect(control->mapTo(&probe, QPoint(0, 0)), control->size());
     }
     QMenuBar* menuBar = probe.GetMenuBar();
-    QVERIFY(menuBar != nullptr && menuBar->actions().size() > 1);
-    m_informationMenu =
-        menuBar->mapTo(&probe, menuBar->actionGeometry(menuBar->actions().at(1)).center());
+    QVERIFY(menuBar != nullptr);
+    const QList<QAction*> menus = menuBar->actions();
+    const auto information = std::find_if(menus.begin(), menus.end(), [](const QAction* menu) {
+        return menu->text() == QStringLiteral("&Information");
+    });
+    QVERIFY(information != menus.end());
+    m_informationMenu = menuBar->mapTo(&probe, menuBar->actionGeometry(*information).center());
     probe.DestroyWindow();
 }
 

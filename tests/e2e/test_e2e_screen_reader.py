@@ -268,6 +268,23 @@ class ScreenReaderTest(unittest.TestCase):
         # An empty slot offers nothing to do.
         self.assertNotIn("Press", [actions.getName(i) for i in range(actions.nActions)])
 
+    def test_about_opens_from_the_menu_bar_by_keys(self):
+        # Window managers keep Alt+Space for their own menu; the game's heads its menu bar.
+        board = Board(self)
+        entry = board.by_role["menu bar"][0][0]
+        self.assertEqual(entry.name, "System menu")
+        self.assertEqual(entry.getRoleName(), "menu item")
+        popup = entry[0]
+        self.assertEqual([item.name for item in popup if item.name][-1], "About Zelk...")
+        key("alt+g")
+        key("Left")
+        wait_until(lambda: state_of(popup).contains(pyatspi.STATE_SHOWING),
+                   "the system menu open")
+        key("Up")  # from its first entry round to its last, About
+        key("Return")
+        wait_until(lambda: any(c is not None and c.name == "About the Vantor Game"
+                               for c in board.app), "the About box")
+
     def centre(self, accessible):
         extents = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         return extents.x + extents.width // 2, extents.y + extents.height // 2

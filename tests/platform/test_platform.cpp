@@ -13,6 +13,8 @@
 #include "tests/platform/FixtureResources.h"
 #include "tests/support/ModalAnswer.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QButtonGroup>
 #include <QDragEnterEvent>
 #include <QGroupBox>
@@ -30,7 +32,6 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
-#include <QToolButton>
 #include <QTranslator>
 #include <QTreeWidget>
 #include <functional>
@@ -276,7 +277,7 @@ private slots:
     void f1RaisesHelpAtTheMainWindowOnly_data();
     void f1RaisesHelpAtTheMainWindowOnly();
     void systemMenuOffersMinimizeCloseAndAppendedItems();
-    void systemMenuOpensFromTheIconLeftOfTheMenuBar();
+    void systemMenuHeadsTheMenuBarForMouseKeysAndScreenReaders();
 
     void iconControlReportsTheIconItShows();
     void iconsRenderAtTheScreensPixelRatio();
@@ -862,25 +863,53 @@ void TestPlatform::systemMenuOffersMinimizeCloseAndAppendedItems() {
     QCOMPARE(board.result(), IDCANCEL);
 }
 
-void TestPlatform::systemMenuOpensFromTheIconLeftOfTheMenuBar() {
+// The system menu heads the menu bar as the window's icon, so that the mouse, the menu keys and a
+// screen reader reach it as every other menu, also where a window manager keeps Alt+Space.
+void TestPlatform::systemMenuHeadsTheMenuBarForMouseKeysAndScreenReaders() {
     CDialog board(IDD_FIXTURE_WINDOW);
     QVERIFY(board.Create());
     board.SetIcon(IDI_FIXTURE_APP);
     board.show();
-    auto* button = qobject_cast<QToolButton*>(board.GetMenuBar()->cornerWidget(Qt::TopLeftCorner));
-    QVERIFY(button != nullptr);
-    QVERIFY(!button->icon().isNull());
-    QVERIFY(!board.windowIcon().availableSizes().isEmpty());
-    QMenu* menu = board.GetSystemMenu(false)->GetQMenu();
-    button->click();
-    QTRY_VERIFY(menu->isVisible());
-    menu->hide();
-
-    board.activateWindow();
+    QApplication::setActiveWindow(&board);
     QVERIFY(QTest::qWaitForWindowActive(&board));
-    QTest::keyClick(&board, Qt::Key_Space, Qt::AltModifier);
-    QTRY_VERIFY(menu->isVisible());
-    menu->hide();
+    QMenuBar* bar = board.GetMenuBar();
+    QMenu* menu = board.GetSystemMenu(false)->GetQMenu();
+    QAction* entry = bar->actions().value(0);
+    QCOMPARE(entry, menu->menuAction());
+    QVERIFY(!entry->icon().isNull());
+    QVERIFY(!board.windowIcon().availableSizes().isEmpty());
+    const auto opens = [menu](const char* how, const std::function<void()>& open) {
+        open();
+        QTRY_VERIFY2(menu->isVisible(), how);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY2(!menu->isVisible(), how);
+    };
+    opens("click on the icon", [bar, entry] {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(entry).center());
+    });
+    opens("Alt+Space", [&board] { QTest::keyClick(&board, Qt::Key_Space, Qt::AltModifier); });
+    opens("Alt+F, then Left", [&board, bar] {
+        QTest::keyClick(&board, Qt::Key_F, Qt::AltModifier);
+        QMenu* file = bar->actions().value(1)->menu();
+        QTRY_VERIFY(file->isVisible());
+        QTest::keyClick(file, Qt::Key_Left);
+    });
+
+    QAccessibleInterface* item = QAccessible::queryAccessibleInterface(bar)->child(0);
+    QVERIFY(item != nullptr);
+    QCOMPARE(item->text(QAccessible::Name), QStringLiteral("System menu"));
+    QCOMPARE(item->role(), QAccessible::MenuItem);
+    QAccessibleInterface* items = item->child(0);
+    QVERIFY(items != nullptr && items->childCount() == 2);
+    QCOMPARE(items->child(1)->text(QAccessible::Name), QStringLiteral("Close"));
+    const QString show = QAccessibleActionInterface::showMenuAction();
+    QCOMPARE(item->actionInterface()->actionNames(), QStringList{show});
+    opens("the screen reader's action", [item, show] { item->actionInterface()->doAction(show); });
+
+    // Reverted, the default menu takes the same place.
+    QCOMPARE(board.GetSystemMenu(true), nullptr);
+    QCOMPARE(bar->actions().value(0), board.GetSystemMenu(false)->GetQMenu()->menuAction());
+    QCOMPARE(bar->actions().size(), 3);
 
     CDialog prompt(IDD_FIXTURE_PROMPT);
     QVERIFY(prompt.Create());

@@ -471,7 +471,11 @@ void TestTranslations::everyMenuKeepsOneKeyPerEntry() {
     const QMenuBar* bar = board->GetMenuBar();
     QVERIFY(bar);
     QList<QList<const QAction*>> menus{{}};
+    // The system menu heads the bar as an icon and opens by Alt+Space or the arrows, not a letter.
+    const QMenu* systemMenu = board->GetSystemMenu(false)->GetQMenu();
     for (const QAction* title : bar->actions()) {
+        if (title->menu() == systemMenu)
+            continue;
         menus.first() << title;
         menus << QList<const QAction*>{};
         for (const QAction* item : title->menu()->actions()) {
