@@ -744,7 +744,7 @@ Los datos se guardan en $XDG_DATA_HOME/quillion/registry.sqlite3
     </message>
     <message>
         <source>the display &quot;%1&quot; cannot be opened; start it from a desktop session.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir la pantalla &quot;%1&quot;; inícialo desde una sesión de escritorio.</translation>
     </message>
 </context>
 <context>

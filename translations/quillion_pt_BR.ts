@@ -741,7 +741,7 @@ Os dados ficam em $XDG_DATA_HOME/quillion/registry.sqlite3
     </message>
     <message>
         <source>the display &quot;%1&quot; cannot be opened; start it from a desktop session.</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível abrir a tela &quot;%1&quot;; inicie-o a partir de uma sessão gráfica.</translation>
     </message>
 </context>
 <context>
