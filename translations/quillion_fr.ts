@@ -742,7 +742,7 @@ Scores et noms sont gardés dans $XDG_DATA_HOME/quillion/registry.sqlite3
     </message>
     <message>
         <source>the display &quot;%1&quot; cannot be opened; start it from a desktop session.</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;affichage « %1 » ne peut pas être ouvert ; lancez le jeu depuis une session de bureau.</translation>
     </message>
 </context>
 <context>

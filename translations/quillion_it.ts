@@ -741,7 +741,7 @@ Punteggi e nomi sono in $XDG_DATA_HOME/quillion/registry.sqlite3
     </message>
     <message>
         <source>the display &quot;%1&quot; cannot be opened; start it from a desktop session.</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile aprire il display «%1»; avvialo da una sessione desktop.</translation>
     </message>
 </context>
 <context>
