@@ -745,7 +745,7 @@ Namen und Punkte stehen in $XDG_DATA_HOME/quillion/registry.sqlite3
     </message>
     <message>
         <source>the display &quot;%1&quot; cannot be opened; start it from a desktop session.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Anzeige „%1“ lässt sich nicht öffnen; starte das Spiel aus einer Desktop-Sitzung.</translation>
     </message>
 </context>
 <context>

@@ -740,7 +740,7 @@ Nazwy i wyniki są przechowywane w $XDG_DATA_HOME/quillion/registry.sqlite3
     </message>
     <message>
         <source>the display &quot;%1&quot; cannot be opened; start it from a desktop session.</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można otworzyć ekranu „%1”; uruchom grę z sesji pulpitu.</translation>
     </message>
 </context>
 <context>
