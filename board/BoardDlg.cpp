@@ -436,7 +436,8 @@ void CBoardDlg::OnGuess(GuessSide side) {
             .arg(BoardText(side == GuessSide::Color ? kColorBoardWord : kShapeBoardWord))
             .arg(result.row)
             .arg(ChipsSentence(result.chips), m_statusBar.GetText(0)));
-    if (keyed) {
+    // A side finished by mouse leaves the keys no place on it either.
+    if (keyed || (result.sideFinished && HoldsFocus(side))) {
         FocusAfterGuess(side, result);
     }
     if (result.gameOver) {
@@ -458,7 +459,30 @@ void CBoardDlg::FocusAfterGuess(GuessSide side, const GuessResult& result) {
         next = &m_nextPlayerButton;
     }
     if (next != nullptr) {
-        next->SetFocus();
+        MoveFocus(*next);
+    }
+}
+
+bool CBoardDlg::HoldsFocus(GuessSide side) {
+    const QWidget* focus = focusWidget();
+    const auto holds = [focus](CWnd& tile) {
+        return focus != nullptr && tile.GetSafeHwnd() == focus;
+    };
+    for (int item = 0; item < kItems; ++item) {
+        if (IsColorItem(item) == (side == GuessSide::Color) && holds(m_paletteTiles[item])) {
+            return true;
+        }
+    }
+    return std::any_of(Side(side).tiles.begin(), Side(side).tiles.end(), holds);
+}
+
+// The ring shows only once the keys have moved the focus; a move made for a mouse player keeps
+// it hidden.
+void CBoardDlg::MoveFocus(CWnd& to) {
+    if (testAttribute(Qt::WA_KeyboardFocusChange)) {
+        to.SetFocus();
+    } else if (QWidget* widget = to.GetSafeHwnd()) {
+        widget->setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -500,7 +524,7 @@ void CBoardDlg::OnNextPlayer() {
     PrepareShapeRow(1);
     ShowTurnIndicator(m_game.CurrentTurn() + 1);
     if (keyed) {
-        m_paletteTiles[ColorItem(kRed)].SetFocus();
+        MoveFocus(m_paletteTiles[ColorItem(kRed)]);
     }
 }
 

@@ -90,6 +90,8 @@ private:
     void SetRowTabStops(GuessSide side, int row);
     // After a guess or Next Player pressed by key: the focus goes where the keys go on.
     void FocusAfterGuess(GuessSide side, const GuessResult& result);
+    bool HoldsFocus(GuessSide side);
+    void MoveFocus(CWnd& to);
     QString ChipsSentence(const std::array<ChipKind, 3>& chips) const;
     void ShowPlayerName(int player);
     void RenamePlayer(int player);

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QTest>
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -64,6 +65,9 @@ CIconTile& Prepare(CBoardDlg& board, Target target) {
     }
     return PaletteTile(board, 0);
 }
+
+// Where the focus should go once a guess is entered by mouse.
+enum class FocusAfter { Red, Octagon, NextPlayer, Unmoved };
 
 // Everything a player can see change when a tile is used: every slot, the buttons, the text.
 struct Seen {
@@ -143,6 +147,7 @@ QString LastAnnouncement(const CBoardDlg& board) {
 Q_DECLARE_METATYPE(Target)
 Q_DECLARE_METATYPE(Mouse)
 Q_DECLARE_METATYPE(GuessSide)
+Q_DECLARE_METATYPE(FocusAfter)
 
 class KeysTest : public QObject {
     Q_OBJECT
@@ -160,6 +165,8 @@ private slots:
     void tabGoesRoundTheTurnAndArrowsMoveWithinARow();
     void aTurnPlaysByKeysAloneAndTheFocusFollows();
     void theFocusRingShowsOnlyOnceTheKeysMovedTheFocus();
+    void aSideFinishedByMouseTakesTheFocusWherePlayGoesOn_data();
+    void aSideFinishedByMouseTakesTheFocusWherePlayGoesOn();
     void aGuessedRowsChipsReadAsOneSentenceAndAreAnnounced_data();
     void aGuessedRowsChipsReadAsOneSentenceAndAreAnnounced();
     void controlsSayWhatTheyDoAndTheirKeys();
@@ -410,6 +417,47 @@ void KeysTest::theFocusRingShowsOnlyOnceTheKeysMovedTheFocus() {
     QCOMPARE(red->grab().toImage(), redAtStart);
     QTest::keyClick(green, Qt::Key_Backtab);
     QVERIFY(red->grab().toImage() != redAtStart);
+}
+
+void KeysTest::aSideFinishedByMouseTakesTheFocusWherePlayGoesOn_data() {
+    QTest::addColumn<bool>("colorsFoundFirst"); // by mouse, before the keys take the focus
+    QTest::addColumn<bool>("keysOnShapeRow");   // else the focus rests, unseen, where it started
+    QTest::addColumn<GuessSide>("side");
+    QTest::addColumn<Row>("guess");
+    QTest::addColumn<FocusAfter>("after");
+    QTest::newRow("shapes found, colours go on")
+        << false << true << GuessSide::Shape << Row{5, 8, 7} << FocusAfter::Red;
+    QTest::newRow("colours found by a mouse player: no ring")
+        << false << false << GuessSide::Color << Row{0, 4, 2} << FocusAfter::Octagon;
+    QTest::newRow("the code complete")
+        << true << true << GuessSide::Shape << Row{5, 8, 7} << FocusAfter::NextPlayer;
+    QTest::newRow("a miss: the row goes on")
+        << false << true << GuessSide::Shape << Row{6, 6, 6} << FocusAfter::Unmoved;
+}
+
+void KeysTest::aSideFinishedByMouseTakesTheFocusWherePlayGoesOn() {
+    QFETCH(bool, colorsFoundFirst);
+    QFETCH(bool, keysOnShapeRow);
+    QFETCH(GuessSide, side);
+    QFETCH(Row, guess);
+    QFETCH(FocusAfter, after);
+    Show(*m_keys);
+    if (colorsFoundFirst) {
+        Guess(*m_keys, GuessSide::Color, {0, 4, 2});
+    }
+    QWidget* before = QApplication::focusWidget();
+    if (keysOnShapeRow) {
+        Slot(*m_keys, GuessSide::Shape, 1, 0).SetFocus(); // as the keys move it; the ring shows
+        before = Slot(*m_keys, GuessSide::Shape, 1, 0).GetSafeHwnd();
+    }
+    Guess(*m_keys, side, guess); // the guess button clicked
+    const std::map<FocusAfter, QWidget*> expected{
+        {FocusAfter::Red, PaletteTile(*m_keys, 0).GetSafeHwnd()},
+        {FocusAfter::Octagon, PaletteTile(*m_keys, 5).GetSafeHwnd()},
+        {FocusAfter::NextPlayer, NextPlayerButton(*m_keys).GetSafeHwnd()},
+        {FocusAfter::Unmoved, before}};
+    QCOMPARE(QApplication::focusWidget(), expected.at(after));
+    QCOMPARE(m_keys->testAttribute(Qt::WA_KeyboardFocusChange), keysOnShapeRow);
 }
 
 void KeysTest::aGuessedRowsChipsReadAsOneSentenceAndAreAnnounced_data() {
