@@ -87,10 +87,10 @@ void Name(CWnd& control, const QString& name) {
     }
 }
 
-QString TurnText(int turn) {
-    return QCoreApplication::translate("CBoardDlg", "Player %1, round %2")
-        .arg(turn % 2 + 1)
-        .arg(turn / 2 + 1);
+// A turn as a screen reader names it: the player by the name on the board, and the round.
+QString TurnText(const QString& player, int turn) {
+    //: %1 is a player's name, %2 the number of the round
+    return QCoreApplication::translate("CBoardDlg", "%1, round %2").arg(player).arg(turn / 2 + 1);
 }
 
 } // namespace
@@ -302,12 +302,6 @@ void CBoardDlg::DescribeControls() {
         Describe(m_paletteTiles[item],
                  IsColorItem(static_cast<int>(item)) ? tr("Colors palette") : tr("Shapes palette"));
     }
-    for (int t = 0; t < CGameModel::kTurns; ++t) {
-        Describe(m_turnIndicators[t], tr("%1 turn indicator").arg(TurnText(t)));
-        Name(m_scoreBoxes[t], tr("%1 score").arg(TurnText(t)));
-    }
-    Name(m_scoreBoxes[kPlayer1Total], tr("Player 1 total score"));
-    Name(m_scoreBoxes[kPlayer2Total], tr("Player 2 total score"));
     Name(m_colorGuessButton, tr("Color Guess"));
     Name(m_shapeGuessButton, tr("Shape Guess"));
     ShowTips();
@@ -722,7 +716,15 @@ void CBoardDlg::RenamePlayer(int player) {
 }
 
 void CBoardDlg::ShowPlayerName(int player) {
-    m_nameLabels[player - 1].SetWindowText(ShownName(m_playerNames[player - 1]));
+    const QString name = ShownName(m_playerNames[player - 1]);
+    m_nameLabels[player - 1].SetWindowText(name);
+    // A screen reader names the player's scores and turns as the board shows the player.
+    for (int t = player - 1; t < CGameModel::kTurns; t += 2) {
+        Describe(m_turnIndicators[t], tr("%1 turn indicator").arg(TurnText(name, t)));
+        Name(m_scoreBoxes[t], tr("%1 score").arg(TurnText(name, t)));
+    }
+    //: %1 is a player's name
+    Name(m_scoreBoxes[player == 1 ? kPlayer1Total : kPlayer2Total], tr("%1 total score").arg(name));
 }
 
 void CBoardDlg::OnTutorial() {

@@ -172,6 +172,7 @@ private slots:
     void controlsSayWhatTheyDoAndTheirKeys();
     void nameLabelsShowEveryLegalNameWhole_data();
     void nameLabelsShowEveryLegalNameWhole();
+    void aRenamedPlayersScoresAndTurnsTakeTheName();
 
 private:
     void Show(CBoardDlg& board);
@@ -536,6 +537,19 @@ void KeysTest::nameLabelsShowEveryLegalNameWhole() {
                             .arg(label->width())));
     QVERIFY(label->font().pointSizeF() >= 4.0);
     QVERIFY(!label->wordWrap());
+}
+
+// A screen reader calls the scores and turns by the names the labels show.
+void KeysTest::aRenamedPlayersScoresAndTurnsTakeTheName() {
+    AnswerNextModal({.editId = IDC_PLAYER_NAME_EDIT, .text = QStringLiteral("Ann")});
+    QVERIFY(m_keys->SendCommand(ID_BOARD_PLAYER2_NAME));
+    const auto name = [this](int id) { return m_keys->GetDlgItem(id)->accessibleName(); };
+    QCOMPARE(name(IDC_SCORE_ROUND4_PLAYER2), QStringLiteral("Ann, round 4 score"));
+    QCOMPARE(name(IDC_TOTAL_PLAYER2), QStringLiteral("Ann total score"));
+    QCOMPARE(m_keys->GetDlgItem(IDC_INDICATOR_ROUND2_PLAYER2)->accessibleDescription(),
+             QStringLiteral("Ann, round 2 turn indicator"));
+    QCOMPARE(name(IDC_SCORE_ROUND2_PLAYER1), QStringLiteral("Player 1, round 2 score"));
+    QCOMPARE(name(IDC_TOTAL_PLAYER1), QStringLiteral("Player 1 total score"));
 }
 
 QTEST_MAIN(KeysTest)
