@@ -33,15 +33,20 @@ constexpr const char* kShrinkToFit = "shrinkToFit";
 constexpr qreal kSmallestPointSize = 4.0;
 constexpr qreal kPointSizeStep = 0.5;
 
-// One line in the dialog's type, or as much smaller as the text needs to fit its width.
+// One line in the dialog's type, or as much smaller as the text needs to fit its width. Smaller
+// type stands centred on the line the dialog's type would take, level with the labels beside it.
 void ShrinkToFit(QLabel& label) {
-    QFont font = label.parentWidget() != nullptr ? label.parentWidget()->font() : label.font();
+    const QFont full =
+        label.parentWidget() != nullptr ? label.parentWidget()->font() : label.font();
+    QFont font = full;
     while (QFontMetrics(font).horizontalAdvance(label.text()) > label.width() &&
            font.pointSizeF() - kPointSizeStep >= kSmallestPointSize) {
         font.setPointSizeF(font.pointSizeF() - kPointSizeStep);
     }
     label.setWordWrap(false);
     label.setFont(font);
+    const int spare = QFontMetrics(full).height() - QFontMetrics(font).height();
+    label.setContentsMargins(0, (spare + 1) / 2, 0, 0);
 }
 
 // Refuses typing that would make the text longer than the limit, or put anything but digits

@@ -537,6 +537,11 @@ void KeysTest::nameLabelsShowEveryLegalNameWhole() {
                             .arg(label->width())));
     QVERIFY(label->font().pointSizeF() >= 4.0);
     QVERIFY(!label->wordWrap());
+    // Smaller type stands level with the other label: centred on the line the board's type takes.
+    const qreal centre = label->contentsRect().top() + label->fontMetrics().height() / 2.0;
+    const qreal level = QFontMetrics(m_keys->GetClientArea()->font()).height() / 2.0;
+    QVERIFY2(qAbs(centre - level) <= 0.5,
+             qPrintable(QStringLiteral("%1 against %2").arg(centre).arg(level)));
 }
 
 // A screen reader calls the scores and turns by the names the labels show.
