@@ -44,6 +44,9 @@ bool CTutorialDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     if (QWidget* edit = m_textEdit.GetSafeHwnd()) {
         edit->setAccessibleName(tr("Tutorial explanation"));
+        // The focus opens on OK, so a screen reader would say only "Tutorial dialog, OK": as the
+        // prompt's description the explanation is read with it.
+        setAccessibleDescription(m_strText);
         // The prompts explain the board and read in its type, not in the template's smaller one.
         if (const DlgTemplate* board = FindDialogTemplate(IDD_BOARD)) {
             QFont font = edit->font();

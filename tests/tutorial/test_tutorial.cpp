@@ -6,6 +6,7 @@
 #include "tutorial/TutorialDlg.h"
 #include "tutorial/TutorialScript.h"
 
+#include <QAccessible>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -118,6 +119,7 @@ private slots:
     void promptEndsWithTheButtonPressed_data();
     void promptEndsWithTheButtonPressed();
     void reopenedPromptShowsOnlyItsNewText();
+    void aScreenReaderHearsTheExplanationWithThePrompt();
 };
 
 void TestTutorial::scriptHasFifteenPromptsAtTheirOffsets() {
@@ -307,6 +309,21 @@ void TestTutorial::reopenedPromptShowsOnlyItsNewText() {
         QCOMPARE(prompt.DoModal(), IDOK);
     }
     QCOMPARE(shown, (QStringList{TutorialSteps()[0].text, TutorialSteps()[1].text}));
+}
+
+// The prompt opens with the focus on OK; the explanation in the text box beside it has to reach
+// a screen reader with the prompt itself, each opening its own.
+void TestTutorial::aScreenReaderHearsTheExplanationWithThePrompt() {
+    CTutorialDlg prompt;
+    QStringList heard;
+    for (std::size_t i : {0u, 1u}) {
+        prompt.m_strText = QString(TutorialSteps()[i].text);
+        AnswerNextModal({.inspect = [&](QWidget*) {
+            heard << QAccessible::queryAccessibleInterface(&prompt)->text(QAccessible::Description);
+        }});
+        QCOMPARE(prompt.DoModal(), IDOK);
+    }
+    QCOMPARE(heard, (QStringList{TutorialSteps()[0].text, TutorialSteps()[1].text}));
 }
 
 QTEST_MAIN(TestTutorial)
