@@ -243,10 +243,6 @@
         <translation>Formen</translation>
     </message>
     <message>
-        <source>Player %1, round %2</source>
-        <translation>Spieler %1, Runde %2</translation>
-    </message>
-    <message>
         <source>color row %1, slot %2</source>
         <translation>Farbreihe %1, Feld %2</translation>
     </message>
@@ -283,20 +279,22 @@
         <translation>Punkte %1</translation>
     </message>
     <message>
-        <source>Player 1 total score</source>
-        <translation>Gesamtpunkte Spieler 1</translation>
-    </message>
-    <message>
-        <source>Player 2 total score</source>
-        <translation>Gesamtpunkte Spieler 2</translation>
-    </message>
-    <message>
         <source>Color Guess</source>
         <translation>Farbtipp</translation>
     </message>
     <message>
         <source>Shape Guess</source>
         <translation>Formtipp</translation>
+    </message>
+    <message>
+        <source>%1, round %2</source>
+        <extracomment>%1 is a player&apos;s name, %2 the number of the round</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 total score</source>
+        <extracomment>%1 is a player&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -243,10 +243,6 @@
         <translation>Formas</translation>
     </message>
     <message>
-        <source>Player %1, round %2</source>
-        <translation>Jugador %1, ronda %2</translation>
-    </message>
-    <message>
         <source>color row %1, slot %2</source>
         <translation>fila de colores %1, casilla %2</translation>
     </message>
@@ -283,20 +279,22 @@
         <translation>%1, puntos</translation>
     </message>
     <message>
-        <source>Player 1 total score</source>
-        <translation>Puntos totales del jugador 1</translation>
-    </message>
-    <message>
-        <source>Player 2 total score</source>
-        <translation>Puntos totales del jugador 2</translation>
-    </message>
-    <message>
         <source>Color Guess</source>
         <translation>Adivinar colores</translation>
     </message>
     <message>
         <source>Shape Guess</source>
         <translation>Adivinar formas</translation>
+    </message>
+    <message>
+        <source>%1, round %2</source>
+        <extracomment>%1 is a player&apos;s name, %2 the number of the round</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 total score</source>
+        <extracomment>%1 is a player&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

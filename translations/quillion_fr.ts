@@ -243,10 +243,6 @@
         <translation>formes</translation>
     </message>
     <message>
-        <source>Player %1, round %2</source>
-        <translation>Joueur %1, tour %2</translation>
-    </message>
-    <message>
         <source>color row %1, slot %2</source>
         <translation>rangée de couleurs %1, case %2</translation>
     </message>
@@ -283,20 +279,22 @@
         <translation>%1, score</translation>
     </message>
     <message>
-        <source>Player 1 total score</source>
-        <translation>Score total du joueur 1</translation>
-    </message>
-    <message>
-        <source>Player 2 total score</source>
-        <translation>Score total du joueur 2</translation>
-    </message>
-    <message>
         <source>Color Guess</source>
         <translation>Essai des couleurs</translation>
     </message>
     <message>
         <source>Shape Guess</source>
         <translation>Essai des formes</translation>
+    </message>
+    <message>
+        <source>%1, round %2</source>
+        <extracomment>%1 is a player&apos;s name, %2 the number of the round</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 total score</source>
+        <extracomment>%1 is a player&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -243,10 +243,6 @@
         <translation>Kształty</translation>
     </message>
     <message>
-        <source>Player %1, round %2</source>
-        <translation>Gracz %1, runda %2</translation>
-    </message>
-    <message>
         <source>color row %1, slot %2</source>
         <translation>rząd kolorów %1, pole %2</translation>
     </message>
@@ -283,20 +279,22 @@
         <translation>wynik: %1</translation>
     </message>
     <message>
-        <source>Player 1 total score</source>
-        <translation>suma punktów gracza 1</translation>
-    </message>
-    <message>
-        <source>Player 2 total score</source>
-        <translation>suma punktów gracza 2</translation>
-    </message>
-    <message>
         <source>Color Guess</source>
         <translation>Zgadywanie kolorów</translation>
     </message>
     <message>
         <source>Shape Guess</source>
         <translation>Zgadywanie kształtów</translation>
+    </message>
+    <message>
+        <source>%1, round %2</source>
+        <extracomment>%1 is a player&apos;s name, %2 the number of the round</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 total score</source>
+        <extracomment>%1 is a player&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -243,10 +243,6 @@
         <translation>Formas</translation>
     </message>
     <message>
-        <source>Player %1, round %2</source>
-        <translation>Jogador %1, turno %2</translation>
-    </message>
-    <message>
         <source>color row %1, slot %2</source>
         <translation>linha de cores %1, casa %2</translation>
     </message>
@@ -283,20 +279,22 @@
         <translation>%1, pontos</translation>
     </message>
     <message>
-        <source>Player 1 total score</source>
-        <translation>Pontos totais do jogador 1</translation>
-    </message>
-    <message>
-        <source>Player 2 total score</source>
-        <translation>Pontos totais do jogador 2</translation>
-    </message>
-    <message>
         <source>Color Guess</source>
         <translation>Palpite de cores</translation>
     </message>
     <message>
         <source>Shape Guess</source>
         <translation>Palpite de formas</translation>
+    </message>
+    <message>
+        <source>%1, round %2</source>
+        <extracomment>%1 is a player&apos;s name, %2 the number of the round</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 total score</source>
+        <extracomment>%1 is a player&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
