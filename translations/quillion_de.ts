@@ -289,12 +289,12 @@
     <message>
         <source>%1, round %2</source>
         <extracomment>%1 is a player&apos;s name, %2 the number of the round</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, Runde %2</translation>
     </message>
     <message>
         <source>%1 total score</source>
         <extracomment>%1 is a player&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtpunkte von %1</translation>
     </message>
 </context>
 <context>
