@@ -39,23 +39,54 @@
 
 namespace {
 
-// The texts lupdate found in the sources, as (context, source) pairs, from one of the .ts files
-// (they all hold the same texts).
-QSet<std::pair<QString, QString>> MarkedTexts() {
-    QFile file(QStringLiteral(QUILLION_TRANSLATIONS_DIR "/quillion_de.ts"));
-    QSet<std::pair<QString, QString>> texts;
-    if (!file.open(QIODevice::ReadOnly))
-        return texts;
-    QXmlStreamReader xml(&file);
+// One entry of a .ts file: a text lupdate found in the sources, in its context, with its
+// translation and the state lupdate or the translator gave it ("unfinished", "vanished",
+// "obsolete"; none once translated).
+struct TsEntry {
     QString context;
+    QString source;
+    QString type;
+    QString translation;
+};
+
+QString TsPath(const QString& language) {
+    return QStringLiteral(QUILLION_TRANSLATIONS_DIR "/quillion_%1.ts").arg(language);
+}
+
+// The entries of a .ts file; an unreadable or broken file is a failure of the caller's check.
+QList<TsEntry> TsEntries(const QString& path, QString* error = nullptr) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("cannot read ") + path;
+        return {};
+    }
+    QList<TsEntry> entries;
+    QString context;
+    QXmlStreamReader xml(&file);
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
-        if (xml.name() == QLatin1String("name"))
+        if (xml.name() == QLatin1String("name")) {
             context = xml.readElementText();
-        else if (xml.name() == QLatin1String("source"))
-            texts.insert({context, xml.readElementText()});
+        } else if (xml.name() == QLatin1String("source")) {
+            entries.append({context, xml.readElementText(), {}, {}});
+        } else if (xml.name() == QLatin1String("translation") && !entries.isEmpty()) {
+            entries.last().type = xml.attributes().value(QLatin1String("type")).toString();
+            entries.last().translation = xml.readElementText();
+        }
     }
+    if (xml.hasError() && error)
+        *error = path + QStringLiteral(": ") + xml.errorString();
+    return entries;
+}
+
+// The texts lupdate found in the sources, as (context, source) pairs, from one of the .ts files
+// (they all hold the same texts).
+QSet<std::pair<QString, QString>> MarkedTexts() {
+    QSet<std::pair<QString, QString>> texts;
+    for (const TsEntry& entry : TsEntries(TsPath(QStringLiteral("de"))))
+        texts.insert({entry.context, entry.source});
     return texts;
 }
 
@@ -229,6 +260,8 @@ private slots:
     void theLanguageFollowsTheEnvironment_data();
     void theLanguageFollowsTheEnvironment();
     void theGameSpeaksItsSixLanguages();
+    void everyEntryIsTranslated_data();
+    void everyEntryIsTranslated();
 
     void everyTextOfEveryWindowFitsItsControl_data();
     void everyTextOfEveryWindowFitsItsControl();
@@ -383,6 +416,35 @@ void TestTranslations::theGameSpeaksItsSixLanguages() {
     for (const QString& language : languages)
         QVERIFY2(InstallLanguage(language), qPrintable(language));
     QVERIFY(!InstallLanguage(QStringLiteral("xx")));
+}
+
+void TestTranslations::everyEntryIsTranslated_data() {
+    QTest::addColumn<QString>("language");
+    for (const QString& language : AvailableLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// A player meets in English every entry left unfinished, and lupdate keeps vanished or obsolete
+// ones for texts the game no longer has.
+void TestTranslations::everyEntryIsTranslated() {
+    QFETCH(QString, language);
+    QString error;
+    const QList<TsEntry> entries = TsEntries(TsPath(language), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(!entries.isEmpty());
+    QStringList untranslated;
+    for (const TsEntry& entry : entries) {
+        if (!entry.type.isEmpty() || entry.translation.isEmpty()) {
+            const QString state = entry.type.isEmpty() ? QStringLiteral("empty") : entry.type;
+            untranslated
+                << QStringLiteral("%1 [%2]: %3").arg(entry.context, state, entry.source.left(60));
+        }
+    }
+    QVERIFY2(
+        untranslated.isEmpty(),
+        qPrintable(
+            QStringLiteral("%1 of %2 entries:\n").arg(untranslated.size()).arg(entries.size()) +
+            untranslated.join(QLatin1Char('\n'))));
 }
 
 // ---- Every window in every language ----
