@@ -1,7 +1,8 @@
 // The game board: its controls and start-up, and the turn controller that draws the game
-// model onto them.
+// model onto them. Its keys are in BoardKeys.cpp, its chart and score grid in BoardChart.cpp.
 #include "board/BoardDlg.h"
 
+#include "board/BoardGrid.h"
 #include "board/PlayTexts.h"
 #include "board/StatusTexts.h"
 #include "info/AboutDlg.h"
@@ -17,7 +18,6 @@
 #include "resources/ResourceIds.h"
 #include "tutorial/TutorialPlayer.h"
 
-#include <QShortcut>
 #include <QTimer>
 #include <algorithm>
 #include <ctime>
@@ -26,22 +26,11 @@ namespace {
 
 constexpr std::array<int, 2> kNameLabelIds{IDC_PLAYER1_LABEL, IDC_PLAYER2_LABEL};
 constexpr const char* kCombinedName = "Combined";
-constexpr int kPlayer1Total = 8;
-constexpr int kPlayer2Total = 9;
 
 // Dialog base units, in pixels, of the 8-point font the board's layout was made with.
 constexpr double kLayoutBaseUnitX = 6.0;
 constexpr double kLayoutBaseUnitY = 13.0;
 constexpr int kSpareDeckPosition = CGameModel::kDeckSize - 1;
-// A combination outside the chart gets a picture all the same: the green club.
-constexpr int kUnknownComboIcon = ComboIconId(Combination(kGreen, kClub));
-
-constexpr int kSlotsPerRow = CGameModel::kCodeLength;
-constexpr int kRows = CGameModel::kRows;
-
-int SlotIndex(int row, int column) {
-    return (row - 1) * kSlotsPerRow + column;
-}
 
 int ChipIcon(ChipKind chip) {
     switch (chip) {
@@ -53,12 +42,6 @@ int ChipIcon(ChipKind chip) {
         break;
     }
     return IDI_CHIP_MISS;
-}
-
-void WriteNumber(CEdit& box, int value) {
-    box.SetSel(0, -1);
-    box.ScrollCaret();
-    box.ReplaceSel(QString::number(value));
 }
 
 QString FitName(const QString& name) {
@@ -180,107 +163,6 @@ void CBoardDlg::InitializeTiles() {
         m_colorSlots[k].Initialize(BoardRowNumber(GuessSide::Color, row), kNoItem, this);
         m_shapeSlots[k].Initialize(BoardRowNumber(GuessSide::Shape, row), kNoItem, this);
     }
-}
-
-// Tab goes round as a turn is played: the colours, the colour row, its guess button, the
-// shapes, the shape row, its guess button, Next Player, then the scores. Only the current rows'
-// slots are tab stops (SetRowTabStops); the arrows reach the others.
-void CBoardDlg::OfferKeys() {
-    // Qt chains only controls that take the focus now; the new game sets the slots' stops.
-    for (GuessSide side : {GuessSide::Color, GuessSide::Shape}) {
-        for (CIconTile& slot : Side(side).tiles) {
-            slot.SetTabStop(true);
-        }
-    }
-    std::vector<QWidget*> order;
-    const auto add = [&order](CWnd& control) {
-        if (QWidget* widget = control.GetSafeHwnd()) {
-            order.push_back(widget);
-        }
-    };
-    for (GuessSide side : {GuessSide::Color, GuessSide::Shape}) {
-        const int first = side == GuessSide::Color ? 0 : kColors;
-        for (int item = first; item < first + (side == GuessSide::Color ? kColors : kShapes);
-             ++item) {
-            add(m_paletteTiles[item]);
-        }
-        for (int row = kRows; row >= 1; --row) {
-            for (int column = 0; column < kSlotsPerRow; ++column) {
-                add(Side(side).tiles[SlotIndex(row, column)]);
-            }
-        }
-        add(Side(side).button);
-    }
-    add(m_nextPlayerButton);
-    for (CEdit& box : m_scoreBoxes) {
-        add(box);
-    }
-    for (std::size_t i = 1; i < order.size(); ++i) {
-        QWidget::setTabOrder(order[i - 1], order[i]);
-    }
-    // A click leaves the focus where the keys had it.
-    for (CWnd* button :
-         {static_cast<CWnd*>(&m_colorGuessButton), static_cast<CWnd*>(&m_shapeGuessButton),
-          static_cast<CWnd*>(&m_nextPlayerButton)}) {
-        if (QWidget* widget = button->GetSafeHwnd()) {
-            widget->setFocusPolicy(Qt::TabFocus);
-        }
-    }
-    for (int item = 0; item < kItems; ++item) {
-        for (const char* key : {kItemKeys[item].digit, kItemKeys[item].initial}) {
-            auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(key)), this);
-            connect(shortcut, &QShortcut::activated, this,
-                    [this, item] { m_paletteTiles[item].PutIntoGuess(); });
-        }
-    }
-}
-
-void CBoardDlg::SetRowTabStops(GuessSide side, int row) {
-    const int boardRow = BoardRowNumber(side, row);
-    for (CIconTile& slot : Side(side).tiles) {
-        slot.SetTabStop(row >= 1 && row <= kRows && slot.m_nRow == boardRow);
-    }
-}
-
-CIconTile* CBoardDlg::FirstEmptySlot(GuessSide side) {
-    const int row = SideRow(side);
-    if (row < 1 || row > kRows) {
-        return nullptr;
-    }
-    for (int column = 0; column < kSlotsPerRow; ++column) {
-        CIconTile& slot = Side(side).tiles[SlotIndex(row, column)];
-        if (slot.m_nItem == kNoItem) {
-            return &slot;
-        }
-    }
-    return nullptr;
-}
-
-CIconTile* CBoardDlg::TileBeside(const CIconTile& tile, int columns, int rows) {
-    for (int item = 0; item < kItems; ++item) {
-        if (&m_paletteTiles[item] != &tile) {
-            continue;
-        }
-        const int next = item + columns;
-        const bool samePalette =
-            next >= 0 && next < kItems && IsColorItem(next) == IsColorItem(item);
-        return rows == 0 && samePalette ? &m_paletteTiles[next] : nullptr;
-    }
-    for (GuessSide side : {GuessSide::Color, GuessSide::Shape}) {
-        std::array<CIconTile, 24>& tiles = Side(side).tiles;
-        for (int k = 0; k < kRows * kSlotsPerRow; ++k) {
-            if (&tiles[k] != &tile) {
-                continue;
-            }
-            const int row = k / kSlotsPerRow + 1 + rows;
-            const int column = k % kSlotsPerRow + columns;
-            if (row < 1 || row > kRows || column < 0 || column >= kSlotsPerRow) {
-                return nullptr;
-            }
-            return &tiles[SlotIndex(row, column)];
-        }
-    }
-    return nullptr;
 }
 
 // Screen readers name an icon control by the picture it shows; the description says where it
@@ -439,47 +321,6 @@ void CBoardDlg::OnGuess(GuessSide side) {
     }
 }
 
-void CBoardDlg::FocusAfterGuess(GuessSide side, const GuessResult& result) {
-    const GuessSide other = side == GuessSide::Color ? GuessSide::Shape : GuessSide::Color;
-    const auto firstOf = [this](GuessSide s) -> CWnd& {
-        return m_paletteTiles[s == GuessSide::Color ? ColorItem(kRed) : ShapeItem(kOctagon)];
-    };
-    CWnd* next = nullptr;
-    if (!result.sideFinished) {
-        next = &firstOf(side);
-    } else if (!result.turnComplete) {
-        next = &firstOf(other);
-    } else if (!result.gameOver) {
-        next = &m_nextPlayerButton;
-    }
-    if (next != nullptr) {
-        MoveFocus(*next);
-    }
-}
-
-bool CBoardDlg::HoldsFocus(GuessSide side) {
-    const QWidget* focus = focusWidget();
-    const auto holds = [focus](CWnd& tile) {
-        return focus != nullptr && tile.GetSafeHwnd() == focus;
-    };
-    for (int item = 0; item < kItems; ++item) {
-        if (IsColorItem(item) == (side == GuessSide::Color) && holds(m_paletteTiles[item])) {
-            return true;
-        }
-    }
-    return std::any_of(Side(side).tiles.begin(), Side(side).tiles.end(), holds);
-}
-
-// The ring shows only once the keys have moved the focus; a move made for a mouse player keeps
-// it hidden.
-void CBoardDlg::MoveFocus(CWnd& to) {
-    if (testAttribute(Qt::WA_KeyboardFocusChange)) {
-        to.SetFocus();
-    } else if (QWidget* widget = to.GetSafeHwnd()) {
-        widget->setFocus(Qt::OtherFocusReason);
-    }
-}
-
 QString CBoardDlg::ChipsSentence(const std::array<ChipKind, 3>& chips) const {
     const auto count = [&chips](ChipKind kind) {
         return static_cast<int>(std::count(chips.begin(), chips.end(), kind));
@@ -592,68 +433,6 @@ void CBoardDlg::PlaceChips(GuessSide board, int row, const std::array<ChipKind, 
     }
 }
 
-void CBoardDlg::ResetChart() {
-    for (int c = 0; c < kCombinations; ++c) {
-        m_chartCells[c].SetIcon(ChartIcon(c));
-    }
-}
-
-void CBoardDlg::MarkUnavailable(int combination) {
-    m_chartCells[combination].SetIcon(IDI_USED);
-}
-
-void CBoardDlg::MarkColorUnavailable(int color) {
-    for (int shape = 0; shape < kShapes; ++shape) {
-        MarkUnavailable(Combination(color, shape));
-    }
-}
-
-void CBoardDlg::MarkShapeUnavailable(int shape) {
-    for (int color = 0; color < kColors; ++color) {
-        MarkUnavailable(Combination(color, shape));
-    }
-}
-
-// Shows exactly the combinations of the finished codes as used, which also undoes the marks
-// that a side finished first had added.
-void CBoardDlg::RedrawChart() {
-    ResetChart();
-    for (int position = 0; position < m_game.patternIndex; ++position) {
-        MarkUnavailable(m_game.deck[position]);
-    }
-}
-
-void CBoardDlg::ShowScores() {
-    for (int t = 0; t < CGameModel::kTurns; ++t) {
-        WriteNumber(m_scoreBoxes[t], m_game.turnScores[t]);
-    }
-    WriteNumber(m_scoreBoxes[kPlayer1Total], m_game.player1Total);
-    WriteNumber(m_scoreBoxes[kPlayer2Total], m_game.player2Total);
-}
-
-void CBoardDlg::ShowTurnIndicator(int turnPlusOne) {
-    for (CStatic& indicator : m_turnIndicators) {
-        indicator.SetIcon(IDI_DOT);
-    }
-    if (turnPlusOne >= 1 && turnPlusOne <= CGameModel::kTurns) {
-        m_turnIndicators[turnPlusOne - 1].SetIcon(IDI_ARROW);
-    }
-}
-
-int CBoardDlg::ChartIcon(int combination) const {
-    if (combination < 0 || combination >= kCombinations) {
-        return kUnknownComboIcon;
-    }
-    return ComboIconId(combination);
-}
-
-int CBoardDlg::DeckIcon(int position) const {
-    if (position < 0 || position >= CGameModel::kDeckSize) {
-        return kUnknownComboIcon;
-    }
-    return ChartIcon(m_game.deck[position]);
-}
-
 void CBoardDlg::UpdateGuessButtons() {
     SetStatusText(StatusText(kAdditionalIconsText));
     UpdateGuessButton(GuessSide::Color, kEnterColorGuessText);
@@ -758,9 +537,4 @@ void CBoardDlg::EnableButton(int controlId, bool enable) {
     default:
         break;
     }
-}
-
-void CBoardDlg::ShowTurnScore(int turn, int score) {
-    m_game.SetTurnScore(turn, score);
-    ShowScores();
 }

@@ -72,6 +72,22 @@ private:
     void PrepareColorRow(int row);
     void PrepareShapeRow(int row);
     void PrepareRow(GuessSide side, int row);
+    void UpdateGuessButton(GuessSide side, const char* readyText);
+    void UpdateRecords();
+    void AppendAboutItem();
+    void InitializeTiles();
+    void DescribeControls();
+    void ShowTips();
+
+    // The keys (BoardKeys.cpp).
+    void OfferKeys();
+    void SetRowTabStops(GuessSide side, int row);
+    // After a guess or Next Player pressed by key: the focus goes where the keys go on.
+    void FocusAfterGuess(GuessSide side, const GuessResult& result);
+    bool HoldsFocus(GuessSide side);
+    void MoveFocus(CWnd& to);
+
+    // The chart and the score grid (BoardChart.cpp).
     void ResetChart();
     void MarkColorUnavailable(int color);
     void MarkShapeUnavailable(int shape);
@@ -80,18 +96,7 @@ private:
     // The chart icon of combination 0-24, and of the combination at deck position 0-24.
     int ChartIcon(int combination) const;
     int DeckIcon(int position) const;
-    void UpdateGuessButton(GuessSide side, const char* readyText);
-    void UpdateRecords();
-    void AppendAboutItem();
-    void InitializeTiles();
-    void DescribeControls();
-    void OfferKeys();
-    void ShowTips();
-    void SetRowTabStops(GuessSide side, int row);
-    // After a guess or Next Player pressed by key: the focus goes where the keys go on.
-    void FocusAfterGuess(GuessSide side, const GuessResult& result);
-    bool HoldsFocus(GuessSide side);
-    void MoveFocus(CWnd& to);
+
     QString ChipsSentence(const std::array<ChipKind, 3>& chips) const;
     void ShowPlayerName(int player);
     void RenamePlayer(int player);
