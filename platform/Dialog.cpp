@@ -5,6 +5,7 @@
 #include "platform/CommandIds.h"
 #include "platform/IconPixmaps.h"
 #include "platform/MessageBox.h"
+#include "platform/RadioGroupKeys.h"
 #include "platform/ResourceModule.h"
 #include "platform/TemplateWidgets.h"
 #include "platform/WinApp.h"
@@ -273,6 +274,9 @@ void CDialog::BuildFromTemplate() {
         if (auto* radio = qobject_cast<QRadioButton*>(control)) {
             GrowToText(radio, m_templateOrder);
         }
+    }
+    for (QButtonGroup* group : m_pClient->findChildren<QButtonGroup*>()) {
+        new RadioGroupKeys(group);
     }
     if (Has(dialog.style, ws::SYSMENU)) {
         m_pSystemMenuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);

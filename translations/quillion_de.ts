@@ -366,20 +366,20 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Combined</source>
-        <translation>Beide</translation>
-    </message>
-    <message>
-        <source>Player 1</source>
-        <translation>Spieler 1</translation>
-    </message>
-    <message>
-        <source>Player 2</source>
-        <translation>Spieler 2</translation>
-    </message>
-    <message>
         <source>High Scores</source>
         <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>&amp;Combined</source>
+        <translation>&amp;Beide</translation>
+    </message>
+    <message>
+        <source>Player &amp;1</source>
+        <translation>Spieler &amp;1</translation>
+    </message>
+    <message>
+        <source>Player &amp;2</source>
+        <translation>Spieler &amp;2</translation>
     </message>
 </context>
 <context>
@@ -557,20 +557,20 @@ Tutorial from the Information menu.</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Disclaimer</source>
-        <translation>Hinweise</translation>
-    </message>
-    <message>
-        <source>Example</source>
-        <translation>Beispiel</translation>
-    </message>
-    <message>
-        <source>The Rules</source>
-        <translation>Regeln</translation>
-    </message>
-    <message>
         <source>Instructions</source>
         <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source>&amp;Disclaimer</source>
+        <translation>&amp;Hinweise</translation>
+    </message>
+    <message>
+        <source>&amp;Example</source>
+        <translation>&amp;Beispiel</translation>
+    </message>
+    <message>
+        <source>The &amp;Rules</source>
+        <translation>&amp;Regeln</translation>
     </message>
 </context>
 <context>

@@ -366,20 +366,20 @@
         <translation>Aceptar</translation>
     </message>
     <message>
-        <source>Combined</source>
-        <translation>Ambos</translation>
-    </message>
-    <message>
-        <source>Player 1</source>
-        <translation>Jugador 1</translation>
-    </message>
-    <message>
-        <source>Player 2</source>
-        <translation>Jugador 2</translation>
-    </message>
-    <message>
         <source>High Scores</source>
         <translation>Récords</translation>
+    </message>
+    <message>
+        <source>&amp;Combined</source>
+        <translation>&amp;Ambos</translation>
+    </message>
+    <message>
+        <source>Player &amp;1</source>
+        <translation>Jugador &amp;1</translation>
+    </message>
+    <message>
+        <source>Player &amp;2</source>
+        <translation>Jugador &amp;2</translation>
     </message>
 </context>
 <context>
@@ -556,20 +556,20 @@ elige Iniciar tutorial en el menú Información.</translation>
         <translation>Aceptar</translation>
     </message>
     <message>
-        <source>Disclaimer</source>
-        <translation>Aviso</translation>
-    </message>
-    <message>
-        <source>Example</source>
-        <translation>Ejemplo</translation>
-    </message>
-    <message>
-        <source>The Rules</source>
-        <translation>Reglas</translation>
-    </message>
-    <message>
         <source>Instructions</source>
         <translation>Instrucciones</translation>
+    </message>
+    <message>
+        <source>&amp;Disclaimer</source>
+        <translation>&amp;Aviso</translation>
+    </message>
+    <message>
+        <source>&amp;Example</source>
+        <translation>&amp;Ejemplo</translation>
+    </message>
+    <message>
+        <source>The &amp;Rules</source>
+        <translation>&amp;Reglas</translation>
     </message>
 </context>
 <context>

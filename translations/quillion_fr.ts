@@ -366,20 +366,20 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Combined</source>
-        <translation>Cumulé</translation>
-    </message>
-    <message>
-        <source>Player 1</source>
-        <translation>Joueur 1</translation>
-    </message>
-    <message>
-        <source>Player 2</source>
-        <translation>Joueur 2</translation>
-    </message>
-    <message>
         <source>High Scores</source>
         <translation>Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>&amp;Combined</source>
+        <translation>&amp;Cumulé</translation>
+    </message>
+    <message>
+        <source>Player &amp;1</source>
+        <translation>Joueur &amp;1</translation>
+    </message>
+    <message>
+        <source>Player &amp;2</source>
+        <translation>Joueur &amp;2</translation>
     </message>
 </context>
 <context>
@@ -554,20 +554,20 @@ Démarrer le didacticiel dans le menu Informations.</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Disclaimer</source>
-        <translation>Avertissement</translation>
-    </message>
-    <message>
-        <source>Example</source>
-        <translation>Exemple</translation>
-    </message>
-    <message>
-        <source>The Rules</source>
-        <translation>Les règles</translation>
-    </message>
-    <message>
         <source>Instructions</source>
         <translation>Instructions</translation>
+    </message>
+    <message>
+        <source>&amp;Disclaimer</source>
+        <translation>&amp;Avertissement</translation>
+    </message>
+    <message>
+        <source>&amp;Example</source>
+        <translation>&amp;Exemple</translation>
+    </message>
+    <message>
+        <source>The &amp;Rules</source>
+        <translation>Les &amp;règles</translation>
     </message>
 </context>
 <context>

@@ -366,20 +366,20 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Combined</source>
-        <translation>Insieme</translation>
-    </message>
-    <message>
-        <source>Player 1</source>
-        <translation>Giocatore 1</translation>
-    </message>
-    <message>
-        <source>Player 2</source>
-        <translation>Giocatore 2</translation>
-    </message>
-    <message>
         <source>High Scores</source>
         <translation>Classifica</translation>
+    </message>
+    <message>
+        <source>&amp;Combined</source>
+        <translation>&amp;Insieme</translation>
+    </message>
+    <message>
+        <source>Player &amp;1</source>
+        <translation>Giocatore &amp;1</translation>
+    </message>
+    <message>
+        <source>Player &amp;2</source>
+        <translation>Giocatore &amp;2</translation>
     </message>
 </context>
 <context>
@@ -553,20 +553,20 @@ Avvia il tutorial dal menu Informazioni.</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Disclaimer</source>
-        <translation>Avvertenze</translation>
-    </message>
-    <message>
-        <source>Example</source>
-        <translation>Esempio</translation>
-    </message>
-    <message>
-        <source>The Rules</source>
-        <translation>Le regole</translation>
-    </message>
-    <message>
         <source>Instructions</source>
         <translation>Istruzioni</translation>
+    </message>
+    <message>
+        <source>&amp;Disclaimer</source>
+        <translation>&amp;Avvertenze</translation>
+    </message>
+    <message>
+        <source>&amp;Example</source>
+        <translation>&amp;Esempio</translation>
+    </message>
+    <message>
+        <source>The &amp;Rules</source>
+        <translation>Le &amp;regole</translation>
     </message>
 </context>
 <context>

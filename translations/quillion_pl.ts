@@ -366,20 +366,20 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Combined</source>
-        <translation>Razem</translation>
-    </message>
-    <message>
-        <source>Player 1</source>
-        <translation>Gracz 1</translation>
-    </message>
-    <message>
-        <source>Player 2</source>
-        <translation>Gracz 2</translation>
-    </message>
-    <message>
         <source>High Scores</source>
         <translation>Najlepsze wyniki</translation>
+    </message>
+    <message>
+        <source>&amp;Combined</source>
+        <translation>&amp;Razem</translation>
+    </message>
+    <message>
+        <source>Player &amp;1</source>
+        <translation>Gracz &amp;1</translation>
+    </message>
+    <message>
+        <source>Player &amp;2</source>
+        <translation>Gracz &amp;2</translation>
     </message>
 </context>
 <context>
@@ -552,20 +552,20 @@ Tutorial from the Information menu.</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Disclaimer</source>
-        <translation>Uwagi</translation>
-    </message>
-    <message>
-        <source>Example</source>
-        <translation>Przykład</translation>
-    </message>
-    <message>
-        <source>The Rules</source>
-        <translation>Zasady</translation>
-    </message>
-    <message>
         <source>Instructions</source>
         <translation>Instrukcja</translation>
+    </message>
+    <message>
+        <source>&amp;Disclaimer</source>
+        <translation>&amp;Uwagi</translation>
+    </message>
+    <message>
+        <source>&amp;Example</source>
+        <translation>&amp;Przykład</translation>
+    </message>
+    <message>
+        <source>The &amp;Rules</source>
+        <translation>&amp;Zasady</translation>
     </message>
 </context>
 <context>

@@ -366,20 +366,20 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Combined</source>
-        <translation>Ambos</translation>
-    </message>
-    <message>
-        <source>Player 1</source>
-        <translation>Jogador 1</translation>
-    </message>
-    <message>
-        <source>Player 2</source>
-        <translation>Jogador 2</translation>
-    </message>
-    <message>
         <source>High Scores</source>
         <translation>Recordes</translation>
+    </message>
+    <message>
+        <source>&amp;Combined</source>
+        <translation>&amp;Ambos</translation>
+    </message>
+    <message>
+        <source>Player &amp;1</source>
+        <translation>Jogador &amp;1</translation>
+    </message>
+    <message>
+        <source>Player &amp;2</source>
+        <translation>Jogador &amp;2</translation>
     </message>
 </context>
 <context>
@@ -553,20 +553,20 @@ Iniciar tutorial no menu Informações.</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Disclaimer</source>
-        <translation>Aviso</translation>
-    </message>
-    <message>
-        <source>Example</source>
-        <translation>Exemplo</translation>
-    </message>
-    <message>
-        <source>The Rules</source>
-        <translation>Regras</translation>
-    </message>
-    <message>
         <source>Instructions</source>
         <translation>Instruções</translation>
+    </message>
+    <message>
+        <source>&amp;Disclaimer</source>
+        <translation>&amp;Aviso</translation>
+    </message>
+    <message>
+        <source>&amp;Example</source>
+        <translation>&amp;Exemplo</translation>
+    </message>
+    <message>
+        <source>The &amp;Rules</source>
+        <translation>&amp;Regras</translation>
     </message>
 </context>
 <context>

@@ -1,12 +1,19 @@
 // The application object: confirmation prompts, what reaches the board, the windows it opens,
 // start-up without a display and the command line.
 #include "app/GameApp.h"
+#include "info/InstructionsDlg.h"
 #include "platform/Dialog.h"
+#include "platform/TemplateWidgets.h"
+#include "records/HighScoresDlg.h"
+#include "records/RecordsLayout.h"
 #include "resources/ResourceIds.h"
 #include "tests/support/ModalAnswer.h"
 #include "translations/Translations.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
+#include <QListWidget>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -28,6 +35,30 @@ public:
 };
 
 constexpr int kNoPrompt = 0;
+
+// What a dialog shows of the page or table its radio buttons chose: the Instructions' first
+// line, the High Scores' Games Played box.
+QString ShownChoice(const CDialog& dialog) {
+    if (const auto* list =
+            qobject_cast<const QListWidget*>(dialog.GetDlgItem(IDC_INSTRUCTIONS_LIST)))
+        return list->count() > 0 ? list->item(0)->text() : QString();
+    return ControlText(dialog.GetDlgItem(IDC_GAMES_PLAYED));
+}
+
+int CheckedRadio(const CDialog& dialog) {
+    for (const int id : {IDC_DISCLAIMER_RADIO, IDC_RULES_RADIO, IDC_EXAMPLE_RADIO,
+                         IDC_PLAYER1_RADIO, IDC_COMBINED_RADIO, IDC_PLAYER2_RADIO}) {
+        const auto* radio = qobject_cast<const QAbstractButton*>(dialog.GetDlgItem(id));
+        if (radio != nullptr && radio->isChecked())
+            return id;
+    }
+    return 0;
+}
+
+int FocusedControl() {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr ? focus->property("dlgCtrlId").toInt() : 0;
+}
 
 struct Finished {
     int exitCode = -1;
@@ -79,6 +110,8 @@ private slots:
     void menuCommandsReachTheBoardOnlyAfterOk();
     void informationCommandsOpenTheirWindows_data();
     void informationCommandsOpenTheirWindows();
+    void radioGroupsAnswerTheKeys_data();
+    void radioGroupsAnswerTheKeys();
     void withoutADisplayTheProgramSaysSoAndExitsWithOne();
     void aDisplayThatCannotBeOpenedIsSaidPlainly_data();
     void aDisplayThatCannotBeOpenedIsSaidPlainly();
@@ -174,6 +207,115 @@ void AppTest::informationCommandsOpenTheirWindows() {
     QVERIFY(m_app->OnCommand(command));
     QCOMPARE(TakeAnsweredModalTexts(), QStringList{title});
     QVERIFY(m_board->received.isEmpty());
+}
+
+void AppTest::radioGroupsAnswerTheKeys_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QList<QKeyCombination>>("keys");
+    QTest::addColumn<int>("checked");
+    QTest::addColumn<int>("focused");
+    QTest::addColumn<QString>("shown");
+
+    using K = QList<QKeyCombination>;
+    const QKeyCombination tab(Qt::Key_Tab);
+    const QKeyCombination backtab(Qt::SHIFT, Qt::Key_Backtab);
+    const QKeyCombination right(Qt::Key_Right);
+    const QKeyCombination left(Qt::Key_Left);
+    const QKeyCombination down(Qt::Key_Down);
+    const QKeyCombination up(Qt::Key_Up);
+    const auto alt = [](Qt::Key key) { return QKeyCombination(Qt::ALT, key); };
+    const QString disclaimer =
+        QStringLiteral("Quillion grew out of a pencil-and-paper code game played over many long");
+    const QString rules = QStringLiteral("Quillion is centered around a set of 25 color/shape");
+    const QString example =
+        QStringLiteral("For an example of how guessing works, imagine a hidden code as follows:");
+    const QString instructions = QStringLiteral("Instructions");
+    // From OK, the first tab stop: Tab reaches the list, then the checked button.
+    QTest::newRow("Instructions, Tab stops at the checked button")
+        << instructions << K{tab, tab} << IDC_DISCLAIMER_RADIO << IDC_DISCLAIMER_RADIO
+        << disclaimer;
+    QTest::newRow("Instructions, Shift+Tab from OK stops at it too")
+        << instructions << K{backtab} << IDC_DISCLAIMER_RADIO << IDC_DISCLAIMER_RADIO << disclaimer;
+    QTest::newRow("Instructions, Right goes on screen order to The Rules")
+        << instructions << K{backtab, right} << IDC_RULES_RADIO << IDC_RULES_RADIO << rules;
+    QTest::newRow("Instructions, Down twice reaches Example")
+        << instructions << K{backtab, down, down} << IDC_EXAMPLE_RADIO << IDC_EXAMPLE_RADIO
+        << example;
+    QTest::newRow("Instructions, Right past the last goes round to the first")
+        << instructions << K{backtab, right, right, right} << IDC_DISCLAIMER_RADIO
+        << IDC_DISCLAIMER_RADIO << disclaimer;
+    QTest::newRow("Instructions, Left from the first goes round to the last")
+        << instructions << K{backtab, left} << IDC_EXAMPLE_RADIO << IDC_EXAMPLE_RADIO << example;
+    QTest::newRow("Instructions, Up goes back") << instructions << K{backtab, down, down, up}
+                                                << IDC_RULES_RADIO << IDC_RULES_RADIO << rules;
+    QTest::newRow("Instructions, Tab leaves the group at once for OK")
+        << instructions << K{backtab, right, tab} << IDC_RULES_RADIO << IDOK << rules;
+    QTest::newRow("Instructions, the group's tab stop follows the check")
+        << instructions << K{backtab, right, tab, backtab} << IDC_RULES_RADIO << IDC_RULES_RADIO
+        << rules;
+    QTest::newRow("Instructions, Alt+R")
+        << instructions << K{alt(Qt::Key_R)} << IDC_RULES_RADIO << IDC_RULES_RADIO << rules;
+    QTest::newRow("Instructions, Alt+E")
+        << instructions << K{alt(Qt::Key_E)} << IDC_EXAMPLE_RADIO << IDC_EXAMPLE_RADIO << example;
+    QTest::newRow("Instructions, Alt+D from another page")
+        << instructions << K{alt(Qt::Key_E), alt(Qt::Key_D)} << IDC_DISCLAIMER_RADIO
+        << IDC_DISCLAIMER_RADIO << disclaimer;
+
+    // The stored tables tell apart by their Games Played: 11, 12 and 13.
+    const QString highScores = QStringLiteral("High Scores");
+    QTest::newRow("High Scores, Tab from OK stops at Combined")
+        << highScores << K{tab} << IDC_COMBINED_RADIO << IDC_COMBINED_RADIO << "13";
+    QTest::newRow("High Scores, Tab twice leaves the group for the list")
+        << highScores << K{tab, tab} << IDC_COMBINED_RADIO << IDC_SCORE_LIST << "13";
+    QTest::newRow("High Scores, Right from Combined is Player 2")
+        << highScores << K{tab, right} << IDC_PLAYER2_RADIO << IDC_PLAYER2_RADIO << "12";
+    QTest::newRow("High Scores, Left from Combined is Player 1")
+        << highScores << K{tab, left} << IDC_PLAYER1_RADIO << IDC_PLAYER1_RADIO << "11";
+    QTest::newRow("High Scores, Up from Player 1 goes round to Player 2")
+        << highScores << K{tab, left, up} << IDC_PLAYER2_RADIO << IDC_PLAYER2_RADIO << "12";
+    QTest::newRow("High Scores, Alt+1")
+        << highScores << K{alt(Qt::Key_1)} << IDC_PLAYER1_RADIO << IDC_PLAYER1_RADIO << "11";
+    QTest::newRow("High Scores, Alt+2")
+        << highScores << K{alt(Qt::Key_2)} << IDC_PLAYER2_RADIO << IDC_PLAYER2_RADIO << "12";
+    QTest::newRow("High Scores, Alt+C back from Player 2")
+        << highScores << K{alt(Qt::Key_2), alt(Qt::Key_C)} << IDC_COMBINED_RADIO
+        << IDC_COMBINED_RADIO << "13";
+}
+
+// The radio buttons carry no tab stop of their own in the templates; the keys reach them all
+// the same, and each key that checks a button shows what a click on it shows.
+void AppTest::radioGroupsAnswerTheKeys() {
+    QFETCH(QString, dialog);
+    QFETCH(QList<QKeyCombination>, keys);
+    QFETCH(int, checked);
+    QFETCH(int, focused);
+    QFETCH(QString, shown);
+
+    HighScoreRecords records;
+    for (int table = 0; table < kHighScoreTables; ++table) {
+        records.gamesPlayed[static_cast<std::size_t>(table)] = std::to_string(11 + table);
+        QVERIFY(SaveHighScoreTable(records, table));
+    }
+    std::unique_ptr<CDialog> window;
+    if (dialog == QLatin1String("Instructions"))
+        window = std::make_unique<CInstructionsDlg>();
+    else
+        window = std::make_unique<CHighScoresDlg>();
+    QVERIFY(window->Create());
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QCOMPARE(FocusedControl(), IDOK);
+    for (const QKeyCombination key : keys) {
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus != nullptr);
+        QTest::keyClick(focus, key.key(), key.keyboardModifiers());
+    }
+    // A mnemonic clicks its button after the short press it shows.
+    QTRY_COMPARE(CheckedRadio(*window), checked);
+    QCOMPARE(FocusedControl(), focused);
+    QCOMPARE(ShownChoice(*window), shown);
+    window->DestroyWindow();
 }
 
 void AppTest::withoutADisplayTheProgramSaysSoAndExitsWithOne() {

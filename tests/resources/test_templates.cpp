@@ -333,18 +333,20 @@ private slots:
                     ws::BORDER | ws::VSCROLL | ws::TABSTOP | cs::LBS_NOTIFY | cs::LBS_MULTIPLESEL |
                         cs::LBS_NOINTEGRALHEIGHT,
                     edge},
-                   {1169, RadioButton, "Disclaimer", 18, 208, 48, 10, ws::GROUP},
-                   {1170, RadioButton, "Example", 216, 209, 43, 10},
-                   {1171, RadioButton, "The Rules", 113, 209, 49, 10},
+                   // Each radio button carries a mnemonic, so that a key reaches every page.
+                   {1169, RadioButton, "&Disclaimer", 18, 208, 48, 10, ws::GROUP},
+                   {1170, RadioButton, "&Example", 216, 209, 43, 10},
+                   {1171, RadioButton, "The &Rules", 113, 209, 49, 10},
                };
         QTest::newRow("High Scores")
             << IDD_HIGH_SCORES << QByteArray("High Scores") << QSize(257, 221) << 8 << kModal
             << ws::EX_STATICEDGE
             << QList<DlgItemTemplate>{
                    {1, DefPushButton, "OK", 45, 200, 165, 14, ws::TABSTOP},
-                   {1169, RadioButton, "Combined", 105, 180, 47, 10, ws::GROUP},
-                   {1166, RadioButton, "Player 1", 25, 180, 41, 10},
-                   {1168, RadioButton, "Player 2", 190, 180, 41, 10},
+                   // Each radio button carries a mnemonic, so that a key reaches every table.
+                   {1169, RadioButton, "&Combined", 105, 180, 47, 10, ws::GROUP},
+                   {1166, RadioButton, "Player &1", 25, 180, 41, 10},
+                   {1168, RadioButton, "Player &2", 190, 180, 41, 10},
                    {1163, ListView, "", 10, 55, 235, 115,
                     cs::LVS_REPORT | cs::LVS_NOSORTHEADER | ws::BORDER | ws::TABSTOP, edge},
                    {-1, Icon, "", 40, 5, 18, 20, 0, edge, 162},

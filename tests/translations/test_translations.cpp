@@ -269,6 +269,8 @@ private slots:
     void everyTextShownGoesThroughTheTranslation();
     void everyMenuKeepsOneKeyPerEntry_data();
     void everyMenuKeepsOneKeyPerEntry();
+    void everyWindowKeepsOneKeyPerControl_data();
+    void everyWindowKeepsOneKeyPerControl();
     void withoutALanguageEveryTextIsTheGamesOwn_data();
     void withoutALanguageEveryTextIsTheGamesOwn();
     void theTutorialSpeaksThroughTheTranslation();
@@ -559,6 +561,42 @@ void TestTranslations::everyMenuKeepsOneKeyPerEntry() {
         }
     }
     QVERIFY(menus.size() > 1);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+void TestTranslations::everyWindowKeepsOneKeyPerControl_data() {
+    everyTextOfEveryWindowFitsItsControl_data();
+}
+
+// A button the game's own text gives a mnemonic (the radio buttons of Instructions and High
+// Scores) keeps one in every language, and no two buttons of a window share a key: Alt and the
+// letter would reach the first and never the other.
+void TestTranslations::everyWindowKeepsOneKeyPerControl() {
+    QFETCH(QString, language);
+    QFETCH(QString, window);
+    const WindowOpener open = Windows().at(window);
+    const std::unique_ptr<CDialog> own = open();
+    QVERIFY(own);
+    QSet<int> keyed;
+    for (const QAbstractButton* button : own->GetClientArea()->findChildren<QAbstractButton*>()) {
+        if (!QKeySequence::mnemonic(button->text()).isEmpty())
+            keyed.insert(button->property("dlgCtrlId").toInt());
+    }
+    QCOMPARE(InstallLanguage(language), !language.isEmpty());
+    const std::unique_ptr<CDialog> dialog = open();
+    QVERIFY(dialog);
+    QStringList faults;
+    QMap<QKeySequence, QString> taken;
+    for (const QAbstractButton* button :
+         dialog->GetClientArea()->findChildren<QAbstractButton*>()) {
+        const QKeySequence key = QKeySequence::mnemonic(button->text());
+        if (key.isEmpty() && keyed.contains(button->property("dlgCtrlId").toInt()))
+            faults << QStringLiteral("no key: ") + button->text();
+        else if (!key.isEmpty() && taken.contains(key))
+            faults << QStringLiteral("one key: %1, %2").arg(taken[key], button->text());
+        else if (!key.isEmpty())
+            taken.insert(key, button->text());
+    }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
