@@ -24,6 +24,14 @@ constexpr const char* kHelp = QT_TRANSLATE_NOOP(
                    "Records are kept in $XDG_DATA_HOME/quillion/registry.sqlite3\n"
                    "(~/.local/share/quillion/ when XDG_DATA_HOME is unset).\n");
 
+// The parser's refusals are Qt's own texts, which Qt's translations carry; the game's carry them
+// too, for a language Qt has none for (Swedish, for one).
+[[maybe_unused]] constexpr const char* kParserTexts[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown option '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown options: %1."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unexpected value after '%1'."),
+};
+
 struct Options {
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}};

@@ -259,7 +259,7 @@ private slots:
 
     void theLanguageFollowsTheEnvironment_data();
     void theLanguageFollowsTheEnvironment();
-    void theGameSpeaksItsSixLanguages();
+    void theGameSpeaksItsTwelveTranslations();
     void everyEntryIsTranslated_data();
     void everyEntryIsTranslated();
 
@@ -378,10 +378,10 @@ void TestTranslations::theLanguageFollowsTheEnvironment_data() {
         << ""
         << "pt_PT.UTF-8" << QStringList{"pt_PT", "pt"} << "";
     QTest::newRow("a language the game lacks, then one it has")
-        << "nl:de"
+        << "fi:de"
         << ""
         << ""
-        << "nl_NL.UTF-8" << QStringList{"nl", "de", "nl_NL"} << "de";
+        << "fi_FI.UTF-8" << QStringList{"fi", "de", "fi_FI"} << "de";
     QTest::newRow("an unknown language") << ""
                                          << ""
                                          << ""
@@ -412,8 +412,9 @@ void TestTranslations::theLanguageFollowsTheEnvironment() {
     QCOMPARE(InstallLanguageFromEnvironment(), installed);
 }
 
-void TestTranslations::theGameSpeaksItsSixLanguages() {
-    const QStringList languages{"de", "es", "fr", "it", "pl", "pt_BR"};
+void TestTranslations::theGameSpeaksItsTwelveTranslations() {
+    const QStringList languages{"cs", "de", "es",    "fr", "hu", "it",
+                                "nl", "pl", "pt_BR", "ru", "sv", "uk"};
     QCOMPARE(AvailableLanguages(), languages);
     for (const QString& language : languages)
         QVERIFY2(InstallLanguage(language), qPrintable(language));
