@@ -366,20 +366,20 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Combined</source>
-        <translation>Společně</translation>
-    </message>
-    <message>
-        <source>Player 1</source>
-        <translation>Hráč 1</translation>
-    </message>
-    <message>
-        <source>Player 2</source>
-        <translation>Hráč 2</translation>
-    </message>
-    <message>
         <source>High Scores</source>
         <translation>Nejlepší výsledky</translation>
+    </message>
+    <message>
+        <source>&amp;Combined</source>
+        <translation>&amp;Společně</translation>
+    </message>
+    <message>
+        <source>Player &amp;1</source>
+        <translation>Hráč &amp;1</translation>
+    </message>
+    <message>
+        <source>Player &amp;2</source>
+        <translation>Hráč &amp;2</translation>
     </message>
 </context>
 <context>
@@ -546,20 +546,20 @@ v nabídce Informace.</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Disclaimer</source>
-        <translation>Upozornění</translation>
-    </message>
-    <message>
-        <source>Example</source>
-        <translation>Příklad</translation>
-    </message>
-    <message>
-        <source>The Rules</source>
-        <translation>Pravidla</translation>
-    </message>
-    <message>
         <source>Instructions</source>
         <translation>Návod</translation>
+    </message>
+    <message>
+        <source>&amp;Disclaimer</source>
+        <translation>&amp;Upozornění</translation>
+    </message>
+    <message>
+        <source>&amp;Example</source>
+        <translation>Pří&amp;klad</translation>
+    </message>
+    <message>
+        <source>The &amp;Rules</source>
+        <translation>&amp;Pravidla</translation>
     </message>
 </context>
 <context>

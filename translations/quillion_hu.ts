@@ -366,20 +366,20 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Combined</source>
-        <translation>Együtt</translation>
-    </message>
-    <message>
-        <source>Player 1</source>
-        <translation>1. játékos</translation>
-    </message>
-    <message>
-        <source>Player 2</source>
-        <translation>2. játékos</translation>
-    </message>
-    <message>
         <source>High Scores</source>
         <translation>Dicsőséglista</translation>
+    </message>
+    <message>
+        <source>&amp;Combined</source>
+        <translation>&amp;Együtt</translation>
+    </message>
+    <message>
+        <source>Player &amp;1</source>
+        <translation>&amp;1. játékos</translation>
+    </message>
+    <message>
+        <source>Player &amp;2</source>
+        <translation>&amp;2. játékos</translation>
     </message>
 </context>
 <context>
@@ -551,20 +551,20 @@ pontjával indíthatsz.</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Disclaimer</source>
-        <translation>Nyilatkozat</translation>
-    </message>
-    <message>
-        <source>Example</source>
-        <translation>Példa</translation>
-    </message>
-    <message>
-        <source>The Rules</source>
-        <translation>Szabályok</translation>
-    </message>
-    <message>
         <source>Instructions</source>
         <translation>Útmutató</translation>
+    </message>
+    <message>
+        <source>&amp;Disclaimer</source>
+        <translation>&amp;Nyilatkozat</translation>
+    </message>
+    <message>
+        <source>&amp;Example</source>
+        <translation>&amp;Példa</translation>
+    </message>
+    <message>
+        <source>The &amp;Rules</source>
+        <translation>&amp;Szabályok</translation>
     </message>
 </context>
 <context>

@@ -366,20 +366,20 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Combined</source>
-        <translation>Samen</translation>
-    </message>
-    <message>
-        <source>Player 1</source>
-        <translation>Speler 1</translation>
-    </message>
-    <message>
-        <source>Player 2</source>
-        <translation>Speler 2</translation>
-    </message>
-    <message>
         <source>High Scores</source>
         <translation>Topscores</translation>
+    </message>
+    <message>
+        <source>&amp;Combined</source>
+        <translation>&amp;Samen</translation>
+    </message>
+    <message>
+        <source>Player &amp;1</source>
+        <translation>Speler &amp;1</translation>
+    </message>
+    <message>
+        <source>Player &amp;2</source>
+        <translation>Speler &amp;2</translation>
     </message>
 </context>
 <context>
@@ -552,20 +552,20 @@ Informatie.</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Disclaimer</source>
-        <translation>Verklaring</translation>
-    </message>
-    <message>
-        <source>Example</source>
-        <translation>Voorbeeld</translation>
-    </message>
-    <message>
-        <source>The Rules</source>
-        <translation>Regels</translation>
-    </message>
-    <message>
         <source>Instructions</source>
         <translation>Instructies</translation>
+    </message>
+    <message>
+        <source>&amp;Disclaimer</source>
+        <translation>&amp;Verklaring</translation>
+    </message>
+    <message>
+        <source>&amp;Example</source>
+        <translation>Voor&amp;beeld</translation>
+    </message>
+    <message>
+        <source>The &amp;Rules</source>
+        <translation>&amp;Regels</translation>
     </message>
 </context>
 <context>

@@ -366,20 +366,20 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Combined</source>
-        <translation>Вместе</translation>
-    </message>
-    <message>
-        <source>Player 1</source>
-        <translation>Игрок 1</translation>
-    </message>
-    <message>
-        <source>Player 2</source>
-        <translation>Игрок 2</translation>
-    </message>
-    <message>
         <source>High Scores</source>
         <translation>Рекорды</translation>
+    </message>
+    <message>
+        <source>&amp;Combined</source>
+        <translation>&amp;Вместе</translation>
+    </message>
+    <message>
+        <source>Player &amp;1</source>
+        <translation>Игрок &amp;1</translation>
+    </message>
+    <message>
+        <source>Player &amp;2</source>
+        <translation>Игрок &amp;2</translation>
     </message>
 </context>
 <context>
@@ -549,20 +549,20 @@ Tutorial from the Information menu.</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Disclaimer</source>
-        <translation>Оговорка</translation>
-    </message>
-    <message>
-        <source>Example</source>
-        <translation>Пример</translation>
-    </message>
-    <message>
-        <source>The Rules</source>
-        <translation>Правила</translation>
-    </message>
-    <message>
         <source>Instructions</source>
         <translation>Инструкция</translation>
+    </message>
+    <message>
+        <source>&amp;Disclaimer</source>
+        <translation>&amp;Оговорка</translation>
+    </message>
+    <message>
+        <source>&amp;Example</source>
+        <translation>При&amp;мер</translation>
+    </message>
+    <message>
+        <source>The &amp;Rules</source>
+        <translation>&amp;Правила</translation>
     </message>
 </context>
 <context>

@@ -366,20 +366,20 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Combined</source>
-        <translation>Tillsammans</translation>
-    </message>
-    <message>
-        <source>Player 1</source>
-        <translation>Spelare 1</translation>
-    </message>
-    <message>
-        <source>Player 2</source>
-        <translation>Spelare 2</translation>
-    </message>
-    <message>
         <source>High Scores</source>
         <translation>Topplista</translation>
+    </message>
+    <message>
+        <source>&amp;Combined</source>
+        <translation>&amp;Tillsammans</translation>
+    </message>
+    <message>
+        <source>Player &amp;1</source>
+        <translation>Spelare &amp;1</translation>
+    </message>
+    <message>
+        <source>Player &amp;2</source>
+        <translation>Spelare &amp;2</translation>
     </message>
 </context>
 <context>
@@ -550,20 +550,20 @@ menyn Information.</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Disclaimer</source>
-        <translation>Friskrivning</translation>
-    </message>
-    <message>
-        <source>Example</source>
-        <translation>Exempel</translation>
-    </message>
-    <message>
-        <source>The Rules</source>
-        <translation>Regler</translation>
-    </message>
-    <message>
         <source>Instructions</source>
         <translation>Instruktioner</translation>
+    </message>
+    <message>
+        <source>&amp;Disclaimer</source>
+        <translation>&amp;Friskrivning</translation>
+    </message>
+    <message>
+        <source>&amp;Example</source>
+        <translation>&amp;Exempel</translation>
+    </message>
+    <message>
+        <source>The &amp;Rules</source>
+        <translation>&amp;Regler</translation>
     </message>
 </context>
 <context>

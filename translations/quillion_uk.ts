@@ -366,20 +366,20 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Combined</source>
-        <translation>Разом</translation>
-    </message>
-    <message>
-        <source>Player 1</source>
-        <translation>Гравець 1</translation>
-    </message>
-    <message>
-        <source>Player 2</source>
-        <translation>Гравець 2</translation>
-    </message>
-    <message>
         <source>High Scores</source>
         <translation>Рекорди</translation>
+    </message>
+    <message>
+        <source>&amp;Combined</source>
+        <translation>&amp;Разом</translation>
+    </message>
+    <message>
+        <source>Player &amp;1</source>
+        <translation>Гравець &amp;1</translation>
+    </message>
+    <message>
+        <source>Player &amp;2</source>
+        <translation>Гравець &amp;2</translation>
     </message>
 </context>
 <context>
@@ -549,20 +549,20 @@ Tutorial from the Information menu.</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Disclaimer</source>
-        <translation>Застереження</translation>
-    </message>
-    <message>
-        <source>Example</source>
-        <translation>Приклад</translation>
-    </message>
-    <message>
-        <source>The Rules</source>
-        <translation>Правила</translation>
-    </message>
-    <message>
         <source>Instructions</source>
         <translation>Інструкція</translation>
+    </message>
+    <message>
+        <source>&amp;Disclaimer</source>
+        <translation>&amp;Застереження</translation>
+    </message>
+    <message>
+        <source>&amp;Example</source>
+        <translation>При&amp;клад</translation>
+    </message>
+    <message>
+        <source>The &amp;Rules</source>
+        <translation>&amp;Правила</translation>
     </message>
 </context>
 <context>
