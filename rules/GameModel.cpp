@@ -25,17 +25,11 @@ private:
     std::uint32_t m_nState;
 };
 
-struct Chips {
-    std::array<ChipKind, CGameModel::kCodeLength> kinds{ChipKind::NoChip, ChipKind::NoChip,
-                                                        ChipKind::NoChip};
-    int blacks = 0;
-    int whites = 0;
-};
+} // namespace
 
 // Every code position and every guess position earns at most one chip, so a repeated colour
 // scores no more often than it occurs on both sides.
-Chips ScoreGuess(const std::array<std::int32_t, CGameModel::kCodeLength>& hidden,
-                 const std::array<std::int32_t, CGameModel::kCodeLength>& guess) {
+Chips ScoreGuess(const SideCode& hidden, const SideCode& guess) {
     constexpr int n = CGameModel::kCodeLength;
     std::array<bool, n> codeUsed{};
     std::array<bool, n> guessUsed{};
@@ -60,8 +54,7 @@ Chips ScoreGuess(const std::array<std::int32_t, CGameModel::kCodeLength>& hidden
     return chips;
 }
 
-std::vector<std::int32_t>
-AbsentValues(const std::array<std::int32_t, CGameModel::kCodeLength>& hidden) {
+std::vector<std::int32_t> AbsentValues(const SideCode& hidden) {
     std::vector<std::int32_t> absent;
     static_assert(kColors == kShapes, "one count serves both sides of the code");
     for (int value = 0; value < kColors; ++value) {
@@ -71,8 +64,6 @@ AbsentValues(const std::array<std::int32_t, CGameModel::kCodeLength>& hidden) {
     }
     return absent;
 }
-
-} // namespace
 
 CGameModel::CGameModel() {
     NewGame();
@@ -116,6 +107,8 @@ void CGameModel::StartTurn() {
     }
     colorRow = shapeRow = 1;
     colorDone = shapeDone = 0;
+    colorAnswers.clear();
+    shapeAnswers.clear();
     for (int i = 0; i < kCodeLength; ++i) {
         const int combination = deck[patternIndex + i];
         hiddenShapes[i] = ShapeOf(combination);
@@ -123,15 +116,36 @@ void CGameModel::StartTurn() {
     }
 }
 
+CGameModel::Side CGameModel::ColorSide() {
+    return {colorRow, colorDone, hiddenColors, guessColors, colorAnswers, shapeDone};
+}
+
+CGameModel::Side CGameModel::ShapeSide() {
+    return {shapeRow, shapeDone, hiddenShapes, guessShapes, shapeAnswers, colorDone};
+}
+
 GuessResult CGameModel::EvaluateColorGuess(std::array<int, kCodeLength> items) {
-    return EvaluateGuess({colorRow, colorDone, hiddenColors, guessColors, shapeDone}, items);
+    return EvaluateGuess(ColorSide(), items);
 }
 
 GuessResult CGameModel::EvaluateShapeGuess(std::array<int, kCodeLength> items) {
     for (int& item : items) {
         item = ShapeOfItem(item);
     }
-    return EvaluateGuess({shapeRow, shapeDone, hiddenShapes, guessShapes, colorDone}, items);
+    return EvaluateGuess(ShapeSide(), items);
+}
+
+GuessResult CGameModel::GiveUp(GuessSide which) {
+    const Side side = which == GuessSide::Color ? ColorSide() : ShapeSide();
+    GuessResult result;
+    if (side.row > kRows) {
+        return result;
+    }
+    result.accepted = true;
+    result.row = side.row;
+    side.row = kUnsolvedRow;
+    FinishSide(side, result);
+    return result;
 }
 
 GuessResult CGameModel::EvaluateGuess(Side side, const std::array<int, kCodeLength>& values) {
@@ -146,6 +160,7 @@ GuessResult CGameModel::EvaluateGuess(Side side, const std::array<int, kCodeLeng
     result.chips = chips.kinds;
     result.blacks = chips.blacks;
     result.whites = chips.whites;
+    side.answers.push_back({side.guess, chips.blacks, chips.whites});
     if (chips.blacks < kCodeLength && side.row != kRows) {
         ++side.row;
         return result;
@@ -153,17 +168,21 @@ GuessResult CGameModel::EvaluateGuess(Side side, const std::array<int, kCodeLeng
     if (chips.blacks < kCodeLength) {
         side.row = kUnsolvedRow;
     }
+    FinishSide(side, result);
+    return result;
+}
+
+void CGameModel::FinishSide(Side side, GuessResult& result) {
     side.row += kFinishedOffset;
     side.done = 1;
     result.sideFinished = true;
     if (side.otherDone == 0) {
         result.excluded = AbsentValues(side.hidden);
-        return result;
+        return;
     }
     CompleteTurn();
     result.turnComplete = true;
     result.gameOver = IsGameOver();
-    return result;
 }
 
 void CGameModel::CompleteTurn() {

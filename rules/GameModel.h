@@ -9,6 +9,30 @@
 
 enum class ChipKind { Black, White, NoChip };
 
+// The colours (or the shapes) of a code or a guess, by index 0-4, positions 1-3 left to right.
+using SideCode = std::array<std::int32_t, 3>;
+
+// The chips a guess earns against a code: every black first, then every white, then fillers.
+struct Chips {
+    std::array<ChipKind, 3> kinds{ChipKind::NoChip, ChipKind::NoChip, ChipKind::NoChip};
+    int blacks = 0;
+    int whites = 0;
+};
+
+Chips ScoreGuess(const SideCode& hidden, const SideCode& guess);
+
+// The colour (shape) indexes 0-4 that a code does not hold, ascending.
+std::vector<std::int32_t> AbsentValues(const SideCode& hidden);
+
+// One guess of the current code as its row shows it once answered.
+struct AnsweredGuess {
+    SideCode values{};
+    std::int32_t blacks = 0;
+    std::int32_t whites = 0;
+
+    bool operator==(const AnsweredGuess&) const = default;
+};
+
 // The answer to one guess. When `accepted` is false the side was already finished, nothing
 // changed and the other fields carry no meaning.
 struct GuessResult {
@@ -52,6 +76,10 @@ public:
     std::int32_t player1Total = 0;
     std::int32_t player2Total = 0;
     std::int32_t combinedTotal = 0;
+    // The answered guesses of the current code, oldest first, kept so that what the board shows
+    // can be reasoned about; emptied when the next code starts.
+    std::vector<AnsweredGuess> colorAnswers;
+    std::vector<AnsweredGuess> shapeAnswers;
 
     // Seeds the shuffle with the calendar time in whole seconds.
     void NewGame();
@@ -61,6 +89,10 @@ public:
     // Items are colour item numbers 0-4, or shape item numbers 5-9, positions 1-3 left to right.
     GuessResult EvaluateColorGuess(std::array<int, kCodeLength> items);
     GuessResult EvaluateShapeGuess(std::array<int, kCodeLength> items);
+
+    // Finishes an open side as an eighth wrong guess would, without a guess: it counts ten and
+    // reveals the values absent from the code. Not accepted on a finished side.
+    GuessResult GiveUp(GuessSide side);
 
     void CompleteTurn();
     void SetTurnScore(int turn, int score);
@@ -84,10 +116,14 @@ private:
         std::int32_t& done;
         const std::array<std::int32_t, kCodeLength>& hidden;
         std::array<std::int32_t, kCodeLength>& guess;
+        std::vector<AnsweredGuess>& answers;
         const std::int32_t& otherDone;
     };
 
+    Side ColorSide();
+    Side ShapeSide();
     GuessResult EvaluateGuess(Side side, const std::array<int, kCodeLength>& values);
+    void FinishSide(Side side, GuessResult& result);
     void Shuffle(std::uint32_t seed);
     void UpdateTotals();
 

@@ -45,7 +45,8 @@ QByteArray ChipText(const std::array<ChipKind, 3>& chips) {
 auto Fields(const CGameModel& m) {
     return std::tuple(m.colorRow, m.shapeRow, m.deck, m.patternIndex, m.hiddenColors,
                       m.hiddenShapes, m.guessColors, m.guessShapes, m.colorDone, m.shapeDone,
-                      m.turnScores, m.player1Total, m.player2Total, m.combinedTotal);
+                      m.turnScores, m.player1Total, m.player2Total, m.combinedTotal, m.colorAnswers,
+                      m.shapeAnswers);
 }
 
 // A real deal with the given combinations moved to the front, so the deck stays a permutation.
@@ -125,6 +126,9 @@ private slots:
     void firstFinishedSideRevealsAbsentValuesAndSecondCompletesTheTurn_data();
     void firstFinishedSideRevealsAbsentValuesAndSecondCompletesTheTurn();
     void tutorialCodeIsBrokenForAScoreOfSix();
+    void givingUpFinishesASideAsAnEighthWrongGuess_data();
+    void givingUpFinishesASideAsAnEighthWrongGuess();
+    void answersOfTheCodeAreKeptUntilTheNextCode();
     void guessOnAFinishedSideChangesNoField_data();
     void guessOnAFinishedSideChangesNoField();
     void seededGameIsPlayedToGameOver();
@@ -338,6 +342,67 @@ void TestRules::tutorialCodeIsBrokenForAScoreOfSix() {
     // The board keeps showing the broken code until the next player starts.
     QCOMPARE(model.hiddenColors, (std::array<std::int32_t, 3>{Purple, Green, Purple}));
     QCOMPARE(model.colorDone + model.shapeDone, 2);
+}
+
+void TestRules::givingUpFinishesASideAsAnEighthWrongGuess_data() {
+    QTest::addColumn<Side>("side");
+    QTest::addColumn<int>("wrongGuesses"); // made before giving up
+    QTest::addColumn<bool>("otherFinished");
+    QTest::newRow("colours at once") << Side::Colour << 0 << false;
+    QTest::newRow("shapes after three guesses") << Side::Shape << 3 << false;
+    QTest::newRow("colours at the last row, shapes done") << Side::Colour << 7 << true;
+    QTest::newRow("shapes after a guess, colours done") << Side::Shape << 1 << true;
+}
+
+void TestRules::givingUpFinishesASideAsAnEighthWrongGuess() {
+    QFETCH(Side, side);
+    QFETCH(int, wrongGuesses);
+    QFETCH(bool, otherFinished);
+    CGameModel model = WithCode({Combo(Purple, Heart), Combo(Green, Club), Combo(Purple, Octagon)});
+    if (otherFinished) {
+        FinishSide(model, Other(side), 2);
+    }
+    for (int i = 0; i < wrongGuesses; ++i) {
+        Guess(model, side, WrongGuess(model, side));
+    }
+    const GuessSide which = side == Side::Colour ? GuessSide::Color : GuessSide::Shape;
+    const GuessResult result = model.GiveUp(which);
+    QVERIFY(result.accepted);
+    QCOMPARE(result.row, wrongGuesses + 1);
+    QCOMPARE(result.blacks + result.whites, 0);
+    QVERIFY(result.sideFinished);
+    QCOMPARE(side == Side::Colour ? model.colorRow : model.shapeRow, 20);
+    QCOMPARE(side == Side::Colour ? model.colorDone : model.shapeDone, 1);
+    QCOMPARE(int((side == Side::Colour ? model.colorAnswers : model.shapeAnswers).size()),
+             wrongGuesses);
+    QCOMPARE(result.turnComplete, otherFinished);
+    if (otherFinished) {
+        QVERIFY(result.excluded.empty());
+        QCOMPARE(model.turnScores[0], 12);
+    } else {
+        const QList<int> absent =
+            side == Side::Colour ? QList<int>{Red, Blue, Yellow} : QList<int>{3, 4};
+        QCOMPARE(ListOf(result.excluded), absent);
+        QCOMPARE(model.patternIndex, 0);
+    }
+    const auto before = Fields(model);
+    QVERIFY(!model.GiveUp(which).accepted);
+    QVERIFY(Fields(model) == before);
+}
+
+void TestRules::answersOfTheCodeAreKeptUntilTheNextCode() {
+    CGameModel model = WithCode({Combo(Purple, Heart), Combo(Green, Club), Combo(Purple, Octagon)});
+    model.EvaluateColorGuess({Yellow, Purple, Red});
+    model.EvaluateShapeGuess({Heart, Octagon, Diamond});
+    model.EvaluateColorGuess({Purple, Green, Purple});
+    QCOMPARE(model.colorAnswers, (std::vector<AnsweredGuess>{{{Yellow, Purple, Red}, 0, 1},
+                                                             {{Purple, Green, Purple}, 3, 0}}));
+    QCOMPARE(model.shapeAnswers, (std::vector<AnsweredGuess>{{{1, 0, 4}, 1, 1}}));
+    model.EvaluateShapeGuess({Heart, Club, Octagon});
+    QCOMPARE(model.shapeAnswers.size(), std::size_t(2));
+    model.StartTurn();
+    QVERIFY(model.colorAnswers.empty());
+    QVERIFY(model.shapeAnswers.empty());
 }
 
 void TestRules::guessOnAFinishedSideChangesNoField_data() {
