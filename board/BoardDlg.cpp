@@ -247,7 +247,18 @@ bool CBoardDlg::OnCommand(int id) {
 // Closing asks nothing: the Exit command has asked already, and the close box ends the game
 // as it stands, with nothing recorded.
 void CBoardDlg::OnClose() {
-    CDialog::OnClose();
+    CDialog::OnCancel();
+}
+
+// A screen-reader user presses Escape to back out of something, and it used to end the game
+// without a word: once a guess is in and until the game is over, Escape asks what Game -> Exit
+// asks (the application's prompt; with no application to ask, it closes as before).
+void CBoardDlg::OnCancel() {
+    const bool started = m_game.patternIndex > 0 || m_game.colorRow != 1 || m_game.shapeRow != 1;
+    if (started && !m_game.IsGameOver() && SendCommand(ID_GAME_EXIT)) {
+        return;
+    }
+    CDialog::OnCancel();
 }
 
 void CBoardDlg::SetStatusText(const QString& text) {

@@ -26,6 +26,8 @@ public:
     // The board's buttons and private commands; menu commands pass on to the application.
     bool OnCommand(int id) override;
     void OnClose() override;
+    // Escape: asks the Exit question while a game is in progress, else closes at once.
+    void OnCancel() override;
 
 private:
     // The board tests' one way in: they look at the controls and deal games they know.

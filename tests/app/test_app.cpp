@@ -7,6 +7,7 @@
 #include "records/HighScoresDlg.h"
 #include "records/RecordsLayout.h"
 #include "resources/ResourceIds.h"
+#include "tests/board/BoardHarness.h"
 #include "tests/support/ModalAnswer.h"
 #include "translations/Translations.h"
 
@@ -18,6 +19,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -112,6 +114,8 @@ private slots:
     void informationCommandsOpenTheirWindows();
     void radioGroupsAnswerTheKeys_data();
     void radioGroupsAnswerTheKeys();
+    void escapeOnTheBoardAsksOnlyWithAGameInProgress_data();
+    void escapeOnTheBoardAsksOnlyWithAGameInProgress();
     void withoutADisplayTheProgramSaysSoAndExitsWithOne();
     void aDisplayThatCannotBeOpenedIsSaidPlainly_data();
     void aDisplayThatCannotBeOpenedIsSaidPlainly();
@@ -316,6 +320,85 @@ void AppTest::radioGroupsAnswerTheKeys() {
     QCOMPARE(FocusedControl(), focused);
     QCOMPARE(ShownChoice(*window), shown);
     window->DestroyWindow();
+}
+
+// An answer to no question: Escape closes the board without one.
+constexpr int kNoQuestion = -2;
+
+// How far the game on the board has gone when Escape is pressed.
+enum class Progress { Dealt, OneGuess, BetweenCodes, GameOver };
+
+void AppTest::escapeOnTheBoardAsksOnlyWithAGameInProgress_data() {
+    QTest::addColumn<Progress>("progress");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closes");
+    const int none = kNoQuestion;
+    QTest::newRow("a new deal closes at once") << Progress::Dealt << none << true;
+    QTest::newRow("after a guess, OK closes") << Progress::OneGuess << IDOK << true;
+    QTest::newRow("after a guess, Cancel plays on") << Progress::OneGuess << IDCANCEL << false;
+    QTest::newRow("after a guess, the close box plays on")
+        << Progress::OneGuess << kCloseBox << false;
+    QTest::newRow("between codes, Cancel plays on") << Progress::BetweenCodes << IDCANCEL << false;
+    QTest::newRow("a finished game closes at once") << Progress::GameOver << none << true;
+}
+
+// Escape used to end a game in progress without a word: it asks the Exit question now, with
+// the Exit command's own prompt and answer; where nothing would be lost it closes at once.
+void AppTest::escapeOnTheBoardAsksOnlyWithAGameInProgress() {
+    QFETCH(Progress, progress);
+    QFETCH(int, answer);
+    QFETCH(bool, closes);
+    ScratchStore store;
+    CBoardDlg board;
+    m_app->m_pMainWnd = &board;
+    QVERIFY(board.Create());
+    DealSeededGame(board, 7);
+    const int codes = progress == Progress::GameOver ? 8 : progress == Progress::BetweenCodes;
+    if (progress == Progress::GameOver) {
+        // The three New High Score prompts of a first game, each left with its default name.
+        for (int table = 0; table < 3; ++table)
+            AnswerNextModal({.key = Qt::Key_Escape});
+    }
+    for (int code = 0; code < codes; ++code) {
+        if (code > 0)
+            Click(NextPlayerButton(board));
+        Guess(board, GuessSide::Color, CodeColors(board));
+        Guess(board, GuessSide::Shape, CodeShapes(board));
+    }
+    QCOMPARE(Game(board).IsGameOver(), progress == Progress::GameOver);
+    if (progress == Progress::OneGuess)
+        Guess(board, GuessSide::Color, {0, 1, 2});
+    QCOMPARE(PendingModalAnswers(), 0);
+    TakeAnsweredModalTexts();
+    board.show();
+    board.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&board));
+
+    // Where no question is due, one asked anyway is noted and cancelled, so the test goes on.
+    QStringList unexpected;
+    QTimer watch;
+    if (answer == kNoQuestion) {
+        connect(&watch, &QTimer::timeout, [&unexpected] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                unexpected << modal->windowTitle();
+                modal->close();
+            }
+        });
+        watch.start(20);
+    } else {
+        AnswerNextModal(answer);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    watch.stop();
+    QCOMPARE(PendingModalAnswers(), 0);
+    QCOMPARE(unexpected, QStringList());
+    const QString exitPrompt =
+        QStringLiteral("This command will exit the current game. Would you like to exit?");
+    QCOMPARE(TakeAnsweredModalTexts(),
+             answer == kNoQuestion ? QStringList() : QStringList{exitPrompt});
+    QCOMPARE(board.result() == IDCANCEL, closes);
+    board.DestroyWindow();
+    m_app->m_pMainWnd = m_board;
 }
 
 void AppTest::withoutADisplayTheProgramSaysSoAndExitsWithOne() {
