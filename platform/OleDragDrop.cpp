@@ -51,8 +51,8 @@ Qt::DropActions ActionsOf(DROPEFFECT effects) {
 }
 
 // While the left button holds a drag (or a drag about to start), another button going down or
-// up, or Escape, cancels it; so does losing the window. A left release ends it; the drag loop
-// makes that the drop.
+// up, or Escape, cancels it; so does losing the window before the drag starts. A left release
+// ends it; the drag loop makes that the drop.
 class DragGestureWatch : public QObject {
 public:
     enum class Outcome { Pending, Started, Released, Cancelled };
@@ -104,7 +104,10 @@ protected:
         case QEvent::KeyPress:
             return static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && Cancel();
         case QEvent::WindowDeactivate:
-            if (m_pSource && watched == m_pSource->window()) {
+            // A Wayland compositor takes the keyboard focus for the drag's own grab as the drag
+            // starts (and answers Escape itself), so once the drag runs the window's
+            // deactivation is no cancel.
+            if (!m_bDragging && m_pSource && watched == m_pSource->window()) {
                 Cancel();
             }
             return false;

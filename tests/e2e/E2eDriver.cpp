@@ -176,7 +176,7 @@ bool PressKey(const QString& key) {
     return Xdotool({QStringLiteral("key"), key});
 }
 
-bool DragWithMouse(qint64 source, QPoint from, QPoint to, const std::function<bool()>& answered) {
+bool DragAndHold(QPoint from, QPoint to, const std::function<bool()>& answered) {
     if (!MovePointer(from) || !PressButton()) {
         return false;
     }
@@ -206,8 +206,13 @@ bool DragWithMouse(qint64 source, QPoint from, QPoint to, const std::function<bo
             return ReleaseAfterFailure();
         }
     }
+    return true;
+}
+
+bool DragWithMouse(qint64 source, QPoint from, QPoint to, const std::function<bool()>& answered) {
     QStringList windows;
-    return ReleaseButton() && AwaitWindows(source, QString(), 1, &windows);
+    return DragAndHold(from, to, answered) && ReleaseButton() &&
+           AwaitWindows(source, QString(), 1, &windows);
 }
 
 // ---- Program ----
@@ -297,6 +302,10 @@ void Program::DiscardOutput() {
 
 // ---- Game ----
 
+QString GameExecutable() {
+    return QStringLiteral(QUILLION_EXE);
+}
+
 QProcessEnvironment DisplayEnvironment() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -313,10 +322,73 @@ bool Game::Start(const QStringList& arguments) {
     if (!m_data.isValid()) {
         return Fail(QStringLiteral("no temporary folder for the game's store"));
     }
-    return m_program.Start(QStringLiteral(QUILLION_EXE), arguments,
-                           GameEnvironment(m_data.path())) &&
+    return m_program.Start(GameExecutable(), arguments, GameEnvironment(m_data.path())) &&
            AwaitWindow(m_program.Pid(), QStringLiteral("^Quillion$"), &m_window) &&
            WindowGeometry(m_window, &m_geometry);
+}
+
+// ---- Compositor ----
+
+namespace {
+const QString kWaylandSocket = QStringLiteral("quillion-e2e");
+}
+
+bool Compositor::Start(QSize output) {
+    if (!m_runtime.isValid()) {
+        return Fail(QStringLiteral("no temporary folder for the Wayland socket"));
+    }
+    QProcessEnvironment environment = DisplayEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+    const QStringList arguments{QStringLiteral("--backend=x11-backend.so"),
+                                QStringLiteral("--use-pixman"),
+                                QStringLiteral("--shell=kiosk-shell.so"),
+                                QStringLiteral("--socket=") + kWaylandSocket,
+                                QStringLiteral("--idle-time=0"),
+                                QStringLiteral("--width=%1").arg(output.width()),
+                                QStringLiteral("--height=%1").arg(output.height())};
+    if (!m_program.Start(QStringLiteral("weston"), arguments, environment)) {
+        return false;
+    }
+    const QString socket = m_runtime.filePath(kWaylandSocket);
+    // Its window has a class, not a name.
+    const QStringList search{QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                             QStringLiteral("--class"), QStringLiteral("^Weston Compositor$")};
+    QString window;
+    bool ok = true;
+    const bool up = WaitUntil([&] {
+        ok = Run(search, &window, kStepTimeoutMs, true);
+        return !ok || !Running() || (QFileInfo::exists(socket) && !window.isEmpty());
+    });
+    if (!ok) {
+        return false;
+    }
+    if (!Running()) {
+        return Fail(QStringLiteral("weston ended as it started"));
+    }
+    if (!up) {
+        return Fail(QStringLiteral("weston showed no socket and no output window in time"));
+    }
+    QRect geometry;
+    if (!WindowGeometry(window, &geometry)) {
+        return false;
+    }
+    if (geometry != QRect(QPoint(0, 0), output)) {
+        return Fail(QStringLiteral("weston's output stands at (%1, %2) %3 x %4, not on the screen")
+                        .arg(geometry.x())
+                        .arg(geometry.y())
+                        .arg(geometry.width())
+                        .arg(geometry.height()));
+    }
+    return true;
+}
+
+QProcessEnvironment Compositor::ClientEnvironment(const QProcessEnvironment& base) const {
+    QProcessEnvironment environment = base;
+    environment.remove(QStringLiteral("DISPLAY")); // no way back to the X server
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), kWaylandSocket);
+    return environment;
 }
 
 // ---- TextReceiver ----

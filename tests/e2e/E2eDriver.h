@@ -59,6 +59,9 @@ bool Fail(const QString& why);
 // picture that follows the pointer would otherwise still stand over the target.
 [[nodiscard]] bool DragWithMouse(qint64 source, QPoint from, QPoint to,
                                  const std::function<bool()>& answered = {});
+// The same drag up to the release: the button is left down over `to` once `answered` holds
+// (the caller lets go), and let go on any failure.
+[[nodiscard]] bool DragAndHold(QPoint from, QPoint to, const std::function<bool()>& answered);
 
 // A program started for one test function; it is killed and reaped when this object goes, so
 // no test leaves a process behind. Its standard output is read by lines.
@@ -72,6 +75,7 @@ public:
     [[nodiscard]] bool Start(const QString& executable, const QStringList& arguments,
                              const QProcessEnvironment& environment);
     qint64 Pid() const { return m_process.processId(); }
+    bool Running() const { return m_process.state() == QProcess::Running; }
     [[nodiscard]] bool Write(const QByteArray& line); // a line to its standard input
     // The next line of output that starts with `prefix`, without the prefix; lines before it
     // are passed over.
@@ -107,6 +111,22 @@ private:
     QRect m_geometry;
 };
 
+// A Wayland compositor, weston, whose output is a window filling the X server's screen: it takes
+// the X server's pointer and keys as its own input, so xdotool drives its clients and screen
+// coordinates are the compositor's. Its kiosk shell shows one window at a time, centred, with no
+// frame; it ends with this object.
+class Compositor {
+public:
+    [[nodiscard]] bool Start(QSize output);
+    // What a program runs with to be the compositor's client, and not the X server's.
+    QProcessEnvironment ClientEnvironment(const QProcessEnvironment& base) const;
+    bool Running() const { return m_program.Running(); }
+
+private:
+    QTemporaryDir m_runtime; // the Wayland socket's folder
+    Program m_program;
+};
+
 // The other program of a drag: tests/e2e/text_drop_receiver, which takes dropped text and
 // offers text of its own.
 class TextReceiver {
@@ -133,6 +153,9 @@ private:
     Program m_program;
     QRect m_geometry;
 };
+
+// The game's program file, as built.
+QString GameExecutable();
 
 // What a program runs with: the real X server the test has; for the game, a private store too.
 QProcessEnvironment DisplayEnvironment();

@@ -1,51 +1,19 @@
 // End to end with a real X server and a real mouse: the game and a second program, driven by
 // xdotool. Runs under xvfb-run (see CMakeLists.txt). Every test function starts the programs it
 // needs and leaves none behind.
-#include "platform/Dialog.h"
 #include "resources/ResourceIds.h"
+#include "tests/e2e/BoardShots.h"
 #include "tests/e2e/E2eDriver.h"
 
 #include <QGuiApplication>
 #include <QImage>
-#include <QMenuBar>
-#include <QScreen>
 #include <QTest>
-#include <QWidget>
-#include <algorithm>
 
 namespace {
 
 constexpr int kRedPalette = IDC_PALETTE_RED;
 constexpr int kSpadePalette = IDC_PALETTE_SPADE;
 constexpr int kColorRow1Left = ColorSlotId(1, 0);
-
-// Share of the picture's pixels that are near black, and that are a strong red.
-struct ColourShares {
-    double dark = 0;
-    double red = 0;
-};
-
-ColourShares Shares(const QImage& image) {
-    int dark = 0, red = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y).toHsv();
-            dark += c.value() < 60;
-            red += c.value() > 110 && c.saturation() > 120 && (c.hue() < 15 || c.hue() > 340);
-        }
-    }
-    const double n = std::max(1, image.width() * image.height());
-    return {dark / n, red / n};
-}
-
-// The empty slot of the current row is the emblem (a red star) on its black disc; a red disc
-// has no black in it and much more red.
-bool ShowsEmptySlot(const ColourShares& shares) {
-    return shares.dark > 0.15 && shares.red < 0.2;
-}
-bool ShowsRed(const ColourShares& shares) {
-    return shares.dark < 0.05 && shares.red > 0.3;
-}
 
 } // namespace
 
@@ -62,49 +30,24 @@ private slots:
     void aWindowsTitleBarReadsItsCaptionAlone();
 
 private:
-    QPoint Centre(const e2e::Game& game, int id) const {
-        return game.OnScreen(m_controls.value(id).center());
-    }
-    QImage Grab(const e2e::Game& game, int id) const;
+    QRect OnScreen(const e2e::Game& game, int id) const;
+    QPoint Centre(const e2e::Game& game, int id) const { return OnScreen(game, id).center(); }
+    QImage Grab(const e2e::Game& game, int id) const { return e2e::GrabScreen(OnScreen(game, id)); }
     [[nodiscard]] bool StartBeside(const e2e::Game& game, e2e::TextReceiver* receiver) const;
     [[nodiscard]] bool FillFirstColourSlotWithRed(const e2e::Game& game) const;
 
-    QHash<int, QRect> m_controls; // relative to the board window
-    QPoint m_informationMenu;     // likewise
+    e2e::BoardLayout m_layout;
 };
 
 void E2eMouseTest::initTestCase() {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
         QSKIP("needs a real X server (run under xvfb-run)");
     }
-    // Where the controls stand inside the board, from the same template code the game uses.
-    CDialog probe(IDD_BOARD);
-    QVERIFY(probe.Create());
-    probe.SetIcon(IDI_APP); // as the board's, which heads its menu bar
-    probe.setWindowTitle(QStringLiteral("probe"));
-    probe.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&probe));
-    for (int id : {kRedPalette, kSpadePalette, kColorRow1Left}) {
-        QWidget* control = probe.GetDlgItem(id);
-        QVERIFY(control != nullptr);
-        m_controls[id] = QRect(control->mapTo(&probe, QPoint(0, 0)), control->size());
-    }
-    QMenuBar* menuBar = probe.GetMenuBar();
-    QVERIFY(menuBar != nullptr);
-    const QList<QAction*> menus = menuBar->actions();
-    const auto information = std::find_if(menus.begin(), menus.end(), [](const QAction* menu) {
-        return menu->text() == QStringLiteral("&Information");
-    });
-    QVERIFY(information != menus.end());
-    m_informationMenu = menuBar->mapTo(&probe, menuBar->actionGeometry(*information).center());
-    probe.DestroyWindow();
+    E2E_VERIFY(e2e::ProbeBoard({kRedPalette, kSpadePalette, kColorRow1Left}, &m_layout));
 }
 
-QImage E2eMouseTest::Grab(const e2e::Game& game, int id) const {
-    const QRect control = m_controls.value(id).translated(game.Geometry().topLeft());
-    return QGuiApplication::primaryScreen()
-        ->grabWindow(0, control.x(), control.y(), control.width(), control.height())
-        .toImage();
+QRect E2eMouseTest::OnScreen(const e2e::Game& game, int id) const {
+    return m_layout.controls.value(id).translated(game.Geometry().topLeft());
 }
 
 // The receiver stands to the right of the board, clear of it.
@@ -119,22 +62,10 @@ bool E2eMouseTest::StartBeside(const e2e::Game& game, e2e::TextReceiver* receive
 }
 
 bool E2eMouseTest::FillFirstColourSlotWithRed(const e2e::Game& game) const {
-    if (!e2e::WaitUntil([&] { return ShowsEmptySlot(Shares(Grab(game, kColorRow1Left))); })) {
-        const ColourShares now = Shares(Grab(game, kColorRow1Left));
-        return e2e::Fail(QStringLiteral("the first slot is not shown empty (dark %1, red %2)")
-                             .arg(now.dark)
-                             .arg(now.red));
-    }
-    if (!e2e::DragWithMouse(game.Pid(), Centre(game, kRedPalette), Centre(game, kColorRow1Left))) {
-        return false;
-    }
-    if (!e2e::WaitUntil([&] { return ShowsRed(Shares(Grab(game, kColorRow1Left))); })) {
-        const ColourShares now = Shares(Grab(game, kColorRow1Left));
-        return e2e::Fail(QStringLiteral("the slot does not show red (dark %1, red %2)")
-                             .arg(now.dark)
-                             .arg(now.red));
-    }
-    return true;
+    const QRect slot = OnScreen(game, kColorRow1Left);
+    return e2e::AwaitSlot(slot, e2e::ShowsEmptySlot, QStringLiteral("empty")) &&
+           e2e::DragWithMouse(game.Pid(), Centre(game, kRedPalette), slot.center()) &&
+           e2e::AwaitSlot(slot, e2e::ShowsRed, QStringLiteral("red"));
 }
 
 void E2eMouseTest::draggingFromThePaletteIntoTheActiveRowShowsTheIcon() {
@@ -184,7 +115,7 @@ void E2eMouseTest::textFromAnotherProgramFillsASlotOnlyWithAnItem() {
     e2e::TextReceiver receiver;
     E2E_VERIFY(StartBeside(game, &receiver));
     E2E_VERIFY(receiver.Offer(offered));
-    QTRY_VERIFY(ShowsEmptySlot(Shares(Grab(game, kColorRow1Left))));
+    QTRY_VERIFY(e2e::ShowsEmptySlot(e2e::Shares(Grab(game, kColorRow1Left))));
     const QImage before = Grab(game, kColorRow1Left);
 
     E2E_VERIFY(e2e::DragWithMouse(receiver.Pid(), receiver.Centre(), Centre(game, kColorRow1Left),
@@ -193,7 +124,7 @@ void E2eMouseTest::textFromAnotherProgramFillsASlotOnlyWithAnItem() {
     // The slot's tooltip, which a pointer resting on it calls up, is no part of the slot.
     E2E_VERIFY(e2e::MovePointer(receiver.Centre()));
     if (fills) {
-        QTRY_VERIFY(ShowsRed(Shares(Grab(game, kColorRow1Left))));
+        QTRY_VERIFY(e2e::ShowsRed(e2e::Shares(Grab(game, kColorRow1Left))));
     } else {
         QTRY_COMPARE(Grab(game, kColorRow1Left), before);
     }
@@ -203,7 +134,7 @@ void E2eMouseTest::textFromAnotherProgramFillsASlotOnlyWithAnItem() {
 void E2eMouseTest::aWindowsTitleBarReadsItsCaptionAlone() {
     e2e::Game game;
     E2E_VERIFY(game.Start());
-    E2E_VERIFY(e2e::Click(game.OnScreen(m_informationMenu)));
+    E2E_VERIFY(e2e::Click(game.OnScreen(m_layout.informationMenu)));
     // The menu is open when the game shows a second window; only then does a key reach it.
     QStringList windows;
     E2E_VERIFY(e2e::AwaitWindows(game.Pid(), QString(), 2, &windows));
