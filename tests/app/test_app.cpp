@@ -525,5 +525,5 @@ void AppTest::commandLineSpeaksTheLanguageOfTheLocale() {
     QCOMPARE(refusal.err, QStringLiteral("quillion: %1 %2\n").arg(unknown, tryHelp));
 }
 
-QTEST_MAIN(AppTest)
+QUILLION_TEST_MAIN(AppTest)
 #include "test_app.moc"

@@ -574,5 +574,5 @@ void BoardTest::escapeAndCloseBoxEndTheBoardWithoutAPrompt() {
     QCOMPARE(TakeAnsweredModalTexts(), QStringList{QStringLiteral("Quillion")});
 }
 
-QTEST_MAIN(BoardTest)
+QUILLION_TEST_MAIN(BoardTest)
 #include "test_board.moc"

@@ -557,5 +557,5 @@ void KeysTest::aRenamedPlayersScoresAndTurnsTakeTheName() {
     QCOMPARE(name(IDC_TOTAL_PLAYER1), QStringLiteral("Player 1 total score"));
 }
 
-QTEST_MAIN(KeysTest)
+QUILLION_TEST_MAIN(KeysTest)
 #include "test_board_keys.moc"

@@ -4,6 +4,7 @@
 
 #include "board/TileDropTarget.h"
 #include "resources/ResourceIds.h"
+#include "tests/support/ModalAnswer.h"
 
 #include <QMimeData>
 #include <QTest>
@@ -339,5 +340,5 @@ void TilesTest::finishedSideKeepsItsButtonAsItIs() {
              QStringLiteral("Select the Shape Guess icon to enter this guess."));
 }
 
-QTEST_MAIN(TilesTest)
+QUILLION_TEST_MAIN(TilesTest)
 #include "test_board_tiles.moc"

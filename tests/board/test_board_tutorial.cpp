@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -273,21 +272,9 @@ void TutorialOnBoardTest::cancelEndsTheTutorialWithAFreshGame_data() {
 
 void TutorialOnBoardTest::cancelEndsTheTutorialWithAFreshGame() {
     QFETCH(int, cancelAt);
-    // A prompt that opens after the Cancel is counted and cancelled in turn, so that a script
-    // that runs on shows here instead of waiting for an answer nobody gives.
-    int promptsAfterCancel = 0;
-    QTimer watch;
-    connect(&watch, &QTimer::timeout, this, [&] {
-        auto* prompt = qobject_cast<CTutorialDlg*>(QApplication::activeModalWidget());
-        if (prompt != nullptr && prompt->isVisible() && m_seen.size() == std::size_t(cancelAt) &&
-            PendingModalAnswers() == 0) {
-            ++promptsAfterCancel;
-            prompt->EndDialog(IDCANCEL);
-        }
-    });
-    watch.start(20);
+    // A prompt that opened after the Cancel, with no answer left for it, would stop the test
+    // and name the prompt (QUILLION_TEST_MAIN).
     RunTutorial(cancelAt);
-    QCOMPARE(promptsAfterCancel, 0);
     QCOMPARE(m_seen.size(), std::size_t(cancelAt));
     VerifyScene(m_seen.back().scene, TutorialScene(cancelAt));
     VerifyScene(Capture(*m_board), FreshGame());
@@ -295,5 +282,5 @@ void TutorialOnBoardTest::cancelEndsTheTutorialWithAFreshGame() {
     QCOMPARE(Game(*m_board).patternIndex, 0);
 }
 
-QTEST_MAIN(TutorialOnBoardTest)
+QUILLION_TEST_MAIN(TutorialOnBoardTest)
 #include "test_board_tutorial.moc"

@@ -324,5 +324,5 @@ void TestInfo::controlsHaveAccessibleNames() {
     QCOMPARE(about.m_emblem.Control().GetSafeHwnd()->accessibleName(), "emblem");
 }
 
-QTEST_MAIN(TestInfo)
+QUILLION_TEST_MAIN(TestInfo)
 #include "test_info.moc"

@@ -504,5 +504,5 @@ void TestRecordsDialogs::everyLabelShowsItsWholeText() {
     QCOMPARE(CutTexts(dialog), QStringList());
 }
 
-QTEST_MAIN(TestRecordsDialogs)
+QUILLION_TEST_MAIN(TestRecordsDialogs)
 #include "test_records_dialogs.moc"

@@ -15,6 +15,9 @@
 namespace {
 
 constexpr int kPollMs = 10;
+// How long a modal window may stay open after its answer with no further answer scheduled:
+// its code closes it at once when it closes at all, so this is only slack for a busy machine.
+constexpr int kStuckMs = 2000;
 
 QWidget* ChildWithId(QWidget* window, int id) {
     const QList<QWidget*> children = window->findChildren<QWidget*>();
@@ -37,8 +40,18 @@ QAbstractButton* ButtonOf(QWidget* window, int id) {
 }
 
 QString Describe(const QWidget* window) {
-    return QStringLiteral("%1 \"%2\"")
-        .arg(QString::fromLatin1(window->metaObject()->className()), window->windowTitle());
+    QString name =
+        QStringLiteral("%1 \"%2\"")
+            .arg(QString::fromLatin1(window->metaObject()->className()), window->windowTitle());
+    if (const auto* box = qobject_cast<const QMessageBox*>(window)) {
+        name += QStringLiteral(" saying \"%1\"").arg(box->text());
+    }
+    return name;
+}
+
+bool IsModalWindow(const QObject* object) {
+    const auto* widget = qobject_cast<const QWidget*>(object);
+    return widget != nullptr && widget->isWindow() && widget->isModal();
 }
 
 class Answerer : public QObject {
@@ -46,6 +59,7 @@ public:
     Answerer() {
         m_poll.setInterval(kPollMs);
         connect(&m_poll, &QTimer::timeout, this, &Answerer::Poll);
+        qApp->installEventFilter(this);
     }
 
     void Schedule(const ModalAnswer& answer) {
@@ -64,9 +78,15 @@ public:
     }
 
 protected:
+    // A modal window runs a loop of its own that only an answer ends: one that opens with no
+    // answer scheduled would leave the test waiting, so it stops the test there and then.
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == m_lastAnswered && event->type() == QEvent::Hide) {
             m_bLastHidden = true;
+        }
+        if (event->type() == QEvent::Show && m_queue.empty() && IsModalWindow(watched)) {
+            qFatal("AnswerNextModal: %s opened, and no answer was scheduled for it",
+                   qUtf8Printable(Describe(static_cast<QWidget*>(watched))));
         }
         return QObject::eventFilter(watched, event);
     }
@@ -91,7 +111,7 @@ private:
 
     void Poll() {
         if (m_queue.empty()) {
-            m_poll.stop();
+            WatchForStuckWindow();
             return;
         }
         QWidget* modal = QApplication::activeModalWidget();
@@ -104,13 +124,9 @@ private:
         }
         ModalAnswer answer = m_queue.front();
         m_queue.pop_front();
-        if (m_lastAnswered) {
-            m_lastAnswered->removeEventFilter(this);
-        }
         m_lastAnswered = modal;
         m_bLastHidden = false;
         m_bLastStayedOpen = false;
-        modal->installEventFilter(this);
         m_waited.start();
         // The answer may open a nested modal loop (a button that shows a message box); it runs
         // from its own timer so that this poll keeps running inside that loop.
@@ -123,13 +139,38 @@ private:
         });
     }
 
+    // After the last answer the poll goes on while a modal window is open: an answer that did
+    // not close its window (a key the window ignores) would leave the test in its loop.
+    void WatchForStuckWindow() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible()) {
+            m_poll.stop();
+            m_stuck = nullptr;
+            return;
+        }
+        if (m_bActing || m_bInspecting) {
+            return;
+        }
+        if (modal != m_stuck) {
+            m_stuck = modal;
+            m_stuckFor.start();
+        } else if (m_stuckFor.elapsed() > kStuckMs) {
+            qFatal("AnswerNextModal: %s is still open after the last answer, and no answer is "
+                   "scheduled for it",
+                   qUtf8Printable(Describe(modal)));
+        }
+    }
+
     void Answer(QWidget* window, const ModalAnswer& answer) {
         auto* box = qobject_cast<QMessageBox*>(window);
         m_texts.append(box != nullptr ? box->text() : window->windowTitle());
         QPointer<QWidget> guard(window);
         if (answer.inspect) {
+            m_bInspecting = true;
             answer.inspect(window);
+            m_bInspecting = false;
         }
+        m_stuck = nullptr;
         if (!guard) {
             return;
         }
@@ -191,6 +232,9 @@ private:
     bool m_bLastHidden = false;
     bool m_bLastStayedOpen = false;
     bool m_bActing = false;
+    bool m_bInspecting = false;
+    QPointer<QWidget> m_stuck; // the modal window open with no answer left, since m_stuckFor
+    QElapsedTimer m_stuckFor;
     QStringList m_texts;
     QString m_test; // the test function whose answers m_texts holds
 };
@@ -201,6 +245,10 @@ Answerer& TheAnswerer() {
 }
 
 } // namespace
+
+void WatchModalWindows() {
+    TheAnswerer();
+}
 
 void AnswerNextModal(const ModalAnswer& answer) {
     TheAnswerer().Schedule(answer);

@@ -16,13 +16,18 @@
 // step; the same dialog object opened again by another DoModal counts as a new window.
 // A step that finds no new modal window within its timeout, or no button with its id, stops
 // the test executable with a message saying which step and window, rather than leaving the test
-// hanging in a modal loop.
+// hanging in a modal loop. So does a modal window that opens with no answer scheduled, and one
+// still open two seconds after the last answer when none is left to close it: a test executable
+// that can open windows watches them from its start with QUILLION_TEST_MAIN instead of
+// QTEST_MAIN.
 #pragma once
 
 #include "platform/CommandIds.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <functional>
 
 class QWidget;
@@ -56,3 +61,11 @@ int PendingModalAnswers();
 // The texts of the windows answered so far in this test function (and data row), in order: a
 // message box's text, a dialog's title. Taking them forgets them.
 QStringList TakeAnsweredModalTexts();
+
+// Makes every modal window that opens from now on one the test must have scheduled an answer
+// for (above). QUILLION_TEST_MAIN calls it as the application starts.
+void WatchModalWindows();
+
+#define QUILLION_TEST_MAIN(TestObject)                                                             \
+    Q_COREAPP_STARTUP_FUNCTION(WatchModalWindows)                                                  \
+    QTEST_MAIN(TestObject)

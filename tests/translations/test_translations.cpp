@@ -753,5 +753,5 @@ void TestTranslations::aRenamedPlayerIsStoredAlikeInEveryLanguage() {
     QCOMPARE(label, marked && typed.isEmpty() ? kMark + stored : stored);
 }
 
-QTEST_MAIN(TestTranslations)
+QUILLION_TEST_MAIN(TestTranslations)
 #include "test_translations.moc"

@@ -326,5 +326,5 @@ void TestTutorial::aScreenReaderHearsTheExplanationWithThePrompt() {
     QCOMPARE(heard, (QStringList{TutorialSteps()[0].text, TutorialSteps()[1].text}));
 }
 
-QTEST_MAIN(TestTutorial)
+QUILLION_TEST_MAIN(TestTutorial)
 #include "test_tutorial.moc"
