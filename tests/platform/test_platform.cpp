@@ -266,6 +266,7 @@ private slots:
     void modalRunBelongsToTheMainWindowWhileItRuns();
     void everyModalRunBuildsAndDestroysItsControls();
     void initialFocusGoesToTheFirstTabStopUnlessInitialisationMovedIt();
+    void controlSwitchedOffWithTheFocusLosesItToNoOther();
 
     void textExchangeLoadsAndSavesTheEditText();
     void overlongTextIsRefusedWithTheLimitMessageAndTheDialogStaysOpen();
@@ -713,6 +714,35 @@ void TestPlatform::initialFocusGoesToTheFirstTabStopUnlessInitialisationMovedIt(
     } moved;
     QVERIFY(moved.Create());
     QCOMPARE(moved.focusWidget(), moved.GetDlgItem(IDCANCEL));
+}
+
+// Qt hands the focus of a control it disables on to the next one, and a box reached so has its
+// text selected: after a guess the player would find the name box selected, never gone to.
+void TestPlatform::controlSwitchedOffWithTheFocusLosesItToNoOther() {
+    CDialog prompt(IDD_FIXTURE_PROMPT);
+    QVERIFY(prompt.Create());
+    prompt.show();
+    QApplication::setActiveWindow(&prompt);
+    QVERIFY(QTest::qWaitForWindowActive(&prompt));
+    CButton ok;
+    CEdit name;
+    QVERIFY(ok.Attach(prompt.GetDlgItem(IDOK)));
+    QVERIFY(name.Attach(prompt.GetDlgItem(IDC_FIXTURE_NAME)));
+    name.SetWindowText(QStringLiteral("Ann"));
+    ok.EnableWindow(true);
+    ok.SetFocus();
+    QVERIFY(ok.GetSafeHwnd()->hasFocus());
+
+    ok.EnableWindow(false);
+    QVERIFY(!ok.GetSafeHwnd()->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), nullptr);
+    QVERIFY(!static_cast<QLineEdit*>(name.GetSafeHwnd())->hasSelectedText());
+
+    // Switching off a control without the focus leaves the focus where it is.
+    ok.EnableWindow(true);
+    name.SetFocus();
+    ok.EnableWindow(false);
+    QCOMPARE(QApplication::focusWidget(), name.GetSafeHwnd());
 }
 
 // ---- Data exchange ----
@@ -1269,5 +1299,5 @@ void TestPlatform::messageBoxWithoutOwnerBelongsToTheMainWindow() {
     QCOMPARE(buttons, QMessageBox::Ok);
 }
 
-QTEST_MAIN(TestPlatform)
+QUILLION_TEST_MAIN(TestPlatform)
 #include "test_platform.moc"

@@ -135,8 +135,9 @@ bool WriteManyPages() {
     return transaction.Commit() == ERROR_SUCCESS;
 }
 
-// Counts, from the moment it is made, the store connections the code under test opens and the
-// integrity checks it runs on them.
+// Counts, from the moment it is made, the connections to a store file that the code under test
+// opens and the integrity checks it runs on them. A database in memory (the store keeps one, made
+// once, to compare schemas with) is no store and is left out, whichever test made it first.
 class ConnectionCounter {
 public:
     ConnectionCounter() {
@@ -148,6 +149,9 @@ public:
 
     // Every connection opened in this process passes through here first.
     static int OnOpen(sqlite3* db, const char**, const sqlite3_api_routines*) {
+        const char* file = sqlite3_db_filename(db, "main");
+        if (file == nullptr || *file == '\0')
+            return SQLITE_OK;
         ++s_nConnections;
         sqlite3_trace_v2(db, SQLITE_TRACE_STMT, OnStatement, nullptr);
         return SQLITE_OK;
