@@ -196,7 +196,7 @@ void CBoardDlg::ShowTips() {
         Tip(m_paletteTiles[item],
             BoardText(kPaletteTip)
                 .arg(name.left(1).toUpper() + name.mid(1), QLatin1String(kItemKeys[item].digit),
-                     QLatin1String(kItemKeys[item].initial)));
+                     ItemInitial(item)));
     }
     for (int k = 0; k < kRows * kSlotsPerRow; ++k) {
         Tip(m_colorSlots[k], BoardText(kColorSlotTip));

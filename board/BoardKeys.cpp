@@ -54,8 +54,8 @@ void CBoardDlg::OfferKeys() {
         }
     }
     for (int item = 0; item < kItems; ++item) {
-        for (const char* key : {kItemKeys[item].digit, kItemKeys[item].initial}) {
-            auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(key)), this);
+        for (const QString& key : {QString::fromLatin1(kItemKeys[item].digit), ItemInitial(item)}) {
+            auto* shortcut = new QShortcut(QKeySequence(key), this);
             connect(shortcut, &QShortcut::activated, this,
                     [this, item] { m_paletteTiles[item].PutIntoGuess(); });
         }

@@ -14,23 +14,40 @@ inline QString BoardText(const char* text) {
 }
 
 // The keys that put each item into the current row, by item number: a digit in palette order
-// and the initial of the item's name.
+// and a letter of the item's name in the player's language (ItemInitial).
 struct ItemKeys {
     const char* digit;
     const char* initial;
 };
+// Each language gives its own letters; within a language the ten differ from one another.
 inline constexpr std::array<ItemKeys, kItems> kItemKeys{{
-    {"1", "R"},
-    {"2", "G"},
-    {"3", "B"},
-    {"4", "Y"},
-    {"5", "P"},
-    {"6", "O"},
-    {"7", "H"},
-    {"8", "C"},
-    {"9", "S"},
-    {"0", "D"},
+    //: The key that puts red into the colour row: a letter of the colour's name, unlike the
+    //: other nine keys (green, blue, yellow, purple, octagon, heart, club, spade, diamond).
+    {"1", QT_TRANSLATE_NOOP("ItemKeys", "R")},
+    //: The key that puts green into the colour row.
+    {"2", QT_TRANSLATE_NOOP("ItemKeys", "G")},
+    //: The key that puts blue into the colour row.
+    {"3", QT_TRANSLATE_NOOP("ItemKeys", "B")},
+    //: The key that puts yellow into the colour row.
+    {"4", QT_TRANSLATE_NOOP("ItemKeys", "Y")},
+    //: The key that puts purple into the colour row.
+    {"5", QT_TRANSLATE_NOOP("ItemKeys", "P")},
+    //: The key that puts the octagon into the shape row.
+    {"6", QT_TRANSLATE_NOOP("ItemKeys", "O")},
+    //: The key that puts the heart into the shape row.
+    {"7", QT_TRANSLATE_NOOP("ItemKeys", "H")},
+    //: The key that puts the club into the shape row.
+    {"8", QT_TRANSLATE_NOOP("ItemKeys", "C")},
+    //: The key that puts the spade into the shape row.
+    {"9", QT_TRANSLATE_NOOP("ItemKeys", "S")},
+    //: The key that puts the diamond into the shape row.
+    {"0", QT_TRANSLATE_NOOP("ItemKeys", "D")},
 }};
+
+// The letter key of an item in the player's language.
+inline QString ItemInitial(int item) {
+    return QCoreApplication::translate("ItemKeys", kItemKeys[item].initial);
+}
 
 // %1 the item's name, %2 and %3 its keys.
 inline constexpr const char* kPaletteTip = QT_TRANSLATE_NOOP(

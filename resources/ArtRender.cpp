@@ -1,6 +1,8 @@
 // SVG art drawn to pixels, and the names of the rasters the build draws in advance.
 #include "resources/ArtRender.h"
 
+#include "resources/ColourMarks.h"
+
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QResource>
@@ -36,7 +38,10 @@ QString RasterPath(const char* file, QSize pixels) {
         .arg(pixels.height());
 }
 
-QImage DrawArt(const char* file, QSize pixels) {
+namespace {
+
+// The art without its colour's mark: the raster, else the SVG.
+QImage DrawUnmarked(const char* file, QSize pixels) {
     const QResource raster(RasterPath(file, pixels));
     if (raster.isValid()) {
         const QByteArray bytes = raster.uncompressedData();
@@ -50,4 +55,12 @@ QImage DrawArt(const char* file, QSize pixels) {
                   qUtf8Printable(raster.fileName()));
     }
     return RenderArt(file, pixels);
+}
+
+} // namespace
+
+QImage DrawArt(const char* file, QSize pixels) {
+    QImage image = DrawUnmarked(file, pixels);
+    DrawColourMark(image, file);
+    return image;
 }

@@ -17,5 +17,6 @@ QString RasterPath(const char* file, QSize pixels);
 
 // The picture the windows show for `file` at `pixels`: the build's raster where it drew one
 // at this very size, else drawn from the SVG, and so is a raster of the wrong length, so the
-// picture never goes missing.
+// picture never goes missing; a colour's picture then gets its mark in the player's language
+// (resources/ColourMarks.h).
 QImage DrawArt(const char* file, QSize pixels);

@@ -702,6 +702,34 @@ Iniciar tutorial no menu Informações.</translation>
     </message>
 </context>
 <context>
+    <name>ColourMarks</name>
+    <message>
+        <source>R</source>
+        <extracomment>The mark on every red tile, slot and chart cell, for players who cannot tell the colours by hue: the colour&apos;s initial, or its first letters where two colours share one. The five marks must differ; one or two letters.</extracomment>
+        <translation>Vm</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <extracomment>The mark on every green tile, slot and chart cell.</extracomment>
+        <translation>Vd</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <extracomment>The mark on every blue tile, slot and chart cell.</extracomment>
+        <translation>Az</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <extracomment>The mark on every yellow tile, slot and chart cell.</extracomment>
+        <translation>Am</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <extracomment>The mark on every purple tile, slot and chart cell.</extracomment>
+        <translation>R</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: quillion [options]
@@ -934,6 +962,59 @@ Os dados ficam em $XDG_DATA_HOME/quillion/registry.sqlite3
     <message>
         <source>used</source>
         <translation>usada</translation>
+    </message>
+</context>
+<context>
+    <name>ItemKeys</name>
+    <message>
+        <source>R</source>
+        <extracomment>The key that puts red into the colour row: a letter of the colour&apos;s name, unlike the other nine keys (green, blue, yellow, purple, octagon, heart, club, spade, diamond).</extracomment>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <extracomment>The key that puts green into the colour row.</extracomment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <extracomment>The key that puts blue into the colour row.</extracomment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <extracomment>The key that puts yellow into the colour row.</extracomment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <extracomment>The key that puts purple into the colour row.</extracomment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <extracomment>The key that puts the octagon into the shape row.</extracomment>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <extracomment>The key that puts the heart into the shape row.</extracomment>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <extracomment>The key that puts the club into the shape row.</extracomment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <extracomment>The key that puts the spade into the shape row.</extracomment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <extracomment>The key that puts the diamond into the shape row.</extracomment>
+        <translation>U</translation>
     </message>
 </context>
 <context>

@@ -698,6 +698,34 @@ Tutorial from the Information menu.</source>
     </message>
 </context>
 <context>
+    <name>ColourMarks</name>
+    <message>
+        <source>R</source>
+        <extracomment>The mark on every red tile, slot and chart cell, for players who cannot tell the colours by hue: the colour&apos;s initial, or its first letters where two colours share one. The five marks must differ; one or two letters.</extracomment>
+        <translation>К</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <extracomment>The mark on every green tile, slot and chart cell.</extracomment>
+        <translation>З</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <extracomment>The mark on every blue tile, slot and chart cell.</extracomment>
+        <translation>С</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <extracomment>The mark on every yellow tile, slot and chart cell.</extracomment>
+        <translation>Ж</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <extracomment>The mark on every purple tile, slot and chart cell.</extracomment>
+        <translation>Ф</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: quillion [options]
@@ -930,6 +958,59 @@ Records are kept in $XDG_DATA_HOME/quillion/registry.sqlite3
     <message>
         <source>used</source>
         <translation>использовано</translation>
+    </message>
+</context>
+<context>
+    <name>ItemKeys</name>
+    <message>
+        <source>R</source>
+        <extracomment>The key that puts red into the colour row: a letter of the colour&apos;s name, unlike the other nine keys (green, blue, yellow, purple, octagon, heart, club, spade, diamond).</extracomment>
+        <translation>К</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <extracomment>The key that puts green into the colour row.</extracomment>
+        <translation>З</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <extracomment>The key that puts blue into the colour row.</extracomment>
+        <translation>С</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <extracomment>The key that puts yellow into the colour row.</extracomment>
+        <translation>Ж</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <extracomment>The key that puts purple into the colour row.</extracomment>
+        <translation>Ф</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <extracomment>The key that puts the octagon into the shape row.</extracomment>
+        <translation>В</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <extracomment>The key that puts the heart into the shape row.</extracomment>
+        <translation>Е</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <extracomment>The key that puts the club into the shape row.</extracomment>
+        <translation>Т</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <extracomment>The key that puts the spade into the shape row.</extracomment>
+        <translation>П</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <extracomment>The key that puts the diamond into the shape row.</extracomment>
+        <translation>Р</translation>
     </message>
 </context>
 <context>

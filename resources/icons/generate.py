@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Draws the game's whole picture set as SVG: icons, guess-button faces and rating strip.
 
-One script draws everything so that the set shares one palette, one light source (top
-left) and one colour-mark scheme: every game colour carries its initial letter, so the
-colours stay apart for players who cannot tell them by hue. Run it again after a change:
+One script draws everything so that the set shares one palette and one light source (top
+left). Every game colour also carries its initial, so the colours stay apart for players who
+cannot tell them by hue; the initial is the player's language's, so the program draws it on
+these pictures (resources/ColourMarks.cpp, which holds where it sits on each). Run it again
+after a change:
     python3 resources/icons/generate.py
 It rewrites resources/icons/*.svg, resources/bitmaps/*.svg and resources/icons.qrc.
 Only SVG features that Qt Svg draws are used: no filters, masks, clip paths or text.
@@ -106,51 +108,21 @@ class Svg:
 
 
 class Shade:
-    """A hue as light, body and dark tones, plus the colours of its letter mark."""
+    """A hue as light, body and dark tones."""
 
-    def __init__(self, light, base, dark, ink="#ffffff", halo=None):
+    def __init__(self, light, base, dark):
         self.light, self.base, self.dark = light, base, dark
-        self.ink = ink
-        self.halo = halo or dark
 
 
 COLORS = {
     "red": Shade("#ff9a8c", "#e0262b", "#7d0a10"),
     "green": Shade("#9ce88c", "#26a042", "#0f5420"),
     "blue": Shade("#9cc8ff", "#2c6be0", "#0f2f80"),
-    "yellow": Shade("#fff7b0", "#f6c419", "#9a6a00", ink="#4a3200", halo="#fff3a0"),
+    "yellow": Shade("#fff7b0", "#f6c419", "#9a6a00"),
     "purple": Shade("#e2b8ff", "#9240d4", "#45127a"),
 }
 OLIVE = Shade("#dcdf86", "#939832", "#474a0c")
-LETTERS = {"red": "R", "green": "G", "blue": "B", "yellow": "Y", "purple": "P"}
 OUTLINE = "#1d2126"
-
-
-# --- letter marks (monoline strokes, 10 units high, centred on 0,0) ----------------------
-
-GLYPHS = {
-    "R": "M-2.9,5V-5H0.6A2.6,2.6 0 0 1 0.6,0.2H-2.9M0.2,0.2L3.2,5",
-    "G": "M3.3,-3.2A4.2,5 0 1 0 4.1,1H0.9",
-    "B": "M-2.9,5V-5H0.4A2.4,2.4 0 0 1 0.4,-0.2H-2.9M0.4,-0.2H0.8A2.6,2.6 0 0 1 0.8,5H-2.9",
-    "Y": "M-3.5,-5L0,-0.3L3.5,-5M0,-0.3V5",
-    "P": "M-2.7,5V-5H0.8A2.75,2.75 0 0 1 0.8,0.5H-2.7",
-}
-
-
-def letter(svg, color, cx, cy, height, weight=2.3):
-    """The colour's initial, with a halo so it reads on its own hue and on any ground."""
-    shade = COLORS[color]
-    scale = height / 10
-    d = GLYPHS[LETTERS[color]]
-    common = dict(fill="none", stroke_linecap="round", stroke_linejoin="round")
-    svg.group(
-        f"translate({num(cx)} {num(cy)}) scale({num(scale)})",
-        [
-            el("path", d=d, stroke=shade.halo, stroke_width=float((weight + 1.5) / scale),
-               stroke_opacity=0.55, **common),
-            el("path", d=d, stroke=shade.ink, stroke_width=float(weight / scale), **common),
-        ],
-    )
 
 
 # --- building blocks ---------------------------------------------------------------------
@@ -225,20 +197,13 @@ SHAPE_PATHS = {
     "diamond": "M16,2.6L27.6,16L16,29.4L4.4,16Z",
 }
 
-# Where each shape catches the light, and where its letter sits in a combination.
+# Where each shape catches the light.
 SHAPE_SHEEN = {
     "octagon": (11.2, 8.6, 5.4, 2.6, -24),
     "heart": (9.6, 8.8, 3.6, 2.2, -40),
     "club": (14.2, 6.6, 3.2, 1.7, -24),
     "spade": (11.6, 13.2, 3.6, 1.8, -48),
     "diamond": (11.6, 10.6, 4.0, 1.4, -49),
-}
-SHAPE_MARK = {
-    "octagon": (16, 16),
-    "heart": (16, 14.6),
-    "club": (16, 15.6),
-    "spade": (16, 17.6),
-    "diamond": (16, 16),
 }
 
 
@@ -345,7 +310,6 @@ def app_icon():
 def slot_color(color):
     svg = Svg(32, 32)
     glossy_disc(svg, 16, 16, 13, COLORS[color])
-    letter(svg, color, 16, 16.4, 10.5)
     return svg
 
 
@@ -358,8 +322,6 @@ def slot_shape(name):
 def combination(color, name):
     svg = Svg(32, 32)
     shape(svg, name, COLORS[color])
-    x, y = SHAPE_MARK[name]
-    letter(svg, color, x, y, 8.4, weight=2.1)
     return svg
 
 
@@ -378,7 +340,6 @@ def palette_color(color):
     svg = Svg(32, 32)
     palette_plate(svg)
     glossy_disc(svg, 15.8, 15.8, 11.2, COLORS[color])
-    letter(svg, color, 15.8, 16.2, 9.2)
     return svg
 
 

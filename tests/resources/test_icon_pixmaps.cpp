@@ -5,6 +5,7 @@
 #include "platform/IconPixmaps.h"
 #include "platform/TemplateWidgets.h"
 #include "resources/ArtRender.h"
+#include "resources/ColourMarks.h"
 #include "resources/IconTable.h"
 #include "resources/ResourceIds.h"
 
@@ -23,6 +24,13 @@ QPixmap Shown(const CStatic& icon) {
 QImage Pixels(const QPixmap& pixmap) {
     QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(1.0);
+    return image;
+}
+
+// The art as the windows show it: drawn from its SVG, with its colour's mark on top.
+QImage Marked(const char* file, QSize pixels) {
+    QImage image = RenderArt(file, pixels);
+    DrawColourMark(image, file);
     return image;
 }
 
@@ -45,6 +53,8 @@ private slots:
     void preRenderedPicturesMatchTheirSvg();
     void aMissingOrUnreadableRasterIsDrawnFromTheSvg_data();
     void aMissingOrUnreadableRasterIsDrawnFromTheSvg();
+    void onlyTheColoursPicturesCarryAMark_data();
+    void onlyTheColoursPicturesCarryAMark();
 };
 
 void TestIconPixmaps::iconControlShowsItsIconAtItsPlacedSizeBeforeTheWindowIsShown() {
@@ -144,7 +154,7 @@ void TestIconPixmaps::preRenderedPicturesMatchTheirSvg() {
     const char* file = bitmap.isEmpty() ? FindIcon(iconId)->file : FindBitmap(bitmap)->file;
     QVERIFY(QFile::exists(RasterPath(file, shown.size())));
     QCOMPARE(shown.devicePixelRatio(), ratio);
-    QCOMPARE(Pixels(shown), RenderArt(file, shown.size()));
+    QCOMPARE(Pixels(shown), Marked(file, shown.size()));
 }
 
 void TestIconPixmaps::aMissingOrUnreadableRasterIsDrawnFromTheSvg_data() {
@@ -166,7 +176,27 @@ void TestIconPixmaps::aMissingOrUnreadableRasterIsDrawnFromTheSvg() {
                                  warning + " is not a raster of its size; drawn from the SVG")));
     }
     const QPixmap shown = IconPixmap(iconId, QSize(40, 40), 1.0);
-    QCOMPARE(Pixels(shown), RenderArt(file, QSize(40, 40)));
+    QCOMPARE(Pixels(shown), Marked(file, QSize(40, 40)));
+}
+
+void TestIconPixmaps::onlyTheColoursPicturesCarryAMark_data() {
+    QTest::addColumn<int>("iconId");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("a palette colour") << int(IDI_PALETTE_YELLOW) << true;
+    QTest::newRow("a slot's colour") << int(IDI_SLOT_RED) << true;
+    QTest::newRow("a chart cell") << ComboIconId(Combination(kPurple, kSpade)) << true;
+    QTest::newRow("a shape") << int(IDI_SLOT_HEART) << false;
+    QTest::newRow("a chip") << int(IDI_CHIP_BLACK) << false;
+}
+
+// The art leaves the colours unlettered, for the player's language to letter them.
+void TestIconPixmaps::onlyTheColoursPicturesCarryAMark() {
+    QFETCH(int, iconId);
+    QFETCH(bool, marked);
+    const char* file = FindIcon(iconId)->file;
+    for (const QSize pixels : {QSize(32, 32), QSize(64, 64), QSize(20, 20)}) {
+        QCOMPARE(Marked(file, pixels) != RenderArt(file, pixels), marked);
+    }
 }
 
 QTEST_MAIN(TestIconPixmaps)

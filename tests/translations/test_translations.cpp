@@ -1,6 +1,7 @@
 // The game in every language: the language the environment asks for, every window's texts in
 // their controls, English exactly as the game's own, and records that read alike in all.
 #include "board/BoardDlg.h"
+#include "board/PlayTexts.h"
 #include "board/StatusTexts.h"
 #include "info/AboutDlg.h"
 #include "info/InstructionsDlg.h"
@@ -11,6 +12,9 @@
 #include "records/PlayerNameDlg.h"
 #include "records/RecordsLayout.h"
 #include "records/StoreMessages.h"
+#include "resources/ArtRender.h"
+#include "resources/ColourMarks.h"
+#include "resources/IconTable.h"
 #include "resources/ResourceIds.h"
 #include "tests/board/BoardHarness.h"
 #include "tests/support/ModalAnswer.h"
@@ -273,6 +277,10 @@ private slots:
     void everyWindowKeepsOneKeyPerControl();
     void withoutALanguageEveryTextIsTheGamesOwn_data();
     void withoutALanguageEveryTextIsTheGamesOwn();
+    void everyLanguageTellsItsColoursAndKeysApart_data();
+    void everyLanguageTellsItsColoursAndKeysApart();
+    void theMarksAndKeysAreTheLanguages_data();
+    void theMarksAndKeysAreTheLanguages();
     void theTutorialSpeaksThroughTheTranslation();
     void theRecordsFileMessagesGoThroughTheTranslation();
     void theStoredNamesReadAlikeInEveryLanguage_data();
@@ -626,6 +634,91 @@ void TestTranslations::withoutALanguageEveryTextIsTheGamesOwn() {
     QCOMPARE(InstallLanguageFromEnvironment(), QString());
     for (const auto& [window, open] : Windows())
         QCOMPARE(ShownTexts(*open()), own[window]);
+}
+
+// ---- The colours' marks and the items' keys ----
+
+void TestTranslations::everyLanguageTellsItsColoursAndKeysApart_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    for (const QString& language : AvailableLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// A player who cannot tell the colours by hue tells them by their marks; the letter keys put
+// any of the ten items into its row. In every language the five marks differ (one or two
+// letters each) and so do the ten keys (one letter each, a key of its own).
+void TestTranslations::everyLanguageTellsItsColoursAndKeysApart() {
+    QFETCH(QString, language);
+    InstallLanguage(language);
+    QSet<QString> marks;
+    for (int color = 0; color < kColors; ++color) {
+        const QString mark = ColourMark(color);
+        QVERIFY2(mark.size() >= 1 && mark.size() <= 2 &&
+                     std::ranges::all_of(mark, [](QChar c) { return c.isLetter(); }),
+                 qPrintable(mark));
+        marks.insert(mark);
+    }
+    QCOMPARE(marks.size(), kColors);
+    QSet<int> keys;
+    for (int item = 0; item < kItems; ++item) {
+        const QString key = ItemInitial(item);
+        QVERIFY2(key.size() == 1 && key[0].isLetter() && key[0].isUpper(), qPrintable(key));
+        const QKeySequence sequence(key);
+        QCOMPARE(sequence.count(), 1);
+        keys.insert(sequence[0].toCombined());
+    }
+    QCOMPARE(keys.size(), kItems);
+}
+
+void TestTranslations::theMarksAndKeysAreTheLanguages_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("yellowKey");
+    QTest::addColumn<int>("englishYellowKey"); // another item's key, or none, in the language
+    QTest::addColumn<int>("englishKeyPuts");   // into the shape row; -1: nothing
+    QTest::addColumn<bool>("redMarkedAsInEnglish");
+    QTest::newRow("German: Gelb is E, Y is nothing; Rot is R")
+        << "de" << int(Qt::Key_E) << int(Qt::Key_Y) << -1 << true;
+    QTest::newRow("Russian: жёлтый is Ж; красный is К")
+        << "ru" << 0x416 << int(Qt::Key_Y) << -1 << false;
+    QTest::newRow("Polish: żółty is L, P is the spade (pik)")
+        << "pl" << int(Qt::Key_L) << int(Qt::Key_P) << ShapeItem(kSpade) << false;
+}
+
+// The marks on the pictures, the keys and the tooltips that name them follow the language.
+void TestTranslations::theMarksAndKeysAreTheLanguages() {
+    QFETCH(QString, language);
+    QFETCH(int, yellowKey);
+    QFETCH(int, englishYellowKey);
+    QFETCH(int, englishKeyPuts);
+    QFETCH(bool, redMarkedAsInEnglish);
+    const char* yellow = FindIcon(IDI_PALETTE_YELLOW)->file;
+    const char* red = FindIcon(IDI_SLOT_RED)->file;
+    const QImage englishYellow = DrawArt(yellow, QSize(64, 64));
+    const QImage englishRed = DrawArt(red, QSize(32, 32));
+    QVERIFY(InstallLanguage(language));
+    QVERIFY(DrawArt(yellow, QSize(64, 64)) != englishYellow);
+    QCOMPARE(DrawArt(red, QSize(32, 32)) == englishRed, redMarkedAsInEnglish);
+
+    CBoardDlg board;
+    QVERIFY(board.Create());
+    DealSeededGame(board, 7);
+    board.show();
+    QApplication::setActiveWindow(&board);
+    QVERIFY(QTest::qWaitForWindowActive(&board));
+    const QString tip = PaletteTile(board, ColorItem(kYellow)).GetSafeHwnd()->toolTip();
+    QVERIFY2(tip.contains(QKeySequence(yellowKey).toString()), qPrintable(tip));
+    // As a keyboard of the language types them: Cyrillic keys too, which QTest cannot spell.
+    const auto type = [&board](int key) {
+        QTest::sendKeyEvent(QTest::Click, &board, Qt::Key(key), QString(QChar(key)).toLower(),
+                            Qt::NoModifier);
+    };
+    type(yellowKey);
+    QCOMPARE(Slot(board, GuessSide::Color, 1, 0).m_nItem, ColorItem(kYellow));
+    type(englishYellowKey);
+    QCOMPARE(Slot(board, GuessSide::Color, 1, 1).m_nItem, kNoItem);
+    QCOMPARE(Slot(board, GuessSide::Shape, 1, 0).m_nItem,
+             englishKeyPuts < 0 ? kNoItem : englishKeyPuts);
 }
 
 // The prompts and the status text come from the script by way of the tutorial's player.
