@@ -474,9 +474,10 @@ void CBoardDlg::UpdateRecords() {
         {ToRecordText(m_playerNames[0]), ToRecordText(m_playerNames[1]), kCombinedName},
         FormatDateText(std::time(nullptr))};
     const int spareIcon = DeckIcon(kSpareDeckPosition);
-    const RecordsOutcome stored = FinishGame(game, [&](int, const std::string& defaultName) {
+    const RecordsOutcome stored = FinishGame(game, [&](int table, const std::string& defaultName) {
         qstrncpy(prompt.m_szName, defaultName.c_str(), sizeof prompt.m_szName);
         prompt.SetComboIcon(spareIcon);
+        prompt.SetEntry(table, game.scores[static_cast<std::size_t>(table)]);
         prompt.DoModal();
         return std::string(prompt.m_szName);
     });

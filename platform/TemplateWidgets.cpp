@@ -2,6 +2,7 @@
 #include "platform/TemplateWidgets.h"
 
 #include "platform/IconPixmaps.h"
+#include "platform/ReportView.h"
 #include "platform/ResourceModule.h"
 #include "platform/Wnd.h"
 
@@ -193,7 +194,7 @@ QWidget* CreateListBox(const DlgItemTemplate& item, QWidget* parent) {
 }
 
 QWidget* CreateListView(const DlgItemTemplate& item, QWidget* parent) {
-    auto* view = new QTreeWidget(parent);
+    auto* view = new ReportView(parent);
     view->setColumnCount(0);
     view->setRootIsDecorated(false);
     view->setUniformRowHeights(true);

@@ -8,6 +8,8 @@
 
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
+#include <QDate>
+#include <QLocale>
 #include <QTimer>
 #include <array>
 #include <cstdint>
@@ -50,6 +52,20 @@ QString AverageText(std::int64_t games, std::int64_t points) {
     const std::int64_t tenths = (10 * size - 10 * games * whole) / games;
     const bool negative = points < 0 && (whole != 0 || tenths != 0);
     return QStringLiteral("%1%2.%3").arg(negative ? "-" : "").arg(whole).arg(tenths);
+}
+
+// A stored date ("Fri Jan  2 10:00:00 2026") as a screen reader should say it, "2 January
+// 2026" in the game's language; a date the game did not write is said as it stands.
+QString SpokenDate(const QString& stored) {
+    static const QStringList months{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                    "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const QStringList parts = stored.simplified().split(QLatin1Char(' '));
+    const QDate date = parts.size() == 5
+                           ? QDate(parts[4].toInt(), months.indexOf(parts[1]) + 1, parts[2].toInt())
+                           : QDate();
+    if (!date.isValid())
+        return stored;
+    return QLocale().toString(date, CHighScoresDlg::tr("d MMMM yyyy", "the spoken date's form"));
 }
 
 QString Text(const std::string& stored) {
@@ -134,8 +150,9 @@ void CHighScoresDlg::ShowTable(int index) {
         m_scoreList.SetItem(row, 0, QString::number(score), RatingImage(index, score));
         m_scoreList.SetItem(row, 1, name);
         m_scoreList.SetItem(row, 2, date);
-        SetRowAccessibleText(row,
-                             tr("%1. %2 points, %3, %4").arg(row + 1).arg(score).arg(name, date));
+        SetRowAccessibleText(
+            row,
+            tr("%1. %2, %3 points, %4").arg(row + 1).arg(name).arg(score).arg(SpokenDate(date)));
         ++row;
     }
     FitNameColumn();

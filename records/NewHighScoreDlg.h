@@ -14,6 +14,9 @@ public:
 
     // The icon of the game's spare combination, shown at the top of the prompt.
     void SetComboIcon(int iconId);
+    // The table (0 Player 1, 1 Player 2, 2 Combined) and the score the name is asked for,
+    // which a screen reader says as the prompt opens.
+    void SetEntry(int table, int score);
 
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnInitDialog() override;
@@ -22,7 +25,12 @@ public:
     // The caller's default name in, the name to record out.
     char m_szName[kNameBufferSize] = {};
     int m_nIcon = 0;
+    int m_nTable = -1; // none set: the prompt says only its own text
+    int m_nScore = 0;
     CStatic m_comboIcon;
     CEdit m_nameEdit;
     QString m_strEdit; // carries only the length limit of the name box
+
+private:
+    void DescribeEntry();
 };

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 #include <memory>
 
@@ -81,6 +82,8 @@ QStringList AvailableLanguages() {
 bool InstallLanguage(const QString& language) {
     Remove(g_game);
     Remove(g_qt);
+    // Month names and the like follow the language the game speaks, not the locale's.
+    QLocale::setDefault(QLocale(QLocale::English));
     if (language.isEmpty() || !AvailableLanguages().contains(language))
         return false;
     auto translator = std::make_unique<QTranslator>();
@@ -89,6 +92,7 @@ bool InstallLanguage(const QString& language) {
     QCoreApplication::installTranslator(translator.get());
     g_game = std::move(translator);
     InstallQtLanguage(language);
+    QLocale::setDefault(QLocale(language));
     return true;
 }
 

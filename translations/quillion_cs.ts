@@ -358,10 +358,6 @@
         <translation>Nejlepší výsledky</translation>
     </message>
     <message>
-        <source>%1. %2 points, %3, %4</source>
-        <translation>%1. místo, %2 bodů, %3, %4</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -380,6 +376,15 @@
     <message>
         <source>Player &amp;2</source>
         <translation>Hráč &amp;2</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <comment>the spoken date&apos;s form</comment>
+        <translation>d. MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 points, %4</source>
+        <translation>%1. %2, bodů: %3, %4</translation>
     </message>
 </context>
 <context>
@@ -583,6 +588,18 @@ v nabídce Informace.</translation>
     <message>
         <source>New High Score</source>
         <translation>Nový rekord</translation>
+    </message>
+    <message>
+        <source>A new high score in the Player 1 table: %1 points.</source>
+        <translation>Nový rekord v tabulce Hráče 1: bodů %1.</translation>
+    </message>
+    <message>
+        <source>A new high score in the Player 2 table: %1 points.</source>
+        <translation>Nový rekord v tabulce Hráče 2: bodů %1.</translation>
+    </message>
+    <message>
+        <source>A new high score in the Combined table: %1 points.</source>
+        <translation>Nový rekord v tabulce Společně: bodů %1.</translation>
     </message>
 </context>
 <context>

@@ -358,10 +358,6 @@
         <translation>Bestenliste</translation>
     </message>
     <message>
-        <source>%1. %2 points, %3, %4</source>
-        <translation>%1. %2 Punkte, %3, %4</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -380,6 +376,15 @@
     <message>
         <source>Player &amp;2</source>
         <translation>Spieler &amp;2</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <comment>the spoken date&apos;s form</comment>
+        <translation>d. MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 points, %4</source>
+        <translation>%1. %2, %3 Punkte, %4</translation>
     </message>
 </context>
 <context>
@@ -594,6 +599,18 @@ Tutorial from the Information menu.</source>
     <message>
         <source>New High Score</source>
         <translation>Neuer Rekord</translation>
+    </message>
+    <message>
+        <source>A new high score in the Player 1 table: %1 points.</source>
+        <translation>Ein neuer Rekord in der Tabelle von Spieler 1: %1 Punkte.</translation>
+    </message>
+    <message>
+        <source>A new high score in the Player 2 table: %1 points.</source>
+        <translation>Ein neuer Rekord in der Tabelle von Spieler 2: %1 Punkte.</translation>
+    </message>
+    <message>
+        <source>A new high score in the Combined table: %1 points.</source>
+        <translation>Ein neuer Rekord in der gemeinsamen Tabelle: %1 Punkte.</translation>
     </message>
 </context>
 <context>

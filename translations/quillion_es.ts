@@ -358,10 +358,6 @@
         <translation>Récords</translation>
     </message>
     <message>
-        <source>%1. %2 points, %3, %4</source>
-        <translation>%1. %2 puntos, %3, %4</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
@@ -380,6 +376,15 @@
     <message>
         <source>Player &amp;2</source>
         <translation>Jugador &amp;2</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <comment>the spoken date&apos;s form</comment>
+        <translation>d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 points, %4</source>
+        <translation>%1. %2, %3 puntos, %4</translation>
     </message>
 </context>
 <context>
@@ -593,6 +598,18 @@ elige Iniciar tutorial en el menú Información.</translation>
     <message>
         <source>New High Score</source>
         <translation>Nuevo récord</translation>
+    </message>
+    <message>
+        <source>A new high score in the Player 1 table: %1 points.</source>
+        <translation>Un nuevo récord en la tabla del Jugador 1: %1 puntos.</translation>
+    </message>
+    <message>
+        <source>A new high score in the Player 2 table: %1 points.</source>
+        <translation>Un nuevo récord en la tabla del Jugador 2: %1 puntos.</translation>
+    </message>
+    <message>
+        <source>A new high score in the Combined table: %1 points.</source>
+        <translation>Un nuevo récord en la tabla de Ambos: %1 puntos.</translation>
     </message>
 </context>
 <context>

@@ -358,10 +358,6 @@
         <translation>Meilleurs scores</translation>
     </message>
     <message>
-        <source>%1. %2 points, %3, %4</source>
-        <translation>%1. %2 points, %3, %4</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -380,6 +376,15 @@
     <message>
         <source>Player &amp;2</source>
         <translation>Joueur &amp;2</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <comment>the spoken date&apos;s form</comment>
+        <translation>d MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 points, %4</source>
+        <translation>%1. %2, %3 points, %4</translation>
     </message>
 </context>
 <context>
@@ -591,6 +596,18 @@ Démarrer le didacticiel dans le menu Informations.</translation>
     <message>
         <source>New High Score</source>
         <translation>Nouveau meilleur score</translation>
+    </message>
+    <message>
+        <source>A new high score in the Player 1 table: %1 points.</source>
+        <translation>Un nouveau record dans le tableau du Joueur 1 : %1 points.</translation>
+    </message>
+    <message>
+        <source>A new high score in the Player 2 table: %1 points.</source>
+        <translation>Un nouveau record dans le tableau du Joueur 2 : %1 points.</translation>
+    </message>
+    <message>
+        <source>A new high score in the Combined table: %1 points.</source>
+        <translation>Un nouveau record dans le tableau Cumulé : %1 points.</translation>
     </message>
 </context>
 <context>

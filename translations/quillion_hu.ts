@@ -358,10 +358,6 @@
         <translation>Dicsőséglista</translation>
     </message>
     <message>
-        <source>%1. %2 points, %3, %4</source>
-        <translation>%1. hely, %2 pont, %3, %4</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -380,6 +376,15 @@
     <message>
         <source>Player &amp;2</source>
         <translation>&amp;2. játékos</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <comment>the spoken date&apos;s form</comment>
+        <translation>yyyy. MMMM d.</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 points, %4</source>
+        <translation>%1. %2, %3 pont, %4</translation>
     </message>
 </context>
 <context>
@@ -588,6 +593,18 @@ pontjával indíthatsz.</translation>
     <message>
         <source>New High Score</source>
         <translation>Új rekord</translation>
+    </message>
+    <message>
+        <source>A new high score in the Player 1 table: %1 points.</source>
+        <translation>Új csúcs az 1. játékos táblázatában: %1 pont.</translation>
+    </message>
+    <message>
+        <source>A new high score in the Player 2 table: %1 points.</source>
+        <translation>Új csúcs a 2. játékos táblázatában: %1 pont.</translation>
+    </message>
+    <message>
+        <source>A new high score in the Combined table: %1 points.</source>
+        <translation>Új csúcs az Együtt táblázatban: %1 pont.</translation>
     </message>
 </context>
 <context>

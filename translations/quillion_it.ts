@@ -358,10 +358,6 @@
         <translation>Classifica</translation>
     </message>
     <message>
-        <source>%1. %2 points, %3, %4</source>
-        <translation>%1. %2 punti, %3, %4</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -380,6 +376,15 @@
     <message>
         <source>Player &amp;2</source>
         <translation>Giocatore &amp;2</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <comment>the spoken date&apos;s form</comment>
+        <translation>d MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 points, %4</source>
+        <translation>%1. %2, %3 punti, %4</translation>
     </message>
 </context>
 <context>
@@ -590,6 +595,18 @@ Avvia il tutorial dal menu Informazioni.</translation>
     <message>
         <source>New High Score</source>
         <translation>Nuovo record</translation>
+    </message>
+    <message>
+        <source>A new high score in the Player 1 table: %1 points.</source>
+        <translation>Un nuovo record nella classifica del Giocatore 1: %1 punti.</translation>
+    </message>
+    <message>
+        <source>A new high score in the Player 2 table: %1 points.</source>
+        <translation>Un nuovo record nella classifica del Giocatore 2: %1 punti.</translation>
+    </message>
+    <message>
+        <source>A new high score in the Combined table: %1 points.</source>
+        <translation>Un nuovo record nella classifica Insieme: %1 punti.</translation>
     </message>
 </context>
 <context>

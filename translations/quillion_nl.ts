@@ -358,10 +358,6 @@
         <translation>Topscores</translation>
     </message>
     <message>
-        <source>%1. %2 points, %3, %4</source>
-        <translation>%1. %2 punten, %3, %4</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -380,6 +376,15 @@
     <message>
         <source>Player &amp;2</source>
         <translation>Speler &amp;2</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <comment>the spoken date&apos;s form</comment>
+        <translation>d MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 points, %4</source>
+        <translation>%1. %2, %3 punten, %4</translation>
     </message>
 </context>
 <context>
@@ -589,6 +594,18 @@ Informatie.</translation>
     <message>
         <source>New High Score</source>
         <translation>Nieuwe topscore</translation>
+    </message>
+    <message>
+        <source>A new high score in the Player 1 table: %1 points.</source>
+        <translation>Een nieuwe topscore in de tabel van Speler 1: %1 punten.</translation>
+    </message>
+    <message>
+        <source>A new high score in the Player 2 table: %1 points.</source>
+        <translation>Een nieuwe topscore in de tabel van Speler 2: %1 punten.</translation>
+    </message>
+    <message>
+        <source>A new high score in the Combined table: %1 points.</source>
+        <translation>Een nieuwe topscore in de tabel Samen: %1 punten.</translation>
     </message>
 </context>
 <context>

@@ -358,10 +358,6 @@
         <translation>Najlepsze wyniki</translation>
     </message>
     <message>
-        <source>%1. %2 points, %3, %4</source>
-        <translation>%1. miejsce, wynik %2, %3, %4</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -380,6 +376,15 @@
     <message>
         <source>Player &amp;2</source>
         <translation>Gracz &amp;2</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <comment>the spoken date&apos;s form</comment>
+        <translation>d MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 points, %4</source>
+        <translation>%1. miejsce: %2, wynik %3, %4</translation>
     </message>
 </context>
 <context>
@@ -589,6 +594,18 @@ Tutorial from the Information menu.</source>
     <message>
         <source>New High Score</source>
         <translation>Nowy rekord</translation>
+    </message>
+    <message>
+        <source>A new high score in the Player 1 table: %1 points.</source>
+        <translation>Nowy rekord w tabeli Gracza 1: %1 pkt.</translation>
+    </message>
+    <message>
+        <source>A new high score in the Player 2 table: %1 points.</source>
+        <translation>Nowy rekord w tabeli Gracza 2: %1 pkt.</translation>
+    </message>
+    <message>
+        <source>A new high score in the Combined table: %1 points.</source>
+        <translation>Nowy rekord w tabeli Razem: %1 pkt.</translation>
     </message>
 </context>
 <context>

@@ -358,10 +358,6 @@
         <translation>Recordes</translation>
     </message>
     <message>
-        <source>%1. %2 points, %3, %4</source>
-        <translation>%1. %2 pontos, %3, %4</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -380,6 +376,15 @@
     <message>
         <source>Player &amp;2</source>
         <translation>Jogador &amp;2</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <comment>the spoken date&apos;s form</comment>
+        <translation>d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 points, %4</source>
+        <translation>%1. %2, %3 pontos, %4</translation>
     </message>
 </context>
 <context>
@@ -590,6 +595,18 @@ Iniciar tutorial no menu Informações.</translation>
     <message>
         <source>New High Score</source>
         <translation>Novo recorde</translation>
+    </message>
+    <message>
+        <source>A new high score in the Player 1 table: %1 points.</source>
+        <translation>Um novo recorde na tabela do Jogador 1: %1 pontos.</translation>
+    </message>
+    <message>
+        <source>A new high score in the Player 2 table: %1 points.</source>
+        <translation>Um novo recorde na tabela do Jogador 2: %1 pontos.</translation>
+    </message>
+    <message>
+        <source>A new high score in the Combined table: %1 points.</source>
+        <translation>Um novo recorde na tabela Ambos: %1 pontos.</translation>
     </message>
 </context>
 <context>

@@ -358,10 +358,6 @@
         <translation>Рекорды</translation>
     </message>
     <message>
-        <source>%1. %2 points, %3, %4</source>
-        <translation>%1-е место, %2 очк., %3, %4</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -380,6 +376,15 @@
     <message>
         <source>Player &amp;2</source>
         <translation>Игрок &amp;2</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <comment>the spoken date&apos;s form</comment>
+        <translation>d MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 points, %4</source>
+        <translation>%1. %2, очков: %3, %4</translation>
     </message>
 </context>
 <context>
@@ -586,6 +591,18 @@ Tutorial from the Information menu.</source>
     <message>
         <source>New High Score</source>
         <translation>Новый рекорд</translation>
+    </message>
+    <message>
+        <source>A new high score in the Player 1 table: %1 points.</source>
+        <translation>Новый рекорд в таблице игрока 1: очков — %1.</translation>
+    </message>
+    <message>
+        <source>A new high score in the Player 2 table: %1 points.</source>
+        <translation>Новый рекорд в таблице игрока 2: очков — %1.</translation>
+    </message>
+    <message>
+        <source>A new high score in the Combined table: %1 points.</source>
+        <translation>Новый рекорд в таблице «Вместе»: очков — %1.</translation>
     </message>
 </context>
 <context>

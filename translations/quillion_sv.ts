@@ -358,10 +358,6 @@
         <translation>Topplista</translation>
     </message>
     <message>
-        <source>%1. %2 points, %3, %4</source>
-        <translation>%1. %2 poäng, %3, %4</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -380,6 +376,15 @@
     <message>
         <source>Player &amp;2</source>
         <translation>Spelare &amp;2</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <comment>the spoken date&apos;s form</comment>
+        <translation>d MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 points, %4</source>
+        <translation>%1. %2, %3 poäng, %4</translation>
     </message>
 </context>
 <context>
@@ -587,6 +592,18 @@ menyn Information.</translation>
     <message>
         <source>New High Score</source>
         <translation>Nytt rekord</translation>
+    </message>
+    <message>
+        <source>A new high score in the Player 1 table: %1 points.</source>
+        <translation>Ett nytt rekord i tabellen för Spelare 1: %1 poäng.</translation>
+    </message>
+    <message>
+        <source>A new high score in the Player 2 table: %1 points.</source>
+        <translation>Ett nytt rekord i tabellen för Spelare 2: %1 poäng.</translation>
+    </message>
+    <message>
+        <source>A new high score in the Combined table: %1 points.</source>
+        <translation>Ett nytt rekord i tabellen Tillsammans: %1 poäng.</translation>
     </message>
 </context>
 <context>

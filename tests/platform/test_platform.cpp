@@ -439,7 +439,7 @@ void TestPlatform::eachKindOfControlBecomesItsWidget_data() {
                       QAbstractItemView::MultiSelection;
            });
     QTest::newRow("report list view without sorting headers")
-        << IDD_FIXTURE_LISTS << IDC_FIXTURE_TABLE << "QTreeWidget"
+        << IDD_FIXTURE_LISTS << IDC_FIXTURE_TABLE << "ReportView"
         << WidgetCheck([](const QWidget* w) {
                const auto* view = static_cast<const QTreeWidget*>(w);
                return !view->rootIsDecorated() && !view->header()->sectionsClickable();

@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
@@ -76,6 +77,8 @@ private slots:
     void init();
 
     void theNewHighScorePromptOpensWithTheDefaultNameSelected();
+    void theNewHighScorePromptSaysWhichTableAndScore_data();
+    void theNewHighScorePromptSaysWhichTableAndScore();
     void theNewHighScorePromptKeepsTheNameItIsClosedWith_data();
     void theNewHighScorePromptKeepsTheNameItIsClosedWith();
     void aSixteenCharacterNameReachesEveryTable();
@@ -85,6 +88,7 @@ private slots:
     void eachBandEdgeShowsItsRatingImage_data();
     void eachBandEdgeShowsItsRatingImage();
     void entriesAroundEmptyOnesAreShownInStoredOrder();
+    void aScreenReaderReadsTheScoresRowByRow();
     void aFirstRunShowsThreeEmptyTablesAndStoresNothing();
     void theWindowOpensOnTheCombinedTableWhateverWasShownLast();
     void aNameShowsWholeInTheList_data();
@@ -136,6 +140,33 @@ void TestRecordsDialogs::theNewHighScorePromptOpensWithTheDefaultNameSelected() 
     QVERIFY(focused);
     QVERIFY(okEnabled);
     QCOMPARE(icon, kSpareComboIcon);
+}
+
+void TestRecordsDialogs::theNewHighScorePromptSaysWhichTableAndScore_data() {
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("score");
+    QTest::addColumn<QString>("said");
+    const QString prompt = QStringLiteral(" Congratulations! You have reached the coveted high "
+                                          "score list. Please enter your name.");
+    QTest::newRow("Player 1") << 0 << 23
+                              << "A new high score in the Player 1 table: 23 points." + prompt;
+    QTest::newRow("Player 2") << 1 << 31
+                              << "A new high score in the Player 2 table: 31 points." + prompt;
+    QTest::newRow("Combined") << 2 << 54
+                              << "A new high score in the Combined table: 54 points." + prompt;
+}
+
+// The focus opens in the name box; the prompt's description, which a screen reader says as it
+// opens, tells which table the name is for and with what score.
+void TestRecordsDialogs::theNewHighScorePromptSaysWhichTableAndScore() {
+    QFETCH(int, table);
+    QFETCH(int, score);
+    QFETCH(QString, said);
+    CNewHighScoreDlg prompt;
+    prompt.SetEntry(table, score);
+    QVERIFY(prompt.Create());
+    QCOMPARE(prompt.accessibleDescription(), said);
+    prompt.DestroyWindow();
 }
 
 void TestRecordsDialogs::theNewHighScorePromptKeepsTheNameItIsClosedWith_data() {
@@ -266,10 +297,53 @@ void TestRecordsDialogs::entriesAroundEmptyOnesAreShownInStoredOrder() {
         QCOMPARE(window.m_scoreList.GetItemText(row, 1), QString("name%1").arg(e));
         QCOMPARE(window.m_scoreList.GetItemText(row, 2), kDate);
     }
-    auto* view = qobject_cast<QAbstractItemView*>(window.m_scoreList.GetSafeHwnd());
-    const QModelIndex first = view->model()->index(0, 0);
-    QCOMPARE(first.data(Qt::AccessibleTextRole).toString(),
-             "1. 23 points, name0, Mon Dec 21 10:00:00 2026");
+}
+
+// The list is a list of rows, each one line: rank, name, score and date in words, once; focus
+// coming into the list lands on the first row, and Down goes to the second.
+void TestRecordsDialogs::aScreenReaderReadsTheScoresRowByRow() {
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("Fix my children")));
+    HighScoreRecords records;
+    records.scores[0][2] = 47;
+    records.names[0][2] = "Bob";
+    records.dates[0][2] = "Fri Jan  2 10:00:00 2026";
+    records.scores[1][2] = 52;
+    records.names[1][2] = "Ann";
+    records.dates[1][2] = "hand-edited";
+    QVERIFY(SaveHighScoreTable(records, 2));
+    StoreTable(0, {30});
+    CHighScoresDlg window;
+    QVERIFY(window.Create());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QWidget* view = window.m_scoreList.GetSafeHwnd();
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view);
+    QVERIFY(list);
+    QCOMPARE(list->role(), QAccessible::List);
+    QCOMPARE(list->childCount(), 2);
+    const QStringList rows{"1. Bob, 47 points, 2 January 2026", "2. Ann, 52 points, hand-edited"};
+    for (int row = 0; row < 2; ++row) {
+        QAccessibleInterface* item = list->child(row);
+        QVERIFY(item);
+        QCOMPARE(item->role(), QAccessible::ListItem);
+        QCOMPARE(item->text(QAccessible::Name), rows[row]);
+        QCOMPARE(list->indexOfChild(item), row);
+        QCOMPARE(item->parent(), list);
+    }
+
+    view->setFocus(Qt::TabFocusReason);
+    QCOMPARE(list->focusChild(), list->child(0));
+    QVERIFY(list->child(0)->state().focused);
+    QTest::keyClick(view, Qt::Key_Down);
+    QCOMPARE(list->focusChild(), list->child(1));
+    QVERIFY(!list->child(0)->state().focused);
+
+    // Another table: the rows are new ones, and none of the old is left to be read.
+    ClickRadio(window, IDC_PLAYER1_RADIO);
+    QCOMPARE(list->childCount(), 1);
+    QCOMPARE(list->child(0)->text(QAccessible::Name),
+             QStringLiteral("1. name0, 30 points, 21 December 2026"));
+    QCOMPARE(list->child(1), nullptr);
 }
 
 void TestRecordsDialogs::aFirstRunShowsThreeEmptyTablesAndStoresNothing() {
