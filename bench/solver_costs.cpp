@@ -59,34 +59,48 @@ struct Level {
     std::string worstState;
 };
 
-SideCode ChooseGuess(Level& level, const CGameModel& model, GuessSide side, std::mt19937& random) {
-    const auto start = Clock::now();
+// An answer's own cost: the least of three runs, so that the machine's other work does not
+// count.
+template <class Answer> double CostOf(Answer answer) {
+    double least = 0;
+    for (int run = 0; run < 3; ++run) {
+        const auto start = Clock::now();
+        answer();
+        const double spent = MicrosSince(start);
+        least = run == 0 ? spent : std::min(least, spent);
+    }
+    return least;
+}
+
+// What the board asks in a move: the best guess (Hint), how many codes are left (the coach)
+// and whether the guess about to be entered could be the code (the coach).
+void TimeAnswers(Level& level, const CGameModel& model, GuessSide side, const SideCode& guess) {
+    level.slowestGuess.Offer(CostOf([&] {
+                                 const CSolver solver(model);
+                                 return solver.BestGuess(side).has_value() &&
+                                        solver.PossibleCount(side) > 0;
+                             }),
+                             model, "best guess and count");
+    level.slowestCoach.Offer(CostOf([&] { return WhyImpossible(CluesOf(model), side, guess); }),
+                             model, "coach's check");
+}
+
+SideCode ChooseGuess(const Level& level, const CGameModel& model, GuessSide side,
+                     std::mt19937& random) {
     const CSolver solver(model);
     const auto guess = level.expert ? solver.BestGuess(side) : solver.RandomGuess(side, random);
-    const int left = solver.PossibleCount(side); // what the coach says after the guess
-    level.slowestGuess.Offer(MicrosSince(start), model, "guess");
-    if (!guess || left == 0) {
+    if (!guess || WhyImpossible(CluesOf(model), side, *guess).source != Refutation::Source::None) {
         std::fprintf(stderr, "no possible code: the solver contradicts a real game\n");
         std::exit(1);
     }
     return *guess;
 }
 
-void TimeCoach(Level& level, const CGameModel& model, GuessSide side, const SideCode& guess) {
-    const auto start = Clock::now();
-    const Refutation why = WhyImpossible(CluesOf(model), side, guess);
-    level.slowestCoach.Offer(MicrosSince(start), model, "coach");
-    if (why.source != Refutation::Source::None) {
-        std::fprintf(stderr, "a possible guess was ruled out\n");
-        std::exit(1);
-    }
-}
-
 int PlaySide(Level& level, CGameModel& model, GuessSide side, std::mt19937& random) {
     const std::int32_t& row = side == GuessSide::Color ? model.colorRow : model.shapeRow;
     while (row <= CGameModel::kRows) {
         const SideCode guess = ChooseGuess(level, model, side, random);
-        TimeCoach(level, model, side, guess);
+        TimeAnswers(level, model, side, guess);
         std::array<int, 3> items{};
         for (int i = 0; i < 3; ++i) {
             items[i] = side == GuessSide::Color ? ColorItem(guess[i]) : ShapeItem(guess[i]);
