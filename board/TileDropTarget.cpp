@@ -27,7 +27,7 @@ std::optional<int> CTileDropTarget::AcceptedItem(const CIconTile& tile,
     return matches ? item : std::nullopt;
 }
 
-DROPEFFECT CTileDropTarget::OnDragEnter(CWnd* window, COleDataObject* data, unsigned, QPoint) {
+DROPEFFECT CTileDropTarget::OnDragEnter(CWnd* window, COleDataObject* data, QPoint) {
     const auto& tile = static_cast<const CIconTile&>(*window);
     const std::optional<int> item = AcceptedItem(tile, *data);
     if (!item) {
@@ -37,7 +37,7 @@ DROPEFFECT CTileDropTarget::OnDragEnter(CWnd* window, COleDataObject* data, unsi
     return DROPEFFECT_COPY;
 }
 
-DROPEFFECT CTileDropTarget::OnDragOver(CWnd* window, COleDataObject* data, unsigned, QPoint) {
+DROPEFFECT CTileDropTarget::OnDragOver(CWnd* window, COleDataObject* data, QPoint) {
     const auto& tile = static_cast<const CIconTile&>(*window);
     return AcceptedItem(tile, *data) ? DROPEFFECT_COPY : DROPEFFECT_NONE;
 }

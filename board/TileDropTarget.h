@@ -14,10 +14,8 @@ std::optional<int> ItemFromDropText(const std::optional<QByteArray>& text);
 
 class CTileDropTarget : public COleDropTarget {
 public:
-    DROPEFFECT OnDragEnter(CWnd* window, COleDataObject* data, unsigned keyState,
-                           QPoint point) override;
-    DROPEFFECT OnDragOver(CWnd* window, COleDataObject* data, unsigned keyState,
-                          QPoint point) override;
+    DROPEFFECT OnDragEnter(CWnd* window, COleDataObject* data, QPoint point) override;
+    DROPEFFECT OnDragOver(CWnd* window, COleDataObject* data, QPoint point) override;
     bool OnDrop(CWnd* window, COleDataObject* data, DROPEFFECT effect, QPoint point) override;
     void OnDragLeave(CWnd* window) override;
 

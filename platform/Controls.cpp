@@ -20,7 +20,6 @@
 namespace {
 
 constexpr int kImageRole = Qt::UserRole + 1;
-constexpr int kDefaultEditLimit = 30000; // what an edit box takes before any limit is set
 
 qreal ScreenPixelRatio() {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -84,11 +83,6 @@ void CButton::SetCheck(bool checked) {
     }
 }
 
-bool CButton::GetCheck() const {
-    const auto* button = qobject_cast<const QAbstractButton*>(GetSafeHwnd());
-    return button != nullptr && button->isChecked();
-}
-
 // ---- CEdit ----
 
 void CEdit::SetSel(int start, int end) {
@@ -140,17 +134,8 @@ void CEdit::ScrollCaret() {
     }
 }
 
-void CEdit::SetLimitText(int maxChars) {
-    SetTypingLimit(GetSafeHwnd(), maxChars);
-}
-
 void CEdit::SetRefusalText(const QString& text) {
     ::SetRefusalText(GetSafeHwnd(), text);
-}
-
-int CEdit::GetLimitText() const {
-    const int limit = TypingLimit(GetSafeHwnd());
-    return limit == INT_MAX ? kDefaultEditLimit : limit;
 }
 
 // ---- CListBox ----
@@ -184,12 +169,6 @@ int CListBox::DeleteString(int index) {
     return list->count();
 }
 
-void CListBox::ResetContent() {
-    if (QListWidget* list = ListOf(*this)) {
-        list->clear();
-    }
-}
-
 QString CListBox::GetText(int index) const {
     const QListWidget* list = ListOf(*this);
     const QListWidgetItem* item = list != nullptr ? list->item(index) : nullptr;
@@ -198,7 +177,7 @@ QString CListBox::GetText(int index) const {
 
 // ---- CImageList ----
 
-bool CImageList::Create(int cx, int cy, int /*initial*/, int /*grow*/) {
+bool CImageList::Create(int cx, int cy) {
     if (cx <= 0 || cy <= 0) {
         return false;
     }
@@ -256,7 +235,7 @@ Qt::Alignment ColumnAlignment(int format) {
 void CListCtrl::SetImageList(const CImageList* images) {
     m_pImages = images;
     if (QTreeWidget* view = ViewOf(*this); view != nullptr && images != nullptr) {
-        view->setIconSize(images->GetImageSize());
+        view->setIconSize(QSize(images->m_cx, images->m_cy));
     }
 }
 
@@ -374,11 +353,6 @@ void CBitmapButton::SizeToContent() {
     if (button != nullptr && button->facesLoaded()) {
         button->resize(button->faceSize());
     }
-}
-
-QString CBitmapButton::FaceName() const {
-    const auto* button = qobject_cast<const BitmapFaceButton*>(GetSafeHwnd());
-    return button != nullptr ? button->faceName() : QString();
 }
 
 // ---- CStatusBarCtrl ----

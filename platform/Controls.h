@@ -32,7 +32,6 @@ class CButton : public CWnd {
     Q_OBJECT
 public:
     void SetCheck(bool checked);
-    bool GetCheck() const;
 };
 
 // Single- or multi-line edit box.
@@ -42,8 +41,6 @@ public:
     void SetSel(int start, int end); // end -1: to the end of the text
     void ReplaceSel(const QString& text);
     void ScrollCaret();
-    void SetLimitText(int maxChars);
-    int GetLimitText() const;
     // The box keeps single-byte text only; this is what it says when it refuses a character.
     void SetRefusalText(const QString& text);
 };
@@ -54,22 +51,22 @@ public:
     int GetCount() const;
     int AddString(const QString& text); // returns the new line's index
     int DeleteString(int index);        // returns the remaining count, -1 for a bad index
-    void ResetContent();
     QString GetText(int index) const;
 };
 
 // A strip of equally sized images cut from one bitmap.
 class CImageList {
 public:
-    bool Create(int cx, int cy, int initial, int grow);
+    bool Create(int cx, int cy); // the images' size in device-independent pixels
     // Cuts the bitmap resource into images of the list's size, left to right; returns the index
     // of the first image added, -1 on failure.
     int Add(const char* bitmapName);
     int GetImageCount() const { return static_cast<int>(m_images.size()); }
     QPixmap GetImage(int index) const; // at the screen's device pixel ratio
-    QSize GetImageSize() const { return {m_cx, m_cy}; }
 
 private:
+    friend class CListCtrl; // shows the images at their size
+
     int m_cx = 0;
     int m_cy = 0;
     std::vector<QPixmap> m_images;
@@ -106,8 +103,7 @@ class CBitmapButton : public CButton {
 public:
     // Attaches to control `id` of `parent` and loads the faces named by the control's caption.
     bool AutoLoad(int id, QWidget* parent);
-    void SizeToContent();     // the button takes the size of its up face
-    QString FaceName() const; // name of the face shown now ("COLORGUESSX" while disabled)
+    void SizeToContent(); // the button takes the size of its up face
 };
 
 // One-part status bar docked at the bottom of its parent's client area.

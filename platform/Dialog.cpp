@@ -514,19 +514,12 @@ bool CDialog::SetTimer(int id, int periodMs, std::function<void()> onTick) {
     return true;
 }
 
-bool CDialog::KillTimer(int id) {
-    auto found = m_timers.find(id);
-    if (found == m_timers.end()) {
-        return false;
+void CDialog::KillTimer(int id) {
+    if (auto found = m_timers.find(id); found != m_timers.end()) {
+        killTimer(found->second);
+        m_timers.erase(found);
+        m_timerHandlers.erase(id);
     }
-    killTimer(found->second);
-    m_timers.erase(found);
-    m_timerHandlers.erase(id);
-    return true;
-}
-
-bool CDialog::HasTimer(int id) const {
-    return m_timers.contains(id);
 }
 
 void CDialog::KillAllTimers() {

@@ -76,12 +76,10 @@ public:
     // Pixels of a rectangle given in dialog units, from the dialog font's metrics.
     QRect MapDialogRect(const QRect& dialogUnits) const;
 
-    // Window timers: OnTimer(id) every `periodMs` until KillTimer or destruction. A timer may
-    // bring a handler of its own, which the default OnTimer runs for its id, so that a part of
-    // a window can keep its timer to itself.
+    // Window timers: OnTimer(id) every `periodMs` until the window is destroyed; setting a timer
+    // again under its id replaces it. A timer may bring a handler of its own, which the default
+    // OnTimer runs for its id, so that a part of a window can keep its timer to itself.
     bool SetTimer(int id, int periodMs, std::function<void()> onTick = {});
-    bool KillTimer(int id);
-    bool HasTimer(int id) const;
 
     // Runs a command as if WM_COMMAND had been sent: this dialog's OnCommand first, then the
     // application object's command map. Returns whether anyone handled it.
@@ -127,6 +125,7 @@ private:
     void OnControlClicked(int id);
     void PressEnter();
     void FocusFirstTabStop();
+    void KillTimer(int id);
     void KillAllTimers();
 
     const DlgTemplate* m_pTemplate;

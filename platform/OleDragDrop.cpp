@@ -20,25 +20,6 @@ namespace {
 const QString kTextFormat = QStringLiteral("text/plain");
 constexpr int kDragIconSide = 32;
 
-// The key state of a drag, in the bits the handlers know.
-constexpr unsigned MK_LBUTTON = 0x0001;
-constexpr unsigned MK_RBUTTON = 0x0002;
-constexpr unsigned MK_SHIFT = 0x0004;
-constexpr unsigned MK_CONTROL = 0x0008;
-constexpr unsigned MK_MBUTTON = 0x0010;
-constexpr unsigned MK_ALT = 0x0020;
-
-unsigned KeyState(const QDropEvent* event) {
-    const Qt::MouseButtons buttons = event->buttons();
-    const Qt::KeyboardModifiers keys = event->modifiers();
-    return (buttons.testFlag(Qt::LeftButton) ? MK_LBUTTON : 0) |
-           (buttons.testFlag(Qt::RightButton) ? MK_RBUTTON : 0) |
-           (buttons.testFlag(Qt::MiddleButton) ? MK_MBUTTON : 0) |
-           (keys.testFlag(Qt::ShiftModifier) ? MK_SHIFT : 0) |
-           (keys.testFlag(Qt::ControlModifier) ? MK_CONTROL : 0) |
-           (keys.testFlag(Qt::AltModifier) ? MK_ALT : 0);
-}
-
 Qt::DropActions ActionsOf(DROPEFFECT effects) {
     Qt::DropActions actions;
     if ((effects & DROPEFFECT_COPY) != 0) {
@@ -181,13 +162,6 @@ QMimeData* COleDataSource::CreateMimeData() const {
     return data;
 }
 
-bool COleDataSource::WaitForDragStart(QWidget* source, const QRect& startDragRect) {
-    if (source == nullptr) {
-        return false;
-    }
-    return DragGestureWatch(source, startDragRect).Wait() == DragGestureWatch::Outcome::Started;
-}
-
 DROPEFFECT COleDataSource::DoDragDrop(QWidget* source, DROPEFFECT allowed, int pixmapIcon,
                                       const QRect& startDragRect) {
     if (source == nullptr || !m_text) {
@@ -211,10 +185,6 @@ DROPEFFECT COleDataSource::DoDragDrop(QWidget* source, DROPEFFECT allowed, int p
 }
 
 // ---- COleDataObject ----
-
-bool COleDataObject::IsTextAvailable() const {
-    return m_pData != nullptr && m_pData->hasText();
-}
 
 // The text ends at its first zero byte, as senders that write a zero-filled block of a fixed
 // size (the game's own design does) mean it to.
@@ -261,12 +231,12 @@ void COleDropTarget::Revoke() {
 }
 
 DROPEFFECT COleDropTarget::OnDragEnter(CWnd* /*window*/, COleDataObject* /*data*/,
-                                       unsigned /*keyState*/, QPoint /*point*/) {
+                                       QPoint /*point*/) {
     return DROPEFFECT_NONE;
 }
 
 DROPEFFECT COleDropTarget::OnDragOver(CWnd* /*window*/, COleDataObject* /*data*/,
-                                      unsigned /*keyState*/, QPoint /*point*/) {
+                                      QPoint /*point*/) {
     return DROPEFFECT_NONE;
 }
 
@@ -287,7 +257,7 @@ bool COleDropTarget::eventFilter(QObject* watched, QEvent* event) {
         // whether a drop is allowed is told by the move that follows every enter.
         auto* enter = static_cast<QDragEnterEvent*>(event);
         COleDataObject data(enter->mimeData());
-        m_lastEffect = OnDragEnter(m_pWindow, &data, KeyState(enter), enter->position().toPoint());
+        m_lastEffect = OnDragEnter(m_pWindow, &data, enter->position().toPoint());
         enter->setDropAction(m_lastEffect != DROPEFFECT_NONE ? Qt::CopyAction : Qt::IgnoreAction);
         enter->accept();
         return true;
@@ -295,7 +265,7 @@ bool COleDropTarget::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::DragMove: {
         auto* move = static_cast<QDragMoveEvent*>(event);
         COleDataObject data(move->mimeData());
-        m_lastEffect = OnDragOver(m_pWindow, &data, KeyState(move), move->position().toPoint());
+        m_lastEffect = OnDragOver(m_pWindow, &data, move->position().toPoint());
         if (m_lastEffect != DROPEFFECT_NONE) {
             move->setDropAction(Qt::CopyAction);
             move->accept();

@@ -27,10 +27,6 @@ public:
     // never started, or was cancelled by Escape or by another mouse button going down or up.
     DROPEFFECT DoDragDrop(QWidget* source, DROPEFFECT allowed, int pixmapIcon,
                           const QRect& startDragRect);
-    // The first half of DoDragDrop: runs the events until the pointer leaves the rectangle with
-    // the left button held (true), or until the button goes up, another goes down or up or
-    // Escape is pressed first (false). Those presses and Escape go no further.
-    static bool WaitForDragStart(QWidget* source, const QRect& startDragRect);
     void Empty();
     // The payload as it will travel; ownership passes to the caller.
     QMimeData* CreateMimeData() const;
@@ -43,7 +39,6 @@ private:
 class COleDataObject {
 public:
     explicit COleDataObject(const QMimeData* data) : m_pData(data) {}
-    bool IsTextAvailable() const;
     std::optional<QByteArray> GetText() const; // nullopt without text
 
 private:
@@ -55,12 +50,9 @@ class COleDropTarget : public QObject {
     Q_OBJECT
 public:
     bool Register(CWnd* window);
-    void Revoke();
 
-    virtual DROPEFFECT OnDragEnter(CWnd* window, COleDataObject* data, unsigned keyState,
-                                   QPoint point);
-    virtual DROPEFFECT OnDragOver(CWnd* window, COleDataObject* data, unsigned keyState,
-                                  QPoint point);
+    virtual DROPEFFECT OnDragEnter(CWnd* window, COleDataObject* data, QPoint point);
+    virtual DROPEFFECT OnDragOver(CWnd* window, COleDataObject* data, QPoint point);
     virtual bool OnDrop(CWnd* window, COleDataObject* data, DROPEFFECT effect, QPoint point);
     virtual void OnDragLeave(CWnd* window);
 
@@ -68,6 +60,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void Revoke();
+
     CWnd* m_pWindow = nullptr;
     DROPEFFECT m_lastEffect = DROPEFFECT_NONE;
 };

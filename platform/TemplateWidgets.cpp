@@ -25,7 +25,6 @@
 namespace {
 
 constexpr const char* kWindowText = "windowText";
-constexpr const char* kTypingLimit = "typingLimit";
 constexpr const char* kAnnouncer = "announcer";
 constexpr const char* kAnnouncement = "announcement";
 constexpr const char* kAnnouncementDue = "announcementDue";
@@ -64,7 +63,6 @@ public:
     }
     void setLimit(int maxChars) { m_nLimit = maxChars; }
     void acceptProgramText(const QString& text) { m_lastText = text; }
-    int limit() const { return m_nLimit; }
     void setRefusalText(const QString& text) { m_refusalText = text; }
 
     // The boxes hold single-byte text, as the records keep it: a character outside that set is
@@ -606,9 +604,6 @@ void SetTypingLimit(QWidget* edit, int maxChars) {
             line->setValidator(validator);
         }
         validator->setLimit(maxChars);
-    } else if (edit != nullptr) {
-        // Multi-line boxes are the program's own read-only texts; the limit is only recorded.
-        edit->setProperty(kTypingLimit, maxChars);
     }
 }
 
@@ -627,14 +622,4 @@ void SetRefusalText(QWidget* edit, const QString& text) {
             validator->setRefusalText(text);
         }
     }
-}
-
-int TypingLimit(const QWidget* edit) {
-    if (const auto* line = qobject_cast<const QLineEdit*>(edit)) {
-        if (const EditValidator* validator = ValidatorOf(line)) {
-            return validator->limit();
-        }
-    }
-    const QVariant limit = edit != nullptr ? edit->property(kTypingLimit) : QVariant();
-    return limit.isValid() ? limit.toInt() : INT_MAX;
 }

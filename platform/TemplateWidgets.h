@@ -84,7 +84,6 @@ QString StripMnemonics(const QString& text);
 // Limits what the user can type or paste into an edit box to `maxChars`; text the program
 // sets is kept whole, and a longer text can still be shortened.
 void SetTypingLimit(QWidget* edit, int maxChars);
-int TypingLimit(const QWidget* edit);
 // A label that shrinks its type to show its whole text on one line (CStatic::SetShrinkToFit).
 void SetShrinkToFit(QWidget* control, bool shrink);
 // What a single-line box says, by a tooltip at the box, when it refuses a character that is

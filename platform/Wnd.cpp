@@ -35,11 +35,6 @@ void CWnd::Detach() {
     m_pWidget.clear();
 }
 
-int CWnd::GetDlgCtrlID() const {
-    const QVariant id = m_pWidget ? m_pWidget->property("dlgCtrlId") : QVariant();
-    return id.isValid() ? id.toInt() : -1;
-}
-
 void CWnd::EnableWindow(bool enable) {
     if (!m_pWidget) {
         return;
@@ -50,12 +45,6 @@ void CWnd::EnableWindow(bool enable) {
         m_pWidget->clearFocus();
     }
     m_pWidget->setEnabled(enable);
-}
-
-// The control's own state: a control inside a window that is blocked by a modal one still
-// counts as enabled.
-bool CWnd::IsWindowEnabled() const {
-    return m_pWidget && !m_pWidget->testAttribute(Qt::WA_ForceDisabled);
 }
 
 void CWnd::SetFocus() {

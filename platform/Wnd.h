@@ -22,13 +22,10 @@ public:
     // Attaches this member to an existing control; a previous control is released first.
     // Returns false for a null widget.
     bool Attach(QWidget* control);
-    void Detach();
     QWidget* GetSafeHwnd() const { return m_pWidget.data(); }
     bool IsAttached() const { return !m_pWidget.isNull(); }
 
-    int GetDlgCtrlID() const; // the template id, -1 when unbound
     void EnableWindow(bool enable);
-    bool IsWindowEnabled() const;
     // Gives the control the focus as the keys give it: from now on the window shows where the
     // focus is (a ring around it), as it does once Tab has been pressed.
     void SetFocus();
@@ -64,6 +61,8 @@ protected:
     virtual void OnAttach() {}
 
 private:
+    void Detach();
+
     QPointer<QWidget> m_pWidget;
     bool m_bDelivering = false; // the control is handling a press before the handler runs
 };

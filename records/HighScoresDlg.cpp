@@ -25,10 +25,9 @@ constexpr std::array<std::array<int, 5>, 3> kBandStarts{{
     {43, 48, 53, 58, 63},
 }};
 
-// Six rating images of 12 x 12 pixels side by side in one bitmap.
+// Six rating images of 12 x 12 pixels side by side in one bitmap, cut at the images' size.
 constexpr const char* kRatingBitmap = "190";
 constexpr int kRatingImageSize = 12;
-constexpr int kRatingImages = 6;
 
 struct Column {
     const char* heading;
@@ -86,7 +85,7 @@ void CHighScoresDlg::DoDataExchange(CDataExchange* pDX) {
 bool CHighScoresDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     m_emblem.Start(*this, IDC_HIGH_SCORES_EMBLEM);
-    m_ratingImages.Create(kRatingImageSize, kRatingImageSize, kRatingImages, kRatingImages);
+    m_ratingImages.Create(kRatingImageSize, kRatingImageSize);
     m_ratingImages.Add(kRatingBitmap);
     const RecordsOutcome loaded = LoadTablesToShow(m_records);
     // Said once the window is on screen, over it.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "board/BoardDlg.h"
+#include "tests/support/DialogProbes.h"
 
 #include <QByteArray>
 #include <QString>

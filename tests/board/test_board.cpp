@@ -158,14 +158,14 @@ void BoardTest::startUpShowsTheFirstGameWithNothingToPress() {
     CBoardDlg board;
     QVERIFY(board.Create());
     QCOMPARE(StatusText(board), QString::fromLatin1(kConstruct));
-    QCOMPARE(TurnIndicator(board, 0).GetDlgCtrlID(), IDC_INDICATOR_ROUND1_PLAYER1);
+    QCOMPARE(ControlId(TurnIndicator(board, 0)), IDC_INDICATOR_ROUND1_PLAYER1);
     QCOMPARE(IndicatorIcons(board), IndicatorsWithArrowOn(0));
-    QVERIFY(!GuessButton(board, GuessSide::Color).IsWindowEnabled());
-    QVERIFY(!GuessButton(board, GuessSide::Shape).IsWindowEnabled());
-    QVERIFY(!NextPlayerButton(board).IsWindowEnabled());
+    QVERIFY(!IsEnabled(GuessButton(board, GuessSide::Color)));
+    QVERIFY(!IsEnabled(GuessButton(board, GuessSide::Shape)));
+    QVERIFY(!IsEnabled(NextPlayerButton(board)));
     // The bitmap buttons were loaded and show their disabled faces.
-    QCOMPARE(GuessButton(board, GuessSide::Color).FaceName(), QStringLiteral("COLORGUESSX"));
-    QCOMPARE(GuessButton(board, GuessSide::Shape).FaceName(), QStringLiteral("SHAPEGUESSX"));
+    QCOMPARE(FaceShown(GuessButton(board, GuessSide::Color)), QStringLiteral("COLORGUESSX"));
+    QCOMPARE(FaceShown(GuessButton(board, GuessSide::Shape)), QStringLiteral("SHAPEGUESSX"));
     QVERIFY(!board.windowIcon().isNull());
 }
 
@@ -251,9 +251,9 @@ void BoardTest::newGameResetsEveryPartOfTheBoard() {
     QCOMPARE(ChartIcons(board), ChartWithUsed({}));
     QCOMPARE(ScoreTexts(board), QStringList(10, QStringLiteral("0")));
     QCOMPARE(IndicatorIcons(board), IndicatorsWithArrowOn(0));
-    QVERIFY(!GuessButton(board, GuessSide::Color).IsWindowEnabled());
-    QVERIFY(!GuessButton(board, GuessSide::Shape).IsWindowEnabled());
-    QVERIFY(!NextPlayerButton(board).IsWindowEnabled());
+    QVERIFY(!IsEnabled(GuessButton(board, GuessSide::Color)));
+    QVERIFY(!IsEnabled(GuessButton(board, GuessSide::Shape)));
+    QVERIFY(!IsEnabled(NextPlayerButton(board)));
     QCOMPARE(StatusText(board), QString::fromLatin1(kConstruct));
     QCOMPARE(Game(board).colorRow, 1);
     QCOMPARE(Game(board).patternIndex, 0);
@@ -274,7 +274,7 @@ void BoardTest::guessThatLeavesTheSideOpenMovesUpARow() {
     QCOMPARE(SlotIcons(board, GuessSide::Color, 2), (Row{IDI_EMBLEM, IDI_EMBLEM, IDI_EMBLEM}));
     QCOMPARE(SlotIcons(board, GuessSide::Color, 3),
              (Row{IDI_SLOT_EMPTY, IDI_SLOT_EMPTY, IDI_SLOT_EMPTY}));
-    QVERIFY(!GuessButton(board, GuessSide::Color).IsWindowEnabled());
+    QVERIFY(!IsEnabled(GuessButton(board, GuessSide::Color)));
     QCOMPARE(StatusText(board), QString::fromLatin1(kConstruct));
     QCOMPARE(SlotIcons(board, GuessSide::Shape, 1), (Row{IDI_EMBLEM, IDI_EMBLEM, IDI_EMBLEM}));
     QCOMPARE(ChartIcons(board), ChartWithUsed({}));
@@ -318,12 +318,11 @@ void BoardTest::sideFinishedFirstRulesOutItsMissingValues() {
 
     QCOMPARE(ChartIcons(board), ChartWithUsed(ruledOut));
     QCOMPARE(StatusText(board), status);
-    QVERIFY(
-        !(colorSide ? GuessButton(board, GuessSide::Color) : GuessButton(board, GuessSide::Shape))
-             .IsWindowEnabled());
+    QVERIFY(!IsEnabled(colorSide ? GuessButton(board, GuessSide::Color)
+                                 : GuessButton(board, GuessSide::Shape)));
     // The other board is left as it was, still waiting in its first row.
     QCOMPARE(SlotIcons(board, other, 1), (Row{IDI_EMBLEM, IDI_EMBLEM, IDI_EMBLEM}));
-    QVERIFY(!NextPlayerButton(board).IsWindowEnabled());
+    QVERIFY(!IsEnabled(NextPlayerButton(board)));
     QCOMPARE(ScoreTexts(board), QStringList(10, QStringLiteral("0")));
 }
 
@@ -342,9 +341,9 @@ void BoardTest::finishedCodeRedrawsTheChartAndScores() {
     QStringList scores(10, QStringLiteral("0"));
     scores[0] = scores[8] = QStringLiteral("3");
     QCOMPARE(ScoreTexts(board), scores);
-    QVERIFY(NextPlayerButton(board).IsWindowEnabled());
-    QVERIFY(!GuessButton(board, GuessSide::Color).IsWindowEnabled());
-    QVERIFY(!GuessButton(board, GuessSide::Shape).IsWindowEnabled());
+    QVERIFY(IsEnabled(NextPlayerButton(board)));
+    QVERIFY(!IsEnabled(GuessButton(board, GuessSide::Color)));
+    QVERIFY(!IsEnabled(GuessButton(board, GuessSide::Shape)));
     QCOMPARE(StatusText(board),
              QStringLiteral(
                  "The Pattern is complete. Select 'Next Player' to continue to the next turn."));
@@ -362,7 +361,7 @@ void BoardTest::nextPlayerClearsTheBoardsAndMovesTheArrow() {
     VerifyFreshRows(board);
     QCOMPARE(UsedCombinations(board), (std::vector<int>{0, 12, 19}));
     QCOMPARE(IndicatorIcons(board), IndicatorsWithArrowOn(1));
-    QVERIFY(!NextPlayerButton(board).IsWindowEnabled());
+    QVERIFY(!IsEnabled(NextPlayerButton(board)));
     QCOMPARE(StatusText(board), QString::fromLatin1(kConstruct));
     QCOMPARE(Game(board).CurrentTurn(), 1);
 }
@@ -391,7 +390,7 @@ void BoardTest::aButtonThatSwitchesItselfOffLeavesNoScoreBoxFocused() {
     CWnd& button = nextPlayer ? NextPlayerButton(board) : GuessButton(board, GuessSide::Color);
     QTest::mouseClick(button.GetSafeHwnd(), Qt::LeftButton);
 
-    QVERIFY(!button.IsWindowEnabled());
+    QVERIFY(!IsEnabled(button));
     const QWidget* focus = QApplication::focusWidget();
     QVERIFY2(qobject_cast<const QLineEdit*>(focus) == nullptr,
              focus ? qPrintable(focus->objectName()) : "none");
@@ -413,7 +412,7 @@ void BoardTest::seededGamePlaysToTheEndThroughTheBoard() {
     QStringList promptedNames;
     QStringList promptedIcons;
     for (int turn = 0; turn < 8; ++turn) {
-        QCOMPARE(TurnIndicator(board, turn).GetDlgCtrlID(), arrowOrder[turn]);
+        QCOMPARE(ControlId(TurnIndicator(board, turn)), arrowOrder[turn]);
         QCOMPARE(IndicatorIcons(board), IndicatorsWithArrowOn(turn));
         const Row colors = CodeColors(board);
         const Row shapes = CodeShapes(board);
@@ -451,7 +450,7 @@ void BoardTest::seededGamePlaysToTheEndThroughTheBoard() {
         expectedScores[9] = QString::number(totals[1]);
         QCOMPARE(ScoreTexts(board), expectedScores);
         if (turn < 7) {
-            QVERIFY(NextPlayerButton(board).IsWindowEnabled());
+            QVERIFY(IsEnabled(NextPlayerButton(board)));
             Click(NextPlayerButton(board));
         }
     }
@@ -463,7 +462,7 @@ void BoardTest::seededGamePlaysToTheEndThroughTheBoard() {
     QCOMPARE(promptedNames, (QStringList{"Player 1", "Player 2", "Combined"}));
     // Every prompt shows the combination the game left over, the red spade.
     QCOMPARE(promptedIcons, QStringList(3, QStringLiteral("red spade")));
-    QVERIFY(!NextPlayerButton(board).IsWindowEnabled());
+    QVERIFY(!IsEnabled(NextPlayerButton(board)));
     QCOMPARE(IndicatorIcons(board), IndicatorsWithArrowOn(7));
     QCOMPARE(UsedCombinations(board).size(), std::size_t{24});
     QCOMPARE(ChartCell(board, Game(board).deck[24]).GetIcon(), DeckIcon(board, 24));

@@ -90,8 +90,8 @@ Seen Look(CBoardDlg& board) {
             }
         }
     }
-    seen.colorGuess = GuessButton(board, GuessSide::Color).IsWindowEnabled();
-    seen.shapeGuess = GuessButton(board, GuessSide::Shape).IsWindowEnabled();
+    seen.colorGuess = IsEnabled(GuessButton(board, GuessSide::Color));
+    seen.shapeGuess = IsEnabled(GuessButton(board, GuessSide::Shape));
     seen.status = StatusText(board);
     return seen;
 }

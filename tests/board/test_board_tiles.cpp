@@ -275,7 +275,7 @@ void TilesTest::rightClickEmptiesOnlyAFilledSlotOfTheActiveRow() {
     }
     CWnd& button = side == GuessSide::Color ? GuessButton(*m_board, GuessSide::Color)
                                             : GuessButton(*m_board, GuessSide::Shape);
-    const bool buttonBefore = button.IsWindowEnabled();
+    const bool buttonBefore = IsEnabled(button);
     const int iconBefore = tile.GetIcon();
     const int itemBefore = tile.m_nItem;
     SetStatusText(*m_board, QString::fromLatin1(kBefore));
@@ -285,12 +285,12 @@ void TilesTest::rightClickEmptiesOnlyAFilledSlotOfTheActiveRow() {
         QVERIFY(buttonBefore);
         QCOMPARE(tile.m_nItem, kNoItem);
         QCOMPARE(tile.GetIcon(), IDI_EMBLEM);
-        QVERIFY(!button.IsWindowEnabled());
+        QVERIFY(!IsEnabled(button));
         QCOMPARE(StatusText(*m_board), QString::fromLatin1(kCompleteGuess));
     } else {
         QCOMPARE(tile.m_nItem, itemBefore);
         QCOMPARE(tile.GetIcon(), iconBefore);
-        QCOMPARE(button.IsWindowEnabled(), buttonBefore);
+        QCOMPARE(IsEnabled(button), buttonBefore);
         QCOMPARE(StatusText(*m_board), QString::fromLatin1(kBefore));
     }
 }
@@ -324,8 +324,8 @@ void TilesTest::guessButtonsFollowTheActiveRows() {
         DropItem(Slot(*m_board, GuessSide::Color, 1, column), column);
     }
     UpdateGuessButtons(*m_board);
-    QCOMPARE(GuessButton(*m_board, GuessSide::Color).IsWindowEnabled(), colorEnabled);
-    QCOMPARE(GuessButton(*m_board, GuessSide::Shape).IsWindowEnabled(), shapeEnabled);
+    QCOMPARE(IsEnabled(GuessButton(*m_board, GuessSide::Color)), colorEnabled);
+    QCOMPARE(IsEnabled(GuessButton(*m_board, GuessSide::Shape)), shapeEnabled);
     QCOMPARE(StatusText(*m_board), status);
 }
 
@@ -334,8 +334,8 @@ void TilesTest::finishedSideKeepsItsButtonAsItIs() {
     // Whatever a finished side's button shows, filling the other row leaves it so.
     GuessButton(*m_board, GuessSide::Color).EnableWindow(true);
     FillRow(*m_board, GuessSide::Shape, 1, {5, 5, 5});
-    QVERIFY(GuessButton(*m_board, GuessSide::Color).IsWindowEnabled());
-    QVERIFY(GuessButton(*m_board, GuessSide::Shape).IsWindowEnabled());
+    QVERIFY(IsEnabled(GuessButton(*m_board, GuessSide::Color)));
+    QVERIFY(IsEnabled(GuessButton(*m_board, GuessSide::Shape)));
     QCOMPARE(StatusText(*m_board),
              QStringLiteral("Select the Shape Guess icon to enter this guess."));
 }

@@ -42,9 +42,9 @@ Scene Capture(CBoardDlg& board) {
     scene.chart = ChartIcons(board);
     scene.indicators = IndicatorIcons(board);
     scene.scores = ScoreTexts(board);
-    scene.colorGuess = GuessButton(board, GuessSide::Color).IsWindowEnabled();
-    scene.shapeGuess = GuessButton(board, GuessSide::Shape).IsWindowEnabled();
-    scene.nextPlayer = NextPlayerButton(board).IsWindowEnabled();
+    scene.colorGuess = IsEnabled(GuessButton(board, GuessSide::Color));
+    scene.shapeGuess = IsEnabled(GuessButton(board, GuessSide::Shape));
+    scene.nextPlayer = IsEnabled(NextPlayerButton(board));
     scene.status = StatusText(board);
     for (GuessSide side : {GuessSide::Color, GuessSide::Shape}) {
         for (int row = 1; row <= 8; ++row) {

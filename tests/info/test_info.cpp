@@ -146,7 +146,7 @@ void TestInfo::emblemTurnsAtItsDialogsPeriod() {
     QFETCH(QByteArray, dialog);
     QFETCH(int, periodMs);
     const OpenEmblem open = OpenByName(dialog);
-    QVERIFY(open.dialog->HasTimer(ID_EMBLEM_TIMER));
+    QCOMPARE(RunningTimers(*open.dialog), 1);
     QCOMPARE(TimerPeriod(*open.dialog), periodMs);
 }
 
@@ -158,7 +158,7 @@ void TestInfo::emblemTimerStopsWhenTheWindowIsDestroyed() {
     QFETCH(QByteArray, dialog);
     const OpenEmblem open = OpenByName(dialog);
     open.dialog->DestroyWindow();
-    QVERIFY(!open.dialog->HasTimer(ID_EMBLEM_TIMER));
+    QCOMPARE(RunningTimers(*open.dialog), 0);
     QCOMPARE(TimerPeriod(*open.dialog), -1);
 }
 
@@ -175,7 +175,7 @@ void TestInfo::reopeningTheAboutBoxStartsTheEmblemAgainAtFrameZero() {
     AnswerNextModal({.button = IDOK, .inspect = look});
     AnswerNextModal({.button = IDOK, .inspect = look});
     about.DoModal();
-    QVERIFY(!about.HasTimer(ID_EMBLEM_TIMER));
+    QCOMPARE(RunningTimers(about), 0);
     about.DoModal();
     QCOMPARE(iconsAtOpening, (QList{IDI_EMBLEM, IDI_EMBLEM}));
     // A counter left over from the first opening would skip frames here.
@@ -197,11 +197,11 @@ void TestInfo::aboutBoxClosesTheSameWayByEveryRoute() {
     CAboutDlg about;
     bool turning = false;
     AnswerNextModal({.button = button, .key = key, .inspect = [&](QWidget*) {
-                         turning = about.HasTimer(ID_EMBLEM_TIMER);
+                         turning = RunningTimers(about) == 1;
                      }});
     about.DoModal();
     QVERIFY(turning);
-    QVERIFY(!about.HasTimer(ID_EMBLEM_TIMER));
+    QCOMPARE(RunningTimers(about), 0);
     QVERIFY(!about.isVisible());
     QCOMPARE(PendingModalAnswers(), 0);
 }
@@ -209,11 +209,11 @@ void TestInfo::aboutBoxClosesTheSameWayByEveryRoute() {
 void TestInfo::openingShowsTheDisclaimerChecked() {
     CInstructionsDlg instructions;
     instructions.Create();
-    QVERIFY(instructions.m_disclaimerRadio.GetCheck());
+    QVERIFY(IsChecked(instructions.m_disclaimerRadio));
     QVERIFY(!Radio(instructions, IDC_RULES_RADIO)->isChecked());
     QVERIFY(!Radio(instructions, IDC_EXAMPLE_RADIO)->isChecked());
     QCOMPARE(instructions.m_textList.GetCount(), 25);
-    QVERIFY(instructions.HasTimer(ID_EMBLEM_TIMER));
+    QCOMPARE(RunningTimers(instructions), 1);
 }
 
 void TestInfo::eachPageHasItsLinesInOrder_data() {
@@ -299,7 +299,7 @@ void TestInfo::reopeningTheInstructionsStartsOnTheDisclaimer() {
     QTest::mouseClick(Radio(instructions, IDC_EXAMPLE_RADIO), Qt::LeftButton);
     instructions.DestroyWindow();
     instructions.Create();
-    QVERIFY(instructions.m_disclaimerRadio.GetCheck());
+    QVERIFY(IsChecked(instructions.m_disclaimerRadio));
     QCOMPARE(instructions.m_textList.GetCount(), 25);
     // The controls are new, so their clicks must be wired up again.
     QTest::mouseClick(Radio(instructions, IDC_RULES_RADIO), Qt::LeftButton);

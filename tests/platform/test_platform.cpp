@@ -11,11 +11,13 @@
 #include "platform/TemplateWidgets.h"
 #include "platform/WinApp.h"
 #include "tests/platform/FixtureResources.h"
+#include "tests/support/DialogProbes.h"
 #include "tests/support/ModalAnswer.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QButtonGroup>
+#include <QDrag>
 #include <QDragEnterEvent>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -122,11 +124,11 @@ public:
 class RecordingDropTarget : public COleDropTarget {
 public:
     explicit RecordingDropTarget(DROPEFFECT answer) : m_answer(answer) {}
-    DROPEFFECT OnDragEnter(CWnd*, COleDataObject* data, unsigned, QPoint) override {
+    DROPEFFECT OnDragEnter(CWnd*, COleDataObject* data, QPoint) override {
         calls << QStringLiteral("enter ") + Text(data);
         return m_answer;
     }
-    DROPEFFECT OnDragOver(CWnd*, COleDataObject* data, unsigned, QPoint) override {
+    DROPEFFECT OnDragOver(CWnd*, COleDataObject* data, QPoint) override {
         calls << QStringLiteral("over ") + Text(data);
         return m_answer;
     }
@@ -272,7 +274,7 @@ private slots:
     void overlongTextIsRefusedWithTheLimitMessageAndTheDialogStaysOpen();
     void typingStopsAtTheLimitButProgramTextStaysWhole();
 
-    void timersDeliverTheirIdUntilKilledOrDestroyed();
+    void timersDeliverTheirIdUntilDestroyed();
     void commandsReachTheDialogFirstThenTheApplication();
     void menuCommandsTakeTheSameRoute();
     void f1RaisesHelpAtTheMainWindowOnly_data();
@@ -484,10 +486,10 @@ void TestPlatform::radioButtonsOfOneGroupExcludeEachOther() {
     disclaimer.Attach(dialog.GetDlgItem(IDC_FIXTURE_FIRST_RADIO));
     rules.Attach(dialog.GetDlgItem(IDC_FIXTURE_SECOND_RADIO));
     disclaimer.SetCheck(true);
-    QVERIFY(disclaimer.GetCheck());
+    QVERIFY(IsChecked(disclaimer));
     QTest::mouseClick(rules.GetSafeHwnd(), Qt::LeftButton);
-    QVERIFY(rules.GetCheck());
-    QVERIFY(!disclaimer.GetCheck());
+    QVERIFY(IsChecked(rules));
+    QVERIFY(!IsChecked(disclaimer));
 }
 
 void TestPlatform::aRadioButtonGrowsToItsTextWhereThereIsRoom_data() {
@@ -781,7 +783,6 @@ void TestPlatform::typingStopsAtTheLimitButProgramTextStaysWhole() {
     QVERIFY(dialog.Create());
     auto* edit = static_cast<QLineEdit*>(dialog.m_nameEdit.GetSafeHwnd());
     QCOMPARE(edit->text(), QStringLiteral("Longname"));
-    QCOMPARE(dialog.m_nameEdit.GetLimitText(), 7);
 
     edit->end(false);
     QTest::keyClick(edit, Qt::Key_X);
@@ -796,7 +797,7 @@ void TestPlatform::typingStopsAtTheLimitButProgramTextStaysWhole() {
 
 // ---- Timers, commands, keys, system menu ----
 
-void TestPlatform::timersDeliverTheirIdUntilKilledOrDestroyed() {
+void TestPlatform::timersDeliverTheirIdUntilDestroyed() {
     ProbeDlg dialog(IDD_FIXTURE_NOTE);
     QVERIFY(dialog.Create());
     QVERIFY(dialog.SetTimer(kTimer, 5));
@@ -805,16 +806,12 @@ void TestPlatform::timersDeliverTheirIdUntilKilledOrDestroyed() {
         return std::count(dialog.timerIds.begin(), dialog.timerIds.end(), id);
     };
     QTRY_VERIFY(count(kTimer) >= 2 && count(401) >= 2);
-
-    QVERIFY(dialog.KillTimer(401));
-    QVERIFY(!dialog.KillTimer(401));
-    QVERIFY(!dialog.HasTimer(401));
-    dialog.timerIds.clear();
-    QTRY_VERIFY(count(kTimer) >= 2);
-    QCOMPARE(count(401), 0);
+    // A timer set again under its id replaces the one running.
+    QVERIFY(dialog.SetTimer(401, 5));
+    QCOMPARE(RunningTimers(dialog), 2);
 
     dialog.DestroyWindow();
-    QVERIFY(!dialog.HasTimer(kTimer));
+    QCOMPARE(RunningTimers(dialog), 0);
     dialog.timerIds.clear();
     QTest::qWait(40);
     QVERIFY(dialog.timerIds.empty());
@@ -994,7 +991,7 @@ void TestPlatform::statusBarDocksAtTheBottomAndShowsItsText() {
     QWidget* bar = board.GetDlgItem(IDC_FIXTURE_STATUS);
     QCOMPARE(bar, status.GetSafeHwnd());
     QCOMPARE(bar->accessibleName(), QStringLiteral("Status"));
-    QCOMPARE(status.GetDlgCtrlID(), IDC_FIXTURE_STATUS);
+    QCOMPARE(ControlId(status), IDC_FIXTURE_STATUS);
     QCOMPARE(bar->geometry().bottom(), board.GetClientArea()->height() - 1);
     QCOMPARE(bar->width(), board.GetClientArea()->width());
 
@@ -1015,20 +1012,20 @@ void TestPlatform::bitmapButtonShowsTheFaceOfItsState() {
     QVERIFY(guess.AutoLoad(IDC_FIXTURE_FACES, &board));
     guess.SizeToContent();
     QCOMPARE(guess.GetSafeHwnd()->size(), QSize(43, 30));
-    QCOMPARE(guess.FaceName(), QStringLiteral("FACEU"));
+    QCOMPARE(FaceShown(guess), QStringLiteral("FACEU"));
     static_cast<QAbstractButton*>(guess.GetSafeHwnd())->setDown(true);
-    QCOMPARE(guess.FaceName(), QStringLiteral("FACED"));
+    QCOMPARE(FaceShown(guess), QStringLiteral("FACED"));
     static_cast<QAbstractButton*>(guess.GetSafeHwnd())->setDown(false);
     guess.EnableWindow(false);
-    QVERIFY(!guess.IsWindowEnabled());
-    QCOMPARE(guess.FaceName(), QStringLiteral("FACEX"));
+    QVERIFY(!IsEnabled(guess));
+    QCOMPARE(FaceShown(guess), QStringLiteral("FACEX"));
 }
 
 void TestPlatform::listViewShowsColumnsRowsAndImages() {
     CDialog scores(IDD_FIXTURE_LISTS);
     QVERIFY(scores.Create());
     CImageList ratings;
-    QVERIFY(ratings.Create(12, 12, 6, 6));
+    QVERIFY(ratings.Create(12, 12));
     QCOMPARE(ratings.Add("STRIP"), 0);
     QCOMPARE(ratings.GetImageCount(), 6);
     QCOMPARE(ratings.GetImage(5).deviceIndependentSize().toSize(), QSize(12, 12));
@@ -1100,8 +1097,6 @@ void TestPlatform::listBoxAddsAndDeletesLines() {
     QCOMPARE(lines.DeleteString(5), -1);
     QCOMPARE(lines.DeleteString(0), 1);
     QCOMPARE(lines.GetText(0), QStringLiteral("two"));
-    lines.ResetContent();
-    QCOMPARE(lines.GetCount(), 0);
 }
 
 // ---- Drag and drop ----
@@ -1112,9 +1107,7 @@ void TestPlatform::dragPayloadIsTheTextUpToTheFirstZero() {
     std::unique_ptr<QMimeData> data(source.CreateMimeData());
     QCOMPARE(data->data(QStringLiteral("text/plain")), QByteArray("8"));
     QCOMPARE(data->text(), QStringLiteral("8"));
-    COleDataObject received(data.get());
-    QVERIFY(received.IsTextAvailable());
-    QCOMPARE(received.GetText(), std::optional<QByteArray>("8"));
+    QCOMPARE(COleDataObject(data.get()).GetText(), std::optional<QByteArray>("8"));
 
     source.Empty();
     std::unique_ptr<QMimeData> empty(source.CreateMimeData());
@@ -1171,7 +1164,11 @@ void TestPlatform::dragStartsOnlyOnceThePointerLeavesTheSource() {
     watchdog.setSingleShot(true);
     connect(&watchdog, &QTimer::timeout, [] { qFatal("the wait for a drag never ended"); });
     watchdog.start(10000);
-    QCOMPARE(COleDataSource::WaitForDragStart(&source, source.rect()), starts);
+    COleDataSource payload;
+    payload.CacheText("3");
+    payload.DoDragDrop(&source, DROPEFFECT_COPY, IDI_FIXTURE_APP, source.rect());
+    // A drag is made a child of its source, as Qt asks: one is there once the drag has run.
+    QCOMPARE(source.findChild<QDrag*>() != nullptr, starts);
     QCoreApplication::sendPostedEvents(); // what the wait left for later
     QCOMPARE(recorder.seen, delivered);
 }
@@ -1196,9 +1193,7 @@ void TestPlatform::receivedTextEndsAtItsFirstZero() {
 void TestPlatform::dataWithoutTextHasNoPayload() {
     QMimeData image;
     image.setData(QStringLiteral("image/png"), QByteArray("\x89PNG"));
-    COleDataObject data(&image);
-    QVERIFY(!data.IsTextAvailable());
-    QCOMPARE(data.GetText(), std::nullopt);
+    QCOMPARE(COleDataObject(&image).GetText(), std::nullopt);
     QCOMPARE(COleDataObject(nullptr).GetText(), std::nullopt);
 }
 
@@ -1243,9 +1238,6 @@ void TestPlatform::dropTargetAnswersEnterOverDropAndLeave() {
     QDragLeaveEvent leave;
     QCoreApplication::sendEvent(&tile, &leave);
     QCOMPARE(target.calls, calls);
-
-    target.Revoke();
-    QVERIFY(!tile.acceptDrops());
 }
 
 // ---- Message boxes ----

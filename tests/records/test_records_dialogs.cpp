@@ -349,7 +349,7 @@ void TestRecordsDialogs::aScreenReaderReadsTheScoresRowByRow() {
 void TestRecordsDialogs::aFirstRunShowsThreeEmptyTablesAndStoresNothing() {
     CHighScoresDlg window;
     QVERIFY(window.Create());
-    QVERIFY(window.m_combinedRadio.GetCheck());
+    QVERIFY(IsChecked(window.m_combinedRadio));
     for (int radio : {IDC_COMBINED_RADIO, IDC_PLAYER1_RADIO, IDC_PLAYER2_RADIO}) {
         ClickRadio(window, radio);
         QCOMPARE(window.m_scoreList.GetItemCount(), 0);
@@ -370,7 +370,7 @@ void TestRecordsDialogs::theWindowOpensOnTheCombinedTableWhateverWasShownLast() 
     bool combinedChecked = false;
     int rows = 0;
     AnswerNextModal({.inspect = [&](QWidget*) {
-        combinedChecked = window.m_combinedRadio.GetCheck();
+        combinedChecked = IsChecked(window.m_combinedRadio);
         rows = window.m_scoreList.GetItemCount();
     }});
     window.DoModal();
@@ -545,7 +545,7 @@ void TestRecordsDialogs::theEmblemTurnsAtItsDialogsPaceAndDirection() {
     dialog.OnTimer(ID_EMBLEM_TIMER);
     QCOMPARE(emblem.GetIcon(), secondFrame);
     dialog.DestroyWindow();
-    QVERIFY(!dialog.HasTimer(ID_EMBLEM_TIMER));
+    QCOMPARE(RunningTimers(dialog), 0);
 }
 
 void TestRecordsDialogs::everyControlHasAnAccessibleName_data() {

@@ -1,16 +1,48 @@
 // Readings of open dialogs for tests.
 #include "tests/support/DialogProbes.h"
 
+#include "platform/Controls.h"
 #include "platform/Dialog.h"
+#include "platform/TemplateWidgets.h"
 
+#include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QLabel>
 
+namespace {
+QList<QAbstractEventDispatcher::TimerInfo> TimersOf(const CDialog& dialog) {
+    return QAbstractEventDispatcher::instance()->registeredTimers(const_cast<CDialog*>(&dialog));
+}
+} // namespace
+
 int TimerPeriod(const CDialog& dialog) {
-    const auto timers =
-        QAbstractEventDispatcher::instance()->registeredTimers(const_cast<CDialog*>(&dialog));
+    const auto timers = TimersOf(dialog);
     return timers.size() == 1 ? timers.front().interval : -1;
+}
+
+int RunningTimers(const CDialog& dialog) {
+    return static_cast<int>(TimersOf(dialog).size());
+}
+
+bool IsEnabled(const CWnd& control) {
+    const QWidget* widget = control.GetSafeHwnd();
+    return widget != nullptr && widget->isEnabledTo(widget->window());
+}
+
+bool IsChecked(const CWnd& button) {
+    const auto* widget = qobject_cast<const QAbstractButton*>(button.GetSafeHwnd());
+    return widget != nullptr && widget->isChecked();
+}
+
+int ControlId(const CWnd& control) {
+    const QWidget* widget = control.GetSafeHwnd();
+    return widget != nullptr ? widget->property("dlgCtrlId").toInt() : -1;
+}
+
+QString FaceShown(const CBitmapButton& button) {
+    const auto* widget = qobject_cast<const BitmapFaceButton*>(button.GetSafeHwnd());
+    return widget != nullptr ? widget->faceName() : QString();
 }
 
 QStringList UnnamedControls(const CDialog& dialog) {

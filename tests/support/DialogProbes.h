@@ -1,11 +1,14 @@
 // What tests read off an open dialog that the dialog itself does not say: the period of its
-// one timer as the window system was asked for it, and the controls a screen reader would have
-// nothing to say for.
+// one timer as the window system was asked for it, the controls a screen reader would have
+// nothing to say for, and the state of a control as the player sees it.
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
+class CBitmapButton;
 class CDialog;
+class CWnd;
 
 // The interval of the dialog's one running timer; -1 when it has none or more than one.
 int TimerPeriod(const CDialog& dialog);
@@ -13,3 +16,13 @@ int TimerPeriod(const CDialog& dialog);
 // accessible name, each as its class, id and position. An empty line of text shows nothing to
 // name and is passed over.
 QStringList UnnamedControls(const CDialog& dialog);
+// How many timers of the dialog run now.
+int RunningTimers(const CDialog& dialog);
+
+// The control's own state: a control of a window that a modal one blocks still counts as enabled.
+bool IsEnabled(const CWnd& control);
+bool IsChecked(const CWnd& button);
+// The id the control has in its template; -1 for an unbound member.
+int ControlId(const CWnd& control);
+// The face a bitmap button shows now, by its bitmap's name ("COLORGUESSX" while disabled).
+QString FaceShown(const CBitmapButton& button);
