@@ -51,6 +51,32 @@ int Refuse(const QString& what) {
     return 2;
 }
 
+// Qt's own options, which QApplication takes from the command line before the game reads it,
+// and whether each takes a value.
+constexpr std::pair<const char*, bool> kQtOptions[] = {
+    {"platform", true},      {"platformpluginpath", true},
+    {"platformtheme", true}, {"plugin", true},
+    {"qmljsdebugger", true}, {"qwindowgeometry", true},
+    {"qwindowicon", true},   {"qwindowtitle", true},
+    {"session", true},       {"style", true},
+    {"stylesheet", true},    {"display", true},
+    {"geometry", true},      {"title", true},
+    {"name", true},          {"reverse", false},
+    {"widgetcount", false},  {"nograb", false},
+    {"dograb", false},       {"sync", false},
+};
+
+std::optional<int> RefuseLeftOver(QCommandLineParser& parser, const QStringList& arguments) {
+    if (!parser.parse(arguments)) {
+        return Refuse(parser.errorText().trimmed());
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return Refuse(QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
+                          .arg(parser.positionalArguments().constFirst()));
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<int> AnswerWithoutDisplay(const QStringList& arguments) {
@@ -73,12 +99,22 @@ std::optional<int> RefuseLeftOverArguments(const QStringList& arguments) {
     QCommandLineParser parser;
     const Options options;
     Prepare(parser, options);
-    if (!parser.parse(arguments)) {
-        return Refuse(parser.errorText().trimmed());
+    return RefuseLeftOver(parser, arguments);
+}
+
+std::optional<int> RefuseArgumentsWithoutDisplay(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const Options options;
+    Prepare(parser, options);
+    for (const auto& [name, takesValue] : kQtOptions) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        if (takesValue) {
+            option.setValueName(QStringLiteral("value"));
+        }
+        parser.addOption(option);
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        return Refuse(QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
-                          .arg(parser.positionalArguments().constFirst()));
-    }
-    return std::nullopt;
+    // The refusal speaks the player's language, as it does once Qt has started.
+    std::optional<int> refused;
+    RunTranslatedEarly([&] { refused = RefuseLeftOver(parser, arguments); });
+    return refused;
 }

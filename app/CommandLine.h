@@ -13,3 +13,7 @@ std::optional<int> AnswerWithoutDisplay(const QStringList& arguments);
 // The exit status when arguments are left once Qt has taken its own options (such as
 // -platform or -style): each is refused on stderr in one line. None when nothing is left.
 std::optional<int> RefuseLeftOverArguments(const QStringList& arguments);
+
+// The same refusal where there is no display, so no Qt to take its options first: Qt's own
+// options pass, anything else is refused (status 2) before the missing display is said.
+std::optional<int> RefuseArgumentsWithoutDisplay(const QStringList& arguments);

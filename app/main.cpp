@@ -64,6 +64,9 @@ int main(int argc, char* argv[]) {
     }
     // Qt aborts with a core dump when it finds no display; say plainly what is missing instead.
     if (!HasDisplay()) {
+        if (const auto refused = RefuseArgumentsWithoutDisplay(Arguments(argc, argv))) {
+            return *refused;
+        }
         std::fprintf(stderr, "quillion: %s\n",
                      qPrintable(TranslateEarly(
                          "CommandLine",

@@ -17,6 +17,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QMenu>
@@ -226,6 +227,29 @@ bool CMenu::AppendMenu(unsigned flags, unsigned id, const QString& text) {
     return true;
 }
 
+namespace {
+
+// Where the compositor leaves the frame to the program (Wayland without server-side frames),
+// Qt draws the title bar itself: the title centred on the whole bar, as wide as it lays out in
+// the application's font but drawn at 14 pixels, and cut at the icon on the left and at the
+// three buttons on the right. The widths of those two ends are Qt's frame's, with a few pixels
+// to spare. The width a window needs to show its whole title there:
+int OwnTitleBarWidth(const QString& title) {
+    constexpr int kTitleBarLeft = 58;  // frame, spacing, icon, spacing
+    constexpr int kTitleBarRight = 76; // frame, three buttons and their spacing
+    QFont drawn = QGuiApplication::font();
+    drawn.setPixelSize(14);
+    const int laidOut = QFontMetrics(QGuiApplication::font()).horizontalAdvance(title);
+    const int shown = QFontMetrics(drawn).horizontalAdvance(title);
+    return std::max(laidOut + 2 * kTitleBarLeft, 2 * shown - laidOut + 2 * kTitleBarRight);
+}
+
+bool DrawsOwnTitleBar() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+} // namespace
+
 // ---- Construction and building ----
 
 CDialog::CDialog(int templateId, QWidget* parent)
@@ -282,6 +306,7 @@ void CDialog::BuildFromTemplate() {
         m_pSystemMenuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
         connect(m_pSystemMenuKey, &QShortcut::activated, this, &CDialog::OpenSystemMenu);
     }
+    FitTitleBar();
     m_pLayout->activate(); // the window takes its fixed size now, not only when shown
     m_bBuilt = true;
     m_bShownSinceBuild = false;
@@ -672,6 +697,24 @@ void CDialog::showEvent(QShowEvent* event) {
     if (m_bBuilt && !m_bShownSinceBuild) {
         m_bShownSinceBuild = true;
         OnShowWindow(true);
+    }
+}
+
+// A window whose title does not fit the title bar Qt draws grows to it, its controls centred.
+void CDialog::FitTitleBar() {
+    if (m_pClient == nullptr) {
+        return;
+    }
+    const int extra = DrawsOwnTitleBar() && !windowTitle().isEmpty()
+                          ? std::max(0, OwnTitleBarWidth(windowTitle()) - m_pClient->width())
+                          : 0;
+    m_pLayout->setContentsMargins(extra / 2, 0, extra - extra / 2, 0);
+}
+
+void CDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowTitleChange) {
+        FitTitleBar();
     }
 }
 

@@ -109,6 +109,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     void reject() override;
     void accept() override;
@@ -117,6 +118,7 @@ private:
     void BuildFromTemplate();
     QWidget* CreateControl(const DlgItemTemplate& item);
     void BuildMenuBar();
+    void FitTitleBar();
     void ShowSystemMenuInBar();
     void OpenSystemMenu();
     void DestroyControls();

@@ -96,16 +96,23 @@ bool InstallLanguage(const QString& language) {
     return true;
 }
 
-QString TranslateEarly(const char* context, const char* text) {
-    if (QCoreApplication::instance() != nullptr)
-        return QCoreApplication::translate(context, text);
+void RunTranslatedEarly(const std::function<void()>& work) {
+    if (QCoreApplication::instance() != nullptr) {
+        work();
+        return;
+    }
     int argc = 1;
     char name[] = "quillion";
     char* argv[] = {name, nullptr};
     const QCoreApplication application(argc, argv);
     InstallLanguageFromEnvironment();
-    const QString translated = QCoreApplication::translate(context, text);
+    work();
     InstallLanguage(QString());
+}
+
+QString TranslateEarly(const char* context, const char* text) {
+    QString translated;
+    RunTranslatedEarly([&] { translated = QCoreApplication::translate(context, text); });
     return translated;
 }
 

@@ -27,6 +27,8 @@ bool InstallLanguage(const QString& language);
 // application object (the command line is answered, and a missing display reported, before
 // there is one): a short-lived one then reads the translation.
 QString TranslateEarly(const char* context, const char* text);
+// Runs `work` in the language of the environment in the same way.
+void RunTranslatedEarly(const std::function<void()>& work);
 
 // Installs the first preferred language the game has; English when none fits or an English
 // one comes first. Returns the language installed, empty for English.

@@ -465,6 +465,12 @@ void AppTest::commandLineIsAnsweredWithoutStartingTheGame_data() {
         << refused("Unknown option 'x'.");
     QTest::newRow("stray argument") << QStringList{"board"} << true << 2 << QString()
                                     << refused("Unexpected argument 'board'.");
+    // Without a display the refusal still comes first, as the manual page says.
+    QTest::newRow("unknown option, no display")
+        << QStringList{"--bogus"} << false << 2 << QString() << refused("Unknown option 'bogus'.");
+    QTest::newRow("Qt's own option with its value, then junk, no display")
+        << QStringList{"-style", "fusion", "board"} << false << 2 << QString()
+        << refused("Unexpected argument 'board'.");
 }
 
 void AppTest::commandLineIsAnsweredWithoutStartingTheGame() {
