@@ -110,6 +110,9 @@ ReportView::ReportView(QWidget* parent) : QTreeWidget(parent) {
 }
 
 ReportView::~ReportView() {
+    // The model is a child and is cleared after this destructor has run, when this object is
+    // no longer a ReportView: its signals must not reach ForgetRows then.
+    disconnect(model(), nullptr, this, nullptr);
     ForgetRows();
 }
 
