@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Installs a build into a temporary DESTDIR, as a packager does, and checks that the tree holds
 # exactly the files a desktop needs, each where it belongs and each what it should be.
-#   check_installed_tree.sh <build folder> <application id> <version> plain|debian
+#   check_installed_tree.sh <build folder> <application id> <version> plain|debian <source folder>
 # plain: what `cmake --install` puts in place; debian: the components the .deb is made of.
 set -euo pipefail
-build=$1 id=$2 version=$3 setup=$4
+build=$1 id=$2 version=$3 setup=$4 source=$5
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 
@@ -18,11 +18,18 @@ expected=(
 for side in "${sides[@]}"; do
   expected+=("$share/icons/hicolor/${side}x${side}/apps/$id.png")
 done
+# The manual page in each language it is written in (data/man/quillion.<language>.6).
+languages=()
+for page in "$source"/data/man/quillion.*.6; do
+  page=${page##*/quillion.}
+  languages+=("${page%.6}")
+done
 case $setup in
   plain)
     DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
     program=usr/bin/quillion
     expected+=("$program" "$share/man/man6/quillion.6" "$share/doc/quillion/LICENSE")
+    for language in "${languages[@]}"; do expected+=("$share/man/$language/man6/quillion.6"); done
     ;;
   debian)
     for component in game debian; do
@@ -31,6 +38,7 @@ case $setup in
     program=usr/games/quillion
     expected+=("$program" "$share/man/man6/quillion.6.gz" "$share/doc/quillion/copyright"
                "$share/doc/quillion/changelog.gz")
+    for language in "${languages[@]}"; do expected+=("$share/man/$language/man6/quillion.6.gz"); done
     ;;
   *) echo "unknown setup $setup" >&2; exit 2 ;;
 esac
@@ -62,10 +70,18 @@ grep -q '<svg' "$stage/$share/icons/hicolor/scalable/apps/$id.svg" || fail "the 
 
 if [ "$setup" = plain ]; then
   grep -q '^\.SH FILES' "$stage/$share/man/man6/quillion.6" || fail "the manual page has no FILES"
+  for language in "${languages[@]}"; do
+    cmp -s "$source/data/man/quillion.$language.6" "$stage/$share/man/$language/man6/quillion.6" \
+      || fail "the $language manual page is not data/man/quillion.$language.6"
+  done
   grep -q 'Version 3, 29 June 2007' "$stage/$share/doc/quillion/LICENSE" || fail "LICENSE is not the GPL 3"
 else
   gzip -t "$stage/$share/man/man6/quillion.6.gz" "$stage/$share/doc/quillion/changelog.gz" \
     || fail "a compressed file is no gzip"
+  for language in "${languages[@]}"; do
+    gzip -dc "$stage/$share/man/$language/man6/quillion.6.gz" | cmp -s "$source/data/man/quillion.$language.6" - \
+      || fail "the $language manual page is not data/man/quillion.$language.6, compressed"
+  done
   grep -q '^License: GPL-3+' "$stage/$share/doc/quillion/copyright" || fail "the copyright file names no GPL-3+"
 fi
 
