@@ -13,25 +13,32 @@
 
 namespace {
 
-// Menu commands that the board carries out, with the question asked first (none: no prompt).
+constexpr const char* kNewGamePrompt = QT_TRANSLATE_NOOP(
+    "CGameApp", "This command will restart the current game. Would you like to start over?");
+
+// Menu commands that the board carries out, with the question asked first (none: no prompt),
+// always or only while a game is in progress.
 struct BoardCommand {
     int menuCommand;
     int boardCommand;
     const char* prompt;
+    bool onlyMidGame = false;
 };
 
-constexpr std::array<BoardCommand, 5> kBoardCommands{{
+constexpr std::array<BoardCommand, 8> kBoardCommands{{
     {ID_GAME_EXIT, 0,
      QT_TRANSLATE_NOOP("CGameApp",
                        "This command will exit the current game. Would you like to exit?")},
-    {ID_GAME_NEW, ID_BOARD_NEW_GAME,
-     QT_TRANSLATE_NOOP(
-         "CGameApp", "This command will restart the current game. Would you like to start over?")},
+    {ID_GAME_NEW, ID_BOARD_NEW_GAME, kNewGamePrompt},
     {ID_INFO_TUTORIAL, ID_BOARD_TUTORIAL,
      QT_TRANSLATE_NOOP("CGameApp", "This command will end the current game and begin a game "
                                    "tutorial. Would you like to see the tutorial?")},
     {ID_PLAYER1_NAME, ID_BOARD_PLAYER1_NAME, nullptr},
     {ID_PLAYER2_NAME, ID_BOARD_PLAYER2_NAME, nullptr},
+    // A game switched to or from the computer starts over.
+    {ID_COMPUTER_PLAYER2, ID_BOARD_COMPUTER_PLAYER2, kNewGamePrompt, true},
+    {ID_COMPUTER_EASY, ID_BOARD_COMPUTER_EASY, nullptr},
+    {ID_COMPUTER_EXPERT, ID_BOARD_COMPUTER_EXPERT, nullptr},
 }};
 
 constexpr unsigned kPromptFlags = MB_SYSTEMMODAL | MB_ICONWARNING | MB_OKCANCEL;
@@ -79,7 +86,8 @@ bool CGameApp::ForwardToBoard(int menuCommand) {
         if (command.menuCommand != menuCommand) {
             continue;
         }
-        if (Confirmed(command.prompt) && m_pMainWnd != nullptr) {
+        const bool ask = !command.onlyMidGame || GameInProgress();
+        if (Confirmed(ask ? command.prompt : nullptr) && m_pMainWnd != nullptr) {
             if (command.boardCommand == 0) {
                 m_pMainWnd->OnClose();
             } else {
@@ -89,6 +97,12 @@ bool CGameApp::ForwardToBoard(int menuCommand) {
         return true;
     }
     return false;
+}
+
+// Any other main window is taken to hold a game, so that nothing is lost unasked.
+bool CGameApp::GameInProgress() const {
+    const auto* board = qobject_cast<const CBoardDlg*>(m_pMainWnd);
+    return board == nullptr || board->GameInProgress();
 }
 
 void CGameApp::OnInstructions() {

@@ -10,6 +10,7 @@ public:
 
 private:
     bool ForwardToBoard(int menuCommand);
+    bool GameInProgress() const;
     void OnInstructions();
     void OnHighScores();
 };

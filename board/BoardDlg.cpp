@@ -114,6 +114,7 @@ bool CBoardDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     std::array<std::string, 2> storedNames;
     const RecordsOutcome names = LoadStartNames(storedNames);
+    LoadComputerOptions();
     // Said once the board is on screen, so that the player sees what it is about.
     if (!names.message.isEmpty()) {
         QTimer::singleShot(0, this, [text = names.message] { ShowStoreMessage(nullptr, text); });
@@ -218,14 +219,21 @@ void CBoardDlg::OnSysCommand(unsigned id, long lParam) {
 
 bool CBoardDlg::OnCommand(int id) {
     switch (id) {
+    // The buttons' clicks, by mouse, keys or a screen reader, wait while the computer plays.
     case IDC_COLOR_GUESS:
-        OnColorGuess();
+        if (TakesPlayerInput()) {
+            OnColorGuess();
+        }
         return true;
     case IDC_SHAPE_GUESS:
-        OnShapeGuess();
+        if (TakesPlayerInput()) {
+            OnShapeGuess();
+        }
         return true;
     case IDC_NEXT_PLAYER:
-        OnNextPlayer();
+        if (TakesPlayerInput()) {
+            OnNextPlayer();
+        }
         return true;
     case ID_BOARD_NEW_GAME:
         OnNewGame();
@@ -238,6 +246,15 @@ bool CBoardDlg::OnCommand(int id) {
         return true;
     case ID_BOARD_PLAYER2_NAME:
         OnChangePlayer2Name();
+        return true;
+    case ID_BOARD_COMPUTER_PLAYER2:
+        OnComputerPlaysPlayer2();
+        return true;
+    case ID_BOARD_COMPUTER_EASY:
+        OnComputerLevel(ComputerLevel::Easy);
+        return true;
+    case ID_BOARD_COMPUTER_EXPERT:
+        OnComputerLevel(ComputerLevel::Expert);
         return true;
     default:
         return CDialog::OnCommand(id);
@@ -261,6 +278,12 @@ void CBoardDlg::OnCancel() {
     CDialog::OnCancel();
 }
 
+// However the board ends (Escape, the close box, Exit), the computer stops with it.
+void CBoardDlg::OnDestroy() {
+    m_computer.Stop();
+    CDialog::OnDestroy();
+}
+
 void CBoardDlg::SetStatusText(const QString& text) {
     m_statusBar.SetText(text, 0);
 }
@@ -276,7 +299,11 @@ int CBoardDlg::SideRow(GuessSide side) const {
     return side == GuessSide::Color ? m_game.colorRow : m_game.shapeRow;
 }
 
+// No row takes a player's drops or removals while the computer plays.
 int CBoardDlg::AcceptingRow(GuessSide side) const {
+    if (ComputerOnTurn()) {
+        return kNone;
+    }
     return side == GuessSide::Color ? m_game.ActiveColorRow() : m_game.ActiveShapeRow();
 }
 
@@ -323,8 +350,9 @@ void CBoardDlg::OnGuess(GuessSide side) {
             .arg(BoardText(side == GuessSide::Color ? kColorBoardWord : kShapeBoardWord))
             .arg(result.row)
             .arg(ChipsSentence(result.chips), m_statusBar.GetText(0)));
-    // A side finished by mouse leaves the keys no place on it either.
-    if (keyed || (result.sideFinished && HoldsFocus(side))) {
+    // A side finished by mouse leaves the keys no place on it either. The computer's guesses
+    // leave the player's focus alone.
+    if (keyed || (result.sideFinished && !ComputerOnTurn() && HoldsFocus(side))) {
         FocusAfterGuess(side, result);
     }
     if (result.gameOver) {
@@ -372,6 +400,7 @@ void CBoardDlg::OnNextPlayer() {
     if (keyed) {
         MoveFocus(m_paletteTiles[ColorItem(kRed)]);
     }
+    PlayComputerCodeIfDue();
 }
 
 void CBoardDlg::OnNewGame() {
@@ -384,6 +413,7 @@ void CBoardDlg::StartNewGame() {
 
 // A seed deals a game that is known in advance, which only the tests ask for.
 void CBoardDlg::StartGame(std::optional<std::uint32_t> seed) {
+    m_computer.Stop();
     ResetChart();
     if (seed) {
         m_game.NewGame(*seed);
@@ -467,14 +497,21 @@ void CBoardDlg::UpdateGuessButton(GuessSide side, const char* readyText) {
     }
 }
 
+// A game against the computer enters player 2's and the combined tables under the computer's
+// name, which nobody is asked for.
 void CBoardDlg::UpdateRecords() {
     CNewHighScoreDlg prompt;
-    const FinishedGame game{
-        {m_game.player1Total, m_game.player2Total, m_game.combinedTotal},
-        {ToRecordText(m_playerNames[0]), ToRecordText(m_playerNames[1]), kCombinedName},
-        FormatDateText(std::time(nullptr))};
+    const bool computer = m_bComputerPlays;
+    const FinishedGame game{{m_game.player1Total, m_game.player2Total, m_game.combinedTotal},
+                            {ToRecordText(m_playerNames[0]),
+                             computer ? kComputerName : ToRecordText(m_playerNames[1]),
+                             computer ? kComputerName : kCombinedName},
+                            FormatDateText(std::time(nullptr))};
     const int spareIcon = DeckIcon(kSpareDeckPosition);
     const RecordsOutcome stored = FinishGame(game, [&](int table, const std::string& defaultName) {
+        if (computer && table != 0) {
+            return defaultName;
+        }
         qstrncpy(prompt.m_szName, defaultName.c_str(), sizeof prompt.m_szName);
         prompt.SetComboIcon(spareIcon);
         prompt.SetEntry(table, game.scores[static_cast<std::size_t>(table)]);
@@ -507,7 +544,8 @@ void CBoardDlg::RenamePlayer(int player) {
 }
 
 void CBoardDlg::ShowPlayerName(int player) {
-    const QString name = ShownName(m_playerNames[player - 1]);
+    const QString name = player == 2 && m_bComputerPlays ? ShownName(QLatin1String(kComputerName))
+                                                         : ShownName(m_playerNames[player - 1]);
     m_nameLabels[player - 1].SetWindowText(name);
     // A screen reader names the player's scores and turns as the board shows the player.
     for (int t = player - 1; t < CGameModel::kTurns; t += 2) {

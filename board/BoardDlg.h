@@ -1,6 +1,8 @@
 // CBoardDlg: the game board, the program's main window, and the turn controller behind it.
 #pragma once
 
+#include "board/ComputerPlayer.h"
+#include "board/ComputerSeat.h"
 #include "board/IconTile.h"
 #include "board/TileHost.h"
 #include "platform/Controls.h"
@@ -13,8 +15,9 @@
 #include <cstdint>
 #include <optional>
 
-// The tiles and the tutorial reach the board only through the interfaces it offers them.
-class CBoardDlg : public CDialog, private CTileHost, private CTutorialBoard {
+// The tiles, the tutorial and the computer player reach the board only through the interfaces
+// it offers them.
+class CBoardDlg : public CDialog, private CTileHost, private CTutorialBoard, private CComputerSeat {
     Q_OBJECT
 public:
     explicit CBoardDlg(QWidget* parent = nullptr);
@@ -28,6 +31,12 @@ public:
     void OnClose() override;
     // Escape: asks the Exit question while a game is in progress, else closes at once.
     void OnCancel() override;
+    void OnDestroy() override;
+
+    // Whether a game is under way that a New Game would end: begun and not over.
+    bool GameInProgress() const;
+    // While the computer plays its code, the board takes no player's input but the menus.
+    bool ComputerOnTurn() const { return m_computer.IsPlaying(); }
 
 private:
     // The board tests' one way in: they look at the controls and deal games they know.
@@ -47,6 +56,7 @@ private:
     void SetStatusText(const QString& text) override;
     CIconTile* FirstEmptySlot(GuessSide side) override;
     CIconTile* TileBeside(const CIconTile& tile, int columns, int rows) override;
+    bool TakesPlayerInput() const override { return !ComputerOnTurn(); }
 
     // CTutorialBoard
     void StartNewGame() override;
@@ -57,6 +67,22 @@ private:
     void ShowTurnScore(int turn, int score) override;
     void ShowTurnIndicator(int turnPlusOne) override;
     QPoint ScreenPointFromLayout(QPoint layoutPixels) const override;
+
+    // CComputerSeat, and the computer's menu items (BoardComputer.cpp).
+    const CGameModel& GameOnBoard() const override { return m_game; }
+    std::array<int, 3> CurrentRowItems(GuessSide side) override;
+    void PutItem(int item) override;
+    void PressGuessButton(GuessSide side) override;
+    void ComputerTurnPlayed() override;
+    bool PlayerIsBusyElsewhere() const override;
+    bool StartStepTimer(int periodMs, std::function<void()> onTick) override;
+    void StopStepTimer() override;
+    void LoadComputerOptions();
+    void OnComputerPlaysPlayer2();
+    void OnComputerLevel(ComputerLevel level);
+    void ShowComputerOptions();
+    // After Next Player: the computer takes player 2's codes.
+    void PlayComputerCodeIfDue();
 
     struct SideControls {
         std::array<CIconTile, 24>& tiles;
@@ -119,4 +145,6 @@ private:
     std::array<QString, 2> m_playerNames;
     CStatusBarCtrl m_statusBar;
     int m_hAppIcon;
+    bool m_bComputerPlays = false; // the computer plays player 2
+    CComputerPlayer m_computer{*this};
 };

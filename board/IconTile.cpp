@@ -57,7 +57,7 @@ void CIconTile::TakeItem(int item) {
 }
 
 void CIconTile::PutIntoGuess() {
-    if (m_nItem == kNoItem) {
+    if (m_nItem == kNoItem || !m_pBoard->TakesPlayerInput()) {
         return;
     }
     const GuessSide side = IsColorItem(m_nItem) ? GuessSide::Color : GuessSide::Shape;
@@ -111,7 +111,7 @@ bool CIconTile::OnKeyDown(int key, Qt::KeyboardModifiers flags) {
 
 std::vector<CWnd::AccessibleAction> CIconTile::GetAccessibleActions() const {
     std::vector<AccessibleAction> actions;
-    if (m_nItem != kNoItem) {
+    if (m_nItem != kNoItem && m_pBoard->TakesPlayerInput()) {
         actions.push_back({QAccessibleActionInterface::pressAction(), BoardText(kPutActionName),
                            BoardText(kPutActionText), QString::fromUtf8(kPutKeys)});
     }

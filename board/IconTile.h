@@ -24,7 +24,7 @@ public:
 
     // The keys' and screen readers' drag: the tile's item goes into the first empty slot of
     // the current row of its board, as a drop there puts it. Nothing happens without an
-    // item or an empty slot.
+    // item or an empty slot, or while the board takes no player's input.
     void PutIntoGuess();
     // A drop of `item` onto this slot: its icon and item, then the board's guess buttons.
     void TakeItem(int item);

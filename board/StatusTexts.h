@@ -19,6 +19,9 @@ inline constexpr const char* kPatternCompleteText = QT_TRANSLATE_NOOP(
     "CBoardDlg", "The Pattern is complete. Select 'Next Player' to continue to the next turn.");
 inline constexpr const char* kGameCompleteText = QT_TRANSLATE_NOOP(
     "CBoardDlg", "The Game is complete. Select 'New Game' from the Menu to start a new game.");
+// While the computer plays player 2's code, before its first step.
+inline constexpr const char* kComputerTurnText =
+    QT_TRANSLATE_NOOP("CBoardDlg", "The computer is playing its turn.");
 
 inline constexpr const char* kDropColorText = QT_TRANSLATE_NOOP(
     "CBoardDlg", "Drop icon into this position to set one of the colors in your guess.");

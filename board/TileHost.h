@@ -22,6 +22,8 @@ public:
     // The tile `columns` to the right and `rows` up from `tile` within its palette or its
     // board; null past their edge.
     virtual CIconTile* TileBeside(const CIconTile& tile, int columns, int rows) = 0;
+    // False while the computer plays its turn: a player's keys and actions put nothing in.
+    virtual bool TakesPlayerInput() const = 0;
 
 protected:
     ~CTileHost() = default;

@@ -85,6 +85,13 @@ constexpr auto kRules = std::to_array<const char*>({
                       "three-combination code. There are eight codes in a game. You can play\n"
                       "against a friend (remember that player two has an advantage) or add both\n"
                       "player scores for the ultimate challenge."),
+    " ",
+    QT_TRANSLATE_NOOP("CInstructionsDlg",
+                      "Playing alone? Check Computer Plays Player 2 in the Player Names menu.\n"
+                      "The computer then plays player two's codes on the board, one move at a\n"
+                      "time, and leaves the board to you when its code is broken. Easy guesses\n"
+                      "any code that is still possible; Expert makes the best guess there is.\n"
+                      "Its games enter the high-score tables under the name Computer."),
 });
 
 constexpr auto kExample = std::to_array<const char*>({

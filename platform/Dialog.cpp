@@ -11,6 +11,7 @@
 #include "platform/WinApp.h"
 #include "platform/Wnd.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -345,13 +346,37 @@ void CDialog::BuildMenuBar() {
     m_pMenuBar->setStyle(MenuBarStyle());
     for (const MenuTemplate& menu : menus) {
         QMenu* popup = m_pMenuBar->addMenu(TemplateText(TextContext(), menu.title));
+        QActionGroup* choice = nullptr;
         for (const MenuItemTemplate& item : menu.items) {
             if (item.text == nullptr) {
                 popup->addSeparator();
+                choice = nullptr;
                 continue;
             }
-            connect(popup->addAction(TemplateText(TextContext(), item.text)), &QAction::triggered,
-                    this, [this, id = item.commandId] { SendCommand(id); });
+            QAction* action = popup->addAction(TemplateText(TextContext(), item.text));
+            action->setCheckable((item.flags & (kMenuCheck | kMenuRadio)) != 0);
+            if (item.shortcut != nullptr) {
+                action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
+            }
+            if ((item.flags & kMenuRadio) == 0) {
+                choice = nullptr;
+            } else {
+                if (choice == nullptr) {
+                    choice = new QActionGroup(popup);
+                }
+                choice->addAction(action);
+            }
+            m_menuItems.insert(item.commandId, action);
+            // An option's mark is the program's to set: the click only sends the command, whose
+            // handler checks the item or, when it does nothing, leaves it as it was.
+            const bool option = (item.flags & kMenuCheck) != 0;
+            connect(action, &QAction::triggered, this,
+                    [this, action, option, id = item.commandId](bool checked) {
+                        if (option) {
+                            action->setChecked(!checked);
+                        }
+                        SendCommand(id);
+                    });
         }
     }
     GetSystemMenu(); // its icon heads the menu bar
@@ -372,6 +397,7 @@ void CDialog::DestroyControls() {
     m_pSystemMenu = nullptr;
     m_pSystemCMenu.reset();
     m_controls.clear();
+    m_menuItems.clear();
     m_templateOrder.clear();
     m_bBuilt = false;
 }
@@ -566,6 +592,23 @@ void CDialog::timerEvent(QTimerEvent* event) {
 }
 
 // ---- Commands ----
+
+void CDialog::CheckMenuItem(int commandId, bool checked) {
+    if (QAction* item = m_menuItems.value(commandId)) {
+        item->setChecked(checked);
+    }
+}
+
+bool CDialog::IsMenuItemChecked(int commandId) const {
+    const QAction* item = m_menuItems.value(commandId);
+    return item != nullptr && item->isChecked();
+}
+
+void CDialog::EnableMenuItem(int commandId, bool enabled) {
+    if (QAction* item = m_menuItems.value(commandId)) {
+        item->setEnabled(enabled);
+    }
+}
 
 bool CDialog::SendCommand(int id) {
     if (OnCommand(id)) {

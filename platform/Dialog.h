@@ -15,6 +15,7 @@
 
 class CDialog;
 class CWnd;
+class QAction;
 class QMenu;
 class QMenuBar;
 class QPushButton;
@@ -80,6 +81,8 @@ public:
     // again under its id replaces it. A timer may bring a handler of its own, which the default
     // OnTimer runs for its id, so that a part of a window can keep its timer to itself.
     bool SetTimer(int id, int periodMs, std::function<void()> onTick = {});
+    // Stops the timer before the window ends: the board's pace of the computer's moves.
+    void KillTimer(int id);
 
     // Runs a command as if WM_COMMAND had been sent: this dialog's OnCommand first, then the
     // application object's command map. Returns whether anyone handled it.
@@ -88,6 +91,12 @@ public:
     CMenu* GetSystemMenu(bool revert = false);
     void SetIcon(int iconId); // window icon (title bar, task bar, minimised window)
     QMenuBar* GetMenuBar() const { return m_pMenuBar; }
+    // The menu bar's items by command id; an id the menu lacks is passed over. A radio item
+    // checked unchecks the others of its choice. Choosing an option (a check item) leaves its
+    // mark to the command's handler.
+    void CheckMenuItem(int commandId, bool checked);
+    bool IsMenuItemChecked(int commandId) const;
+    void EnableMenuItem(int commandId, bool enabled);
     // The area below the menu bar that holds the template's controls (and the status bar).
     QWidget* GetClientArea() const { return m_pClient; }
 
@@ -127,7 +136,6 @@ private:
     void OnControlClicked(int id);
     void PressEnter();
     void FocusFirstTabStop();
-    void KillTimer(int id);
     void KillAllTimers();
 
     const DlgTemplate* m_pTemplate;
@@ -140,6 +148,7 @@ private:
     std::unique_ptr<CMenu> m_pSystemCMenu;
     QPointer<QPushButton> m_pDefaultButton;
     QHash<int, QWidget*> m_controls;
+    QHash<int, QAction*> m_menuItems;      // the menu bar's items by command id
     std::vector<QWidget*> m_templateOrder; // the controls in creation (tab) order
     std::map<int, int> m_timers;           // our id -> Qt timer id
     std::map<int, std::function<void()>> m_timerHandlers;

@@ -87,9 +87,15 @@ struct DlgTemplate {
     std::span<const DlgItemTemplate> items;
 };
 
+// A menu item is a plain command unless its flags say otherwise.
+inline constexpr unsigned kMenuCheck = 0x1; // an option, checked or not
+inline constexpr unsigned kMenuRadio = 0x2; // one of a choice: radio items side by side form it
+
 struct MenuItemTemplate {
     const char* text; // nullptr: separator
     int commandId;
+    unsigned flags = 0;
+    const char* shortcut = nullptr; // the item's key in QKeySequence's portable text ("Ctrl+H")
 };
 
 struct MenuTemplate {

@@ -15,6 +15,7 @@ constexpr std::array kDefaultNames{
     QT_TRANSLATE_NOOP("PlayerNames", "Player 1"),
     QT_TRANSLATE_NOOP("PlayerNames", "Player 2"),
     QT_TRANSLATE_NOOP("PlayerNames", "Combined"),
+    kComputerName,
 };
 // The records keep names as single-byte text; the box says so on its tooltip, and again at
 // once when it refuses a character typed or pasted.

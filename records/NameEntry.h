@@ -5,13 +5,17 @@
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <cstddef>
 
 inline constexpr std::size_t kNameBufferSize = 64;
 
-// The default names ("Player 1", "Player 2", "Combined") lie in the store in English whatever
-// language shows them, so that the records read alike in every language. ShownName gives a
+// The computer opponent's name, on the board and in the records.
+inline constexpr const char* kComputerName = QT_TRANSLATE_NOOP("PlayerNames", "Computer");
+
+// The default names ("Player 1", "Player 2", "Combined", "Computer") lie in the store in English
+// whatever language shows them, so that the records read alike in every language. ShownName gives a
 // stored name as the player reads it; StoredName takes a shown default back to the stored one
 // and leaves every other name as it is.
 QString ShownName(const QString& stored);

@@ -274,6 +274,10 @@ constexpr auto kInformationMenu = std::to_array<MenuItemTemplate>({
 constexpr auto kPlayerNamesMenu = std::to_array<MenuItemTemplate>({
     {QT_TRANSLATE_NOOP("CBoardDlg", "Change Player &1 Name"), ID_PLAYER1_NAME},
     {QT_TRANSLATE_NOOP("CBoardDlg", "Change Player &2 Name"), ID_PLAYER2_NAME},
+    kSeparator,
+    {QT_TRANSLATE_NOOP("CBoardDlg", "&Computer Plays Player 2"), ID_COMPUTER_PLAYER2, kMenuCheck},
+    {QT_TRANSLATE_NOOP("CBoardDlg", "&Easy"), ID_COMPUTER_EASY, kMenuRadio},
+    {QT_TRANSLATE_NOOP("CBoardDlg", "E&xpert"), ID_COMPUTER_EXPERT, kMenuRadio},
 });
 
 constexpr auto kBoardMenu = std::to_array<MenuTemplate>({

@@ -176,15 +176,24 @@ inline constexpr int ID_INFO_INSTRUCTIONS = 32776;
 inline constexpr int ID_INFO_TUTORIAL = 32777;
 inline constexpr int ID_PLAYER1_NAME = 32779;
 inline constexpr int ID_PLAYER2_NAME = 32780;
+// The computer opponent: an option and its two levels, in the Player Names menu.
+inline constexpr int ID_COMPUTER_PLAYER2 = 32790;
+inline constexpr int ID_COMPUTER_EASY = 32791;
+inline constexpr int ID_COMPUTER_EXPERT = 32792;
 
 // Private commands the application sends to the board.
 inline constexpr int ID_BOARD_NEW_GAME = 555;
 inline constexpr int ID_BOARD_TUTORIAL = 556;
 inline constexpr int ID_BOARD_PLAYER1_NAME = 557;
 inline constexpr int ID_BOARD_PLAYER2_NAME = 558;
+inline constexpr int ID_BOARD_COMPUTER_PLAYER2 = 590; // switches the computer on or off
+inline constexpr int ID_BOARD_COMPUTER_EASY = 591;
+inline constexpr int ID_BOARD_COMPUTER_EXPERT = 592;
 
 // System menu.
 inline constexpr unsigned ID_SYSMENU_ABOUT = 16;
 
-// The one window timer, which turns the emblem of the small dialogs.
+// The window timers: the one that turns the emblem of the small dialogs, and the board's pace
+// of the computer's steps.
 inline constexpr int ID_EMBLEM_TIMER = 400;
+inline constexpr int ID_COMPUTER_TIMER = 401;

@@ -296,6 +296,26 @@
         <extracomment>%1 is a player&apos;s name</extracomment>
         <translation>body celkem: %1</translation>
     </message>
+    <message>
+        <source>This choice could not be saved in %1, so it holds only until the game is closed.</source>
+        <translation>Tuto volbu se nepodařilo uložit do %1, takže platí jen do zavření hry.</translation>
+    </message>
+    <message>
+        <source>The computer is playing its turn.</source>
+        <translation>Počítač hraje svůj tah.</translation>
+    </message>
+    <message>
+        <source>&amp;Computer Plays Player 2</source>
+        <translation>&amp;Počítač hraje za hráče 2</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Snadná</translation>
+    </message>
+    <message>
+        <source>E&amp;xpert</source>
+        <translation>&amp;Expertní</translation>
+    </message>
 </context>
 <context>
     <name>CDialog</name>
@@ -565,6 +585,18 @@ v nabídce Informace.</translation>
     <message>
         <source>The &amp;Rules</source>
         <translation>&amp;Pravidla</translation>
+    </message>
+    <message>
+        <source>Playing alone? Check Computer Plays Player 2 in the Player Names menu.
+The computer then plays player two&apos;s codes on the board, one move at a
+time, and leaves the board to you when its code is broken. Easy guesses
+any code that is still possible; Expert makes the best guess there is.
+Its games enter the high-score tables under the name Computer.</source>
+        <translation>Hraješ sám? Zaškrtni Počítač hraje za hráče 2 v nabídce Jména hráčů.
+Počítač pak hraje kódy hráče 2 na desce, tah za tahem, a desku ti
+vrátí, až svůj kód prolomí. Snadná hádá libovolný ještě možný kód,
+Expertní ten nejlepší tip. Jeho hry se zapisují mezi nejlepší
+výsledky pod jménem Počítač.</translation>
     </message>
 </context>
 <context>
@@ -1055,6 +1087,10 @@ Jména a body se ukládají do $XDG_DATA_HOME/quillion/registry.sqlite3
     <message>
         <source>A name can hold the letters, digits and signs of Western European languages only.</source>
         <translation>Jméno smí obsahovat jen písmena, číslice a znaky západoevropských jazyků.</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Počítač</translation>
     </message>
 </context>
 <context>

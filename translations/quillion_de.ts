@@ -296,6 +296,26 @@
         <extracomment>%1 is a player&apos;s name</extracomment>
         <translation>Gesamtpunkte von %1</translation>
     </message>
+    <message>
+        <source>This choice could not be saved in %1, so it holds only until the game is closed.</source>
+        <translation>Diese Wahl konnte nicht in %1 gespeichert werden; sie gilt nur, bis das Spiel geschlossen wird.</translation>
+    </message>
+    <message>
+        <source>The computer is playing its turn.</source>
+        <translation>Der Computer spielt seinen Zug.</translation>
+    </message>
+    <message>
+        <source>&amp;Computer Plays Player 2</source>
+        <translation>&amp;Computer spielt Spieler 2</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Leicht</translation>
+    </message>
+    <message>
+        <source>E&amp;xpert</source>
+        <translation>&amp;Experte</translation>
+    </message>
 </context>
 <context>
     <name>CDialog</name>
@@ -576,6 +596,18 @@ Tutorial from the Information menu.</source>
     <message>
         <source>The &amp;Rules</source>
         <translation>&amp;Regeln</translation>
+    </message>
+    <message>
+        <source>Playing alone? Check Computer Plays Player 2 in the Player Names menu.
+The computer then plays player two&apos;s codes on the board, one move at a
+time, and leaves the board to you when its code is broken. Easy guesses
+any code that is still possible; Expert makes the best guess there is.
+Its games enter the high-score tables under the name Computer.</source>
+        <translation>Allein? Hake im Menü Spielernamen „Computer spielt Spieler 2“ an.
+Dann spielt der Computer die Codes von Spieler 2 auf dem Brett, Zug
+um Zug, und überlässt dir das Brett, sobald sein Code geknackt ist.
+„Leicht“ rät irgendeinen noch möglichen Code, „Experte“ den besten.
+Seine Spiele stehen in der Bestenliste unter dem Namen Computer.</translation>
     </message>
 </context>
 <context>
@@ -1066,6 +1098,10 @@ Namen und Punkte stehen in $XDG_DATA_HOME/quillion/registry.sqlite3
     <message>
         <source>A name can hold the letters, digits and signs of Western European languages only.</source>
         <translation>Ein Name darf nur Buchstaben, Ziffern und Zeichen westeuropäischer Sprachen enthalten.</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
     </message>
 </context>
 <context>

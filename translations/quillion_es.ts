@@ -296,6 +296,26 @@
         <extracomment>%1 is a player&apos;s name</extracomment>
         <translation>%1, puntos totales</translation>
     </message>
+    <message>
+        <source>This choice could not be saved in %1, so it holds only until the game is closed.</source>
+        <translation>Esta elección no se pudo guardar en %1, así que solo vale hasta que se cierre el juego.</translation>
+    </message>
+    <message>
+        <source>The computer is playing its turn.</source>
+        <translation>El ordenador está jugando su turno.</translation>
+    </message>
+    <message>
+        <source>&amp;Computer Plays Player 2</source>
+        <translation>El &amp;ordenador juega de jugador 2</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Fácil</translation>
+    </message>
+    <message>
+        <source>E&amp;xpert</source>
+        <translation>E&amp;xperto</translation>
+    </message>
 </context>
 <context>
     <name>CDialog</name>
@@ -575,6 +595,19 @@ elige Iniciar tutorial en el menú Información.</translation>
     <message>
         <source>The &amp;Rules</source>
         <translation>&amp;Reglas</translation>
+    </message>
+    <message>
+        <source>Playing alone? Check Computer Plays Player 2 in the Player Names menu.
+The computer then plays player two&apos;s codes on the board, one move at a
+time, and leaves the board to you when its code is broken. Easy guesses
+any code that is still possible; Expert makes the best guess there is.
+Its games enter the high-score tables under the name Computer.</source>
+        <translation>¿Juegas solo? Marca El ordenador juega de jugador 2 en el menú
+Nombres de jugadores. El ordenador juega entonces los códigos del
+jugador 2 en el tablero, jugada a jugada, y te deja el tablero cuando
+ha descifrado su código. Fácil prueba cualquier código aún posible;
+Experto, el mejor intento que hay. Sus partidas entran en los récords
+con el nombre Ordenador.</translation>
     </message>
 </context>
 <context>
@@ -1065,6 +1098,10 @@ Los datos se guardan en $XDG_DATA_HOME/quillion/registry.sqlite3
     <message>
         <source>A name can hold the letters, digits and signs of Western European languages only.</source>
         <translation>Un nombre solo puede llevar letras, cifras y signos de los idiomas de Europa occidental.</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordenador</translation>
     </message>
 </context>
 <context>

@@ -296,6 +296,26 @@
         <extracomment>%1 is a player&apos;s name</extracomment>
         <translation>Score total de %1</translation>
     </message>
+    <message>
+        <source>This choice could not be saved in %1, so it holds only until the game is closed.</source>
+        <translation>Ce choix n&apos;a pas pu être enregistré dans %1 ; il ne vaut que jusqu&apos;à la fermeture du jeu.</translation>
+    </message>
+    <message>
+        <source>The computer is playing its turn.</source>
+        <translation>L&apos;ordinateur joue son tour.</translation>
+    </message>
+    <message>
+        <source>&amp;Computer Plays Player 2</source>
+        <translation>L&apos;&amp;ordinateur joue le joueur 2</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Facile</translation>
+    </message>
+    <message>
+        <source>E&amp;xpert</source>
+        <translation>E&amp;xpert</translation>
+    </message>
 </context>
 <context>
     <name>CDialog</name>
@@ -573,6 +593,19 @@ Démarrer le didacticiel dans le menu Informations.</translation>
     <message>
         <source>The &amp;Rules</source>
         <translation>Les &amp;règles</translation>
+    </message>
+    <message>
+        <source>Playing alone? Check Computer Plays Player 2 in the Player Names menu.
+The computer then plays player two&apos;s codes on the board, one move at a
+time, and leaves the board to you when its code is broken. Easy guesses
+any code that is still possible; Expert makes the best guess there is.
+Its games enter the high-score tables under the name Computer.</source>
+        <translation>Seul ? Cochez L&apos;ordinateur joue le joueur 2 dans le menu Noms des
+joueurs. L&apos;ordinateur joue alors les codes du joueur 2 sur le plateau,
+coup par coup, et vous rend le plateau une fois son code trouvé.
+Facile propose n&apos;importe quel code encore possible ; Expert, le
+meilleur essai qui soit. Ses parties entrent dans les meilleurs scores
+sous le nom Ordinateur.</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1096,10 @@ Scores et noms sont gardés dans $XDG_DATA_HOME/quillion/registry.sqlite3
     <message>
         <source>A name can hold the letters, digits and signs of Western European languages only.</source>
         <translation>Un nom ne peut contenir que les lettres, chiffres et signes des langues d&apos;Europe occidentale.</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
     </message>
 </context>
 <context>

@@ -296,6 +296,26 @@
         <extracomment>%1 is a player&apos;s name</extracomment>
         <translation>%1 összpontszáma</translation>
     </message>
+    <message>
+        <source>This choice could not be saved in %1, so it holds only until the game is closed.</source>
+        <translation>Ezt a választást nem sikerült menteni ide: %1, ezért csak a játék bezárásáig érvényes.</translation>
+    </message>
+    <message>
+        <source>The computer is playing its turn.</source>
+        <translation>A számítógép játssza a körét.</translation>
+    </message>
+    <message>
+        <source>&amp;Computer Plays Player 2</source>
+        <translation>A számítógé&amp;p a 2. játékos</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Könnyű</translation>
+    </message>
+    <message>
+        <source>E&amp;xpert</source>
+        <translation>&amp;Szakértő</translation>
+    </message>
 </context>
 <context>
     <name>CDialog</name>
@@ -570,6 +590,19 @@ pontjával indíthatsz.</translation>
     <message>
         <source>The &amp;Rules</source>
         <translation>&amp;Szabályok</translation>
+    </message>
+    <message>
+        <source>Playing alone? Check Computer Plays Player 2 in the Player Names menu.
+The computer then plays player two&apos;s codes on the board, one move at a
+time, and leaves the board to you when its code is broken. Easy guesses
+any code that is still possible; Expert makes the best guess there is.
+Its games enter the high-score tables under the name Computer.</source>
+        <translation>Egyedül játszol? Jelöld be A számítógép a 2. játékos pontot a
+Játékosnevek menüben. Ekkor a számítógép játssza a 2. játékos kódjait
+a táblán, lépésről lépésre, és a kódja megfejtése után visszaadja
+neked a táblát. A Könnyű bármely még lehetséges kódot tippel, a
+Szakértő a legjobbat. A játszmái Számítógép néven kerülnek a
+ranglistákra.</translation>
     </message>
 </context>
 <context>
@@ -1060,6 +1093,10 @@ A nevek és pontok helye: $XDG_DATA_HOME/quillion/registry.sqlite3
     <message>
         <source>A name can hold the letters, digits and signs of Western European languages only.</source>
         <translation>A név csak nyugat-európai nyelvek betűit, számjegyeit és jeleit tartalmazhatja.</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Számítógép</translation>
     </message>
 </context>
 <context>

@@ -296,6 +296,26 @@
         <extracomment>%1 is a player&apos;s name</extracomment>
         <translation>Punteggio totale di %1</translation>
     </message>
+    <message>
+        <source>This choice could not be saved in %1, so it holds only until the game is closed.</source>
+        <translation>Questa scelta non è stata salvata in %1, quindi vale solo fino alla chiusura del gioco.</translation>
+    </message>
+    <message>
+        <source>The computer is playing its turn.</source>
+        <translation>Il computer sta giocando il suo turno.</translation>
+    </message>
+    <message>
+        <source>&amp;Computer Plays Player 2</source>
+        <translation>Il &amp;computer gioca come giocatore 2</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Facile</translation>
+    </message>
+    <message>
+        <source>E&amp;xpert</source>
+        <translation>&amp;Esperto</translation>
+    </message>
 </context>
 <context>
     <name>CDialog</name>
@@ -572,6 +592,19 @@ Avvia il tutorial dal menu Informazioni.</translation>
     <message>
         <source>The &amp;Rules</source>
         <translation>Le &amp;regole</translation>
+    </message>
+    <message>
+        <source>Playing alone? Check Computer Plays Player 2 in the Player Names menu.
+The computer then plays player two&apos;s codes on the board, one move at a
+time, and leaves the board to you when its code is broken. Easy guesses
+any code that is still possible; Expert makes the best guess there is.
+Its games enter the high-score tables under the name Computer.</source>
+        <translation>Giochi da solo? Spunta Il computer gioca come giocatore 2 nel menu
+Nomi dei giocatori. Il computer gioca allora i codici del giocatore 2
+sul tabellone, una mossa alla volta, e ti lascia il tabellone quando
+ha decifrato il suo codice. Facile prova un codice ancora possibile;
+Esperto, il tentativo migliore. Le sue partite entrano in classifica
+con il nome Computer.</translation>
     </message>
 </context>
 <context>
@@ -1062,6 +1095,10 @@ Punteggi e nomi sono in $XDG_DATA_HOME/quillion/registry.sqlite3
     <message>
         <source>A name can hold the letters, digits and signs of Western European languages only.</source>
         <translation>Un nome può contenere solo lettere, cifre e segni delle lingue dell&apos;Europa occidentale.</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
     </message>
 </context>
 <context>

@@ -296,6 +296,26 @@
         <extracomment>%1 is a player&apos;s name</extracomment>
         <translation>totaal aantal punten van %1</translation>
     </message>
+    <message>
+        <source>This choice could not be saved in %1, so it holds only until the game is closed.</source>
+        <translation>Deze keuze kon niet worden bewaard in %1; ze geldt alleen tot het spel wordt gesloten.</translation>
+    </message>
+    <message>
+        <source>The computer is playing its turn.</source>
+        <translation>De computer speelt zijn beurt.</translation>
+    </message>
+    <message>
+        <source>&amp;Computer Plays Player 2</source>
+        <translation>&amp;Computer speelt speler 2</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Makkelijk</translation>
+    </message>
+    <message>
+        <source>E&amp;xpert</source>
+        <translation>&amp;Expert</translation>
+    </message>
 </context>
 <context>
     <name>CDialog</name>
@@ -571,6 +591,18 @@ Informatie.</translation>
     <message>
         <source>The &amp;Rules</source>
         <translation>&amp;Regels</translation>
+    </message>
+    <message>
+        <source>Playing alone? Check Computer Plays Player 2 in the Player Names menu.
+The computer then plays player two&apos;s codes on the board, one move at a
+time, and leaves the board to you when its code is broken. Easy guesses
+any code that is still possible; Expert makes the best guess there is.
+Its games enter the high-score tables under the name Computer.</source>
+        <translation>Speel je alleen? Vink Computer speelt speler 2 aan in het menu
+Spelersnamen. De computer speelt dan de codes van speler 2 op het bord,
+zet voor zet, en laat het bord aan jou als zijn code gekraakt is.
+Makkelijk raadt een code die nog kan; Expert de beste gok die er is.
+Zijn spellen komen in de topscores onder de naam Computer.</translation>
     </message>
 </context>
 <context>
@@ -1061,6 +1093,10 @@ Namen en punten staan in $XDG_DATA_HOME/quillion/registry.sqlite3
     <message>
         <source>A name can hold the letters, digits and signs of Western European languages only.</source>
         <translation>Een naam mag alleen letters, cijfers en tekens van West-Europese talen bevatten.</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
     </message>
 </context>
 <context>

@@ -296,6 +296,26 @@
         <extracomment>%1 is a player&apos;s name</extracomment>
         <translation>suma punktów: %1</translation>
     </message>
+    <message>
+        <source>This choice could not be saved in %1, so it holds only until the game is closed.</source>
+        <translation>Nie udało się zapisać tego wyboru w %1, więc obowiązuje tylko do zamknięcia gry.</translation>
+    </message>
+    <message>
+        <source>The computer is playing its turn.</source>
+        <translation>Komputer rozgrywa swoją turę.</translation>
+    </message>
+    <message>
+        <source>&amp;Computer Plays Player 2</source>
+        <translation>&amp;Komputer gra jako gracz 2</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>Ł&amp;atwy</translation>
+    </message>
+    <message>
+        <source>E&amp;xpert</source>
+        <translation>&amp;Ekspert</translation>
+    </message>
 </context>
 <context>
     <name>CDialog</name>
@@ -571,6 +591,18 @@ Tutorial from the Information menu.</source>
     <message>
         <source>The &amp;Rules</source>
         <translation>&amp;Zasady</translation>
+    </message>
+    <message>
+        <source>Playing alone? Check Computer Plays Player 2 in the Player Names menu.
+The computer then plays player two&apos;s codes on the board, one move at a
+time, and leaves the board to you when its code is broken. Easy guesses
+any code that is still possible; Expert makes the best guess there is.
+Its games enter the high-score tables under the name Computer.</source>
+        <translation>Grasz sam? Zaznacz „Komputer gra jako gracz 2” w menu Nazwy graczy.
+Komputer rozgrywa wtedy kody gracza 2 na planszy, ruch po ruchu,
+i oddaje ci planszę, gdy odgadnie swój kod. Łatwy zgaduje dowolny
+wciąż możliwy kod, Ekspert – najlepszy. Jego gry trafiają do
+najlepszych wyników pod nazwą Komputer.</translation>
     </message>
 </context>
 <context>
@@ -1061,6 +1093,10 @@ Nazwy i wyniki są przechowywane w $XDG_DATA_HOME/quillion/registry.sqlite3
     <message>
         <source>A name can hold the letters, digits and signs of Western European languages only.</source>
         <translation>Nazwa może zawierać tylko litery, cyfry i znaki języków zachodnioeuropejskich.</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Komputer</translation>
     </message>
 </context>
 <context>

@@ -296,6 +296,26 @@
         <extracomment>%1 is a player&apos;s name</extracomment>
         <translation>%1, pontos totais</translation>
     </message>
+    <message>
+        <source>This choice could not be saved in %1, so it holds only until the game is closed.</source>
+        <translation>Não foi possível salvar esta escolha em %1, então ela vale só até o jogo ser fechado.</translation>
+    </message>
+    <message>
+        <source>The computer is playing its turn.</source>
+        <translation>O computador está jogando a vez dele.</translation>
+    </message>
+    <message>
+        <source>&amp;Computer Plays Player 2</source>
+        <translation>O &amp;computador joga como jogador 2</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Fácil</translation>
+    </message>
+    <message>
+        <source>E&amp;xpert</source>
+        <translation>&amp;Especialista</translation>
+    </message>
 </context>
 <context>
     <name>CDialog</name>
@@ -572,6 +592,19 @@ Iniciar tutorial no menu Informações.</translation>
     <message>
         <source>The &amp;Rules</source>
         <translation>&amp;Regras</translation>
+    </message>
+    <message>
+        <source>Playing alone? Check Computer Plays Player 2 in the Player Names menu.
+The computer then plays player two&apos;s codes on the board, one move at a
+time, and leaves the board to you when its code is broken. Easy guesses
+any code that is still possible; Expert makes the best guess there is.
+Its games enter the high-score tables under the name Computer.</source>
+        <translation>Jogando sozinho? Marque O computador joga como jogador 2 no menu
+Nomes dos jogadores. O computador joga então os códigos do jogador 2
+no tabuleiro, uma jogada de cada vez, e deixa o tabuleiro para você
+quando decifra o código dele. Fácil tenta qualquer código ainda
+possível; Especialista, o melhor palpite. Os jogos dele entram nos
+recordes com o nome Computador.</translation>
     </message>
 </context>
 <context>
@@ -1062,6 +1095,10 @@ Os dados ficam em $XDG_DATA_HOME/quillion/registry.sqlite3
     <message>
         <source>A name can hold the letters, digits and signs of Western European languages only.</source>
         <translation>Um nome só pode ter letras, algarismos e sinais dos idiomas da Europa Ocidental.</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computador</translation>
     </message>
 </context>
 <context>

@@ -296,6 +296,26 @@
         <extracomment>%1 is a player&apos;s name</extracomment>
         <translation>всего очков: %1</translation>
     </message>
+    <message>
+        <source>This choice could not be saved in %1, so it holds only until the game is closed.</source>
+        <translation>Этот выбор не удалось сохранить в %1, поэтому он действует только до закрытия игры.</translation>
+    </message>
+    <message>
+        <source>The computer is playing its turn.</source>
+        <translation>Компьютер делает свой ход.</translation>
+    </message>
+    <message>
+        <source>&amp;Computer Plays Player 2</source>
+        <translation>&amp;Компьютер играет за игрока 2</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Лёгкий</translation>
+    </message>
+    <message>
+        <source>E&amp;xpert</source>
+        <translation>&amp;Эксперт</translation>
+    </message>
 </context>
 <context>
     <name>CDialog</name>
@@ -568,6 +588,18 @@ Tutorial from the Information menu.</source>
     <message>
         <source>The &amp;Rules</source>
         <translation>&amp;Правила</translation>
+    </message>
+    <message>
+        <source>Playing alone? Check Computer Plays Player 2 in the Player Names menu.
+The computer then plays player two&apos;s codes on the board, one move at a
+time, and leaves the board to you when its code is broken. Easy guesses
+any code that is still possible; Expert makes the best guess there is.
+Its games enter the high-score tables under the name Computer.</source>
+        <translation>Играете один? Отметьте «Компьютер играет за игрока 2» в меню
+Имена игроков. Тогда компьютер играет коды игрока 2 на доске, ход
+за ходом, и отдаёт вам доску, когда разгадает свой код. «Лёгкий»
+угадывает любой ещё возможный код, «Эксперт» — лучший. Его партии
+попадают в таблицы рекордов под именем Компьютер.</translation>
     </message>
 </context>
 <context>
@@ -1058,6 +1090,10 @@ Records are kept in $XDG_DATA_HOME/quillion/registry.sqlite3
     <message>
         <source>A name can hold the letters, digits and signs of Western European languages only.</source>
         <translation>Имя может содержать только буквы, цифры и знаки западноевропейских языков.</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Компьютер</translation>
     </message>
 </context>
 <context>

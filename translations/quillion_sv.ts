@@ -296,6 +296,26 @@
         <extracomment>%1 is a player&apos;s name</extracomment>
         <translation>totalpoäng för %1</translation>
     </message>
+    <message>
+        <source>This choice could not be saved in %1, so it holds only until the game is closed.</source>
+        <translation>Valet kunde inte sparas i %1, så det gäller bara tills spelet stängs.</translation>
+    </message>
+    <message>
+        <source>The computer is playing its turn.</source>
+        <translation>Datorn spelar sin tur.</translation>
+    </message>
+    <message>
+        <source>&amp;Computer Plays Player 2</source>
+        <translation>&amp;Datorn spelar spelare 2</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Lätt</translation>
+    </message>
+    <message>
+        <source>E&amp;xpert</source>
+        <translation>&amp;Expert</translation>
+    </message>
 </context>
 <context>
     <name>CDialog</name>
@@ -569,6 +589,18 @@ menyn Information.</translation>
     <message>
         <source>The &amp;Rules</source>
         <translation>&amp;Regler</translation>
+    </message>
+    <message>
+        <source>Playing alone? Check Computer Plays Player 2 in the Player Names menu.
+The computer then plays player two&apos;s codes on the board, one move at a
+time, and leaves the board to you when its code is broken. Easy guesses
+any code that is still possible; Expert makes the best guess there is.
+Its games enter the high-score tables under the name Computer.</source>
+        <translation>Spelar du ensam? Kryssa i Datorn spelar spelare 2 i menyn Spelarnamn.
+Datorn spelar då spelare 2:s koder på brädet, drag för drag, och
+lämnar brädet till dig när dess kod är knäckt. Lätt gissar en kod som
+fortfarande är möjlig, Expert den bästa gissningen. Dess spel hamnar
+i topplistorna under namnet Datorn.</translation>
     </message>
 </context>
 <context>
@@ -1059,6 +1091,10 @@ Namn och poäng sparas i $XDG_DATA_HOME/quillion/registry.sqlite3
     <message>
         <source>A name can hold the letters, digits and signs of Western European languages only.</source>
         <translation>Ett namn får bara innehålla bokstäver, siffror och tecken från västeuropeiska språk.</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Datorn</translation>
     </message>
 </context>
 <context>

@@ -296,6 +296,26 @@
         <extracomment>%1 is a player&apos;s name</extracomment>
         <translation>усього очок: %1</translation>
     </message>
+    <message>
+        <source>This choice could not be saved in %1, so it holds only until the game is closed.</source>
+        <translation>Цей вибір не вдалося зберегти в %1, тож він діє лише до закриття гри.</translation>
+    </message>
+    <message>
+        <source>The computer is playing its turn.</source>
+        <translation>Комп’ютер робить свій хід.</translation>
+    </message>
+    <message>
+        <source>&amp;Computer Plays Player 2</source>
+        <translation>&amp;Комп’ютер грає за гравця 2</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Легкий</translation>
+    </message>
+    <message>
+        <source>E&amp;xpert</source>
+        <translation>&amp;Експерт</translation>
+    </message>
 </context>
 <context>
     <name>CDialog</name>
@@ -568,6 +588,18 @@ Tutorial from the Information menu.</source>
     <message>
         <source>The &amp;Rules</source>
         <translation>&amp;Правила</translation>
+    </message>
+    <message>
+        <source>Playing alone? Check Computer Plays Player 2 in the Player Names menu.
+The computer then plays player two&apos;s codes on the board, one move at a
+time, and leaves the board to you when its code is broken. Easy guesses
+any code that is still possible; Expert makes the best guess there is.
+Its games enter the high-score tables under the name Computer.</source>
+        <translation>Граєте самі? Позначте «Комп’ютер грає за гравця 2» в меню Імена
+гравців. Тоді комп’ютер грає коди гравця 2 на дошці, хід за ходом,
+і віддає вам дошку, коли розгадає свій код. «Легкий» вгадує будь-який
+ще можливий код, «Експерт» — найкращий. Його партії потрапляють до
+таблиць рекордів під ім’ям Комп’ютер.</translation>
     </message>
 </context>
 <context>
@@ -1058,6 +1090,10 @@ Records are kept in $XDG_DATA_HOME/quillion/registry.sqlite3
     <message>
         <source>A name can hold the letters, digits and signs of Western European languages only.</source>
         <translation>Ім’я може містити лише літери, цифри й знаки західноєвропейських мов.</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Комп’ютер</translation>
     </message>
 </context>
 <context>

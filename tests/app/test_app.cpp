@@ -9,6 +9,7 @@
 #include "resources/ResourceIds.h"
 #include "tests/board/BoardHarness.h"
 #include "tests/support/ModalAnswer.h"
+#include "tests/support/ScratchSettings.h"
 #include "translations/Translations.h"
 
 #include <QAbstractButton>
@@ -110,6 +111,7 @@ private slots:
     void cleanup();
     void menuCommandsReachTheBoardOnlyAfterOk_data();
     void menuCommandsReachTheBoardOnlyAfterOk();
+    void switchingTheComputerAsksOnlyWhenAGameIsUnderWay();
     void informationCommandsOpenTheirWindows_data();
     void informationCommandsOpenTheirWindows();
     void radioGroupsAnswerTheKeys_data();
@@ -175,6 +177,15 @@ void AppTest::menuCommandsReachTheBoardOnlyAfterOk_data() {
         << ID_PLAYER1_NAME << kNoPrompt << QString() << QList<int>{ID_BOARD_PLAYER1_NAME};
     QTest::newRow("player 2 name, no prompt")
         << ID_PLAYER2_NAME << kNoPrompt << QString() << QList<int>{ID_BOARD_PLAYER2_NAME};
+    // A window that is not the board is taken to hold a game in progress.
+    QTest::newRow("computer plays player 2, OK")
+        << ID_COMPUTER_PLAYER2 << IDOK << newPrompt << QList<int>{ID_BOARD_COMPUTER_PLAYER2};
+    QTest::newRow("computer plays player 2, Cancel")
+        << ID_COMPUTER_PLAYER2 << IDCANCEL << newPrompt << nothing;
+    QTest::newRow("easy, no prompt")
+        << ID_COMPUTER_EASY << kNoPrompt << QString() << QList<int>{ID_BOARD_COMPUTER_EASY};
+    QTest::newRow("expert, no prompt")
+        << ID_COMPUTER_EXPERT << kNoPrompt << QString() << QList<int>{ID_BOARD_COMPUTER_EXPERT};
 }
 
 void AppTest::menuCommandsReachTheBoardOnlyAfterOk() {
@@ -194,6 +205,34 @@ void AppTest::menuCommandsReachTheBoardOnlyAfterOk() {
     QCOMPARE(PendingModalAnswers(), 0);
     QCOMPARE(TakeAnsweredModalTexts(), prompt.isEmpty() ? QStringList() : QStringList{prompt});
     QCOMPARE(m_board->received, received);
+}
+
+// A declined question leaves the game, the seat and the menu's mark as they were.
+void AppTest::switchingTheComputerAsksOnlyWhenAGameIsUnderWay() {
+    ScratchSettings settings;
+    CBoardDlg board;
+    QVERIFY(board.Create());
+    m_app->m_pMainWnd = &board;
+    const QString newPrompt =
+        QStringLiteral("This command will restart the current game. Would you like to start over?");
+
+    QVERIFY(m_app->OnCommand(ID_COMPUTER_PLAYER2));
+    QCOMPARE(TakeAnsweredModalTexts(), QStringList());
+    QVERIFY(board.IsMenuItemChecked(ID_COMPUTER_PLAYER2));
+
+    Guess(board, GuessSide::Color, {ColorItem(kRed), ColorItem(kRed), ColorItem(kRed)});
+    AnswerNextModal(IDCANCEL);
+    QVERIFY(m_app->OnCommand(ID_COMPUTER_PLAYER2));
+    QCOMPARE(TakeAnsweredModalTexts(), QStringList{newPrompt});
+    QVERIFY(board.IsMenuItemChecked(ID_COMPUTER_PLAYER2));
+    QCOMPARE(Game(board).colorRow, 2);
+
+    AnswerNextModal(IDOK);
+    QVERIFY(m_app->OnCommand(ID_COMPUTER_PLAYER2));
+    QCOMPARE(TakeAnsweredModalTexts(), QStringList{newPrompt});
+    QVERIFY(!board.IsMenuItemChecked(ID_COMPUTER_PLAYER2));
+    QCOMPARE(Game(board).colorRow, 1);
+    m_app->m_pMainWnd = m_board;
 }
 
 void AppTest::informationCommandsOpenTheirWindows_data() {

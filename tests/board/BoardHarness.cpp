@@ -2,6 +2,7 @@
 #include "tests/board/BoardHarness.h"
 
 #include "resources/ResourceIds.h"
+#include "tests/support/DialogProbes.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -68,6 +69,9 @@ public:
         return board.ChartIcon(combination);
     }
     static int DeckIcon(const CBoardDlg& board, int position) { return board.DeckIcon(position); }
+    static void SetComputerPace(CBoardDlg& board, std::chrono::milliseconds pace) {
+        board.m_computer.SetPace(pace);
+    }
 };
 
 ScratchStore::ScratchStore() {
@@ -272,4 +276,13 @@ Row CodeShapes(const CBoardDlg& board) {
         items[i] = ShapeItem(ShapeOf(game.deck[game.patternIndex + i]));
     }
     return items;
+}
+
+void SetComputerPace(CBoardDlg& board, std::chrono::milliseconds pace) {
+    BoardProbe::SetComputerPace(board, pace);
+}
+
+void ComputerStep(CBoardDlg& board) {
+    QVERIFY(RunningTimers(board) == 1);
+    board.OnTimer(ID_COMPUTER_TIMER);
 }

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -83,6 +84,10 @@ QStringList ScoreTexts(const CBoardDlg& board);
 std::vector<int> UsedCombinations(const CBoardDlg& board);
 // Chart icons with every combination available except `used`.
 std::vector<int> ChartWithUsed(const std::vector<int>& used);
+
+// The computer's pace, and one of its steps as the pace's timer would run it.
+void SetComputerPace(CBoardDlg& board, std::chrono::milliseconds pace);
+void ComputerStep(CBoardDlg& board);
 
 // The code of the current turn as items, from the deal: colours 0-4 and shapes 5-9.
 Row CodeColors(const CBoardDlg& board);

@@ -315,6 +315,8 @@ QProcessEnvironment DisplayEnvironment() {
 QProcessEnvironment GameEnvironment(const QString& dataHome) {
     QProcessEnvironment environment = DisplayEnvironment();
     environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+    // The player's options lie apart too: a test plays the game as the design has it.
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dataHome + QStringLiteral("/config"));
     return environment;
 }
 

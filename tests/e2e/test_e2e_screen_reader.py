@@ -91,8 +91,10 @@ class Board:
 
     def __init__(self, test):
         self.data = tempfile.TemporaryDirectory()
-        environment = dict(os.environ, XDG_DATA_HOME=self.data.name, QT_QPA_PLATFORM="xcb",
-                           QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANGUAGE="en", LC_ALL="C.UTF-8")
+        environment = dict(os.environ, XDG_DATA_HOME=self.data.name,
+                           XDG_CONFIG_HOME=os.path.join(self.data.name, "config"),
+                           QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                           LANGUAGE="en", LC_ALL="C.UTF-8")
         self.heard = []
         pyatspi.Registry.registerEventListener(self.hear, "object:state-changed:showing")
         self.process = subprocess.Popen([GAME], env=environment)

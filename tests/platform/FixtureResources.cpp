@@ -73,6 +73,10 @@ constexpr auto kFileItems = std::to_array<MenuItemTemplate>({
 });
 constexpr auto kEditItems = std::to_array<MenuItemTemplate>({
     {"&Private", ID_FIXTURE_PRIVATE},
+    {nullptr, 0},
+    {"&Wrap", ID_FIXTURE_OPTION, kMenuCheck, "Ctrl+W"},
+    {"&Small", ID_FIXTURE_SMALL, kMenuRadio},
+    {"&Large", ID_FIXTURE_LARGE, kMenuRadio},
 });
 constexpr auto kMenu = std::to_array<MenuTemplate>({
     {"&File", kFileItems},

@@ -31,10 +31,14 @@ inline constexpr int IDC_FIXTURE_LINES = 132; // a list box
 inline constexpr int IDC_FIXTURE_TABLE = 133; // a report list view
 inline constexpr int IDC_FIXTURE_PLAIN = 134; // a label that shows '&' as it is
 
-// Commands: two of the menu's, one only the window knows, one of the system menu.
+// Commands: two of the menu's, one only the window knows, one of the system menu; and the
+// menu's option (a check item) and its choice of two (radio items).
 inline constexpr int ID_FIXTURE_OPEN = 200;
 inline constexpr int ID_FIXTURE_CONTENTS = 210;
 inline constexpr int ID_FIXTURE_PRIVATE = 300;
+inline constexpr int ID_FIXTURE_OPTION = 310;
+inline constexpr int ID_FIXTURE_SMALL = 311;
+inline constexpr int ID_FIXTURE_LARGE = 312;
 inline constexpr unsigned ID_FIXTURE_SYSMENU_ITEM = 16;
 
 // Icons; each is drawn as a square of one colour.

@@ -279,6 +279,7 @@ private slots:
     void menuCommandsTakeTheSameRoute();
     void f1RaisesHelpAtTheMainWindowOnly_data();
     void f1RaisesHelpAtTheMainWindowOnly();
+    void menuOptionsAndChoicesKeepTheirChecksAndStillSendTheirCommands();
     void systemMenuOffersMinimizeCloseAndAppendedItems();
     void systemMenuHeadsTheMenuBarForMouseKeysAndScreenReaders();
 
@@ -863,6 +864,39 @@ void TestPlatform::f1RaisesHelpAtTheMainWindowOnly() {
     QTest::keyClick(&board, Qt::Key_F1, modifiers);
     QCOMPARE(m_app.commands, help ? std::vector<int>{ID_HELP} : std::vector<int>{});
     QCOMPARE(board.commands, help ? std::vector<int>{ID_HELP} : std::vector<int>{});
+}
+
+void TestPlatform::menuOptionsAndChoicesKeepTheirChecksAndStillSendTheirCommands() {
+    ProbeDlg board(IDD_FIXTURE_WINDOW);
+    QVERIFY(board.Create());
+    const auto item = [&board](const char* text) {
+        return ChildWithText<QAction>(board.GetMenuBar(), QLatin1String(text), &QAction::text);
+    };
+    QVERIFY(item("&Wrap")->isCheckable() && item("&Small")->isCheckable());
+    QVERIFY(!item("&Private")->isCheckable());
+    QCOMPARE(item("&Wrap")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_W));
+    QVERIFY(item("&Private")->shortcut().isEmpty());
+    QVERIFY(!board.IsMenuItemChecked(ID_FIXTURE_OPTION));
+
+    board.CheckMenuItem(ID_FIXTURE_SMALL, true);
+    item("&Large")->trigger();
+    QVERIFY(board.IsMenuItemChecked(ID_FIXTURE_LARGE));
+    QVERIFY(!board.IsMenuItemChecked(ID_FIXTURE_SMALL));
+    board.CheckMenuItem(ID_FIXTURE_SMALL, true);
+    QVERIFY(!board.IsMenuItemChecked(ID_FIXTURE_LARGE));
+    // The option stands apart from the choice next to it.
+    board.CheckMenuItem(ID_FIXTURE_OPTION, true);
+    QVERIFY(board.IsMenuItemChecked(ID_FIXTURE_OPTION) &&
+            board.IsMenuItemChecked(ID_FIXTURE_SMALL));
+    // A click on an option whose handler does nothing (a question declined) keeps its mark.
+    item("&Wrap")->trigger();
+    QVERIFY(board.IsMenuItemChecked(ID_FIXTURE_OPTION));
+    QCOMPARE(board.commands, (std::vector<int>{ID_FIXTURE_LARGE, ID_FIXTURE_OPTION}));
+
+    board.EnableMenuItem(ID_FIXTURE_OPTION, false);
+    QVERIFY(!item("&Wrap")->isEnabled());
+    board.CheckMenuItem(9999, true); // an id the menu lacks changes nothing
+    QVERIFY(!board.IsMenuItemChecked(9999));
 }
 
 void TestPlatform::systemMenuOffersMinimizeCloseAndAppendedItems() {

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QList>
+#include <QMap>
 #include <QTest>
 #include <algorithm>
 #include <array>
@@ -420,8 +421,17 @@ private slots:
               {"&Instructions", 32776},
               {"", 0},
               {"&Begin Tutorial", 32777}}},
-            {"&Player Names", {{"Change Player &1 Name", 32779}, {"Change Player &2 Name", 32780}}},
+            {"&Player Names",
+             {{"Change Player &1 Name", 32779},
+              {"Change Player &2 Name", 32780},
+              {"", 0},
+              {"&Computer Plays Player 2", 32790},
+              {"&Easy", 32791},
+              {"E&xpert", 32792}}},
         };
+        // The items that are not plain commands: an option and a choice of two.
+        const QMap<int, unsigned> marked{
+            {32790, kMenuCheck}, {32791, kMenuRadio}, {32792, kMenuRadio}};
         QCOMPARE(menu.size(), std::size_t(expected.size()));
         for (qsizetype m = 0; m < expected.size(); ++m) {
             QCOMPARE(QByteArray(menu[m].title), expected[m].first);
@@ -430,6 +440,7 @@ private slots:
                 // A separator has no text and no command.
                 QCOMPARE(item.text == nullptr, item.commandId == 0);
                 items.append({item.text ? item.text : "", item.commandId});
+                QCOMPARE(item.flags, marked.value(item.commandId, 0));
             }
             QCOMPARE(items, expected[m].second);
         }

@@ -167,7 +167,7 @@ std::unique_ptr<CDialog> OpenBoardShowing(const char* context, const char* statu
 constexpr std::array kBoardStatusTexts{
     kConstructGuessText,  kColorsFinishedText,  kShapesFinishedText,  kPatternCompleteText,
     kGameCompleteText,    kDropColorText,       kDropShapeText,       kCompleteGuessText,
-    kAdditionalIconsText, kEnterColorGuessText, kEnterShapeGuessText,
+    kAdditionalIconsText, kEnterColorGuessText, kEnterShapeGuessText, kComputerTurnText,
 };
 
 // Every window of the game, every page, every prompt and every status text.

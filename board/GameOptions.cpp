@@ -1,0 +1,48 @@
+// The player's options in QSettings, the way Qt programs keep theirs.
+#include "board/GameOptions.h"
+
+#include <QSettings>
+#include <QVariant>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<QSettings> OptionsFile() {
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                       QStringLiteral("quillion"), QStringLiteral("quillion"));
+}
+
+bool Save(const char* key, const QString& value) {
+    const std::unique_ptr<QSettings> settings = OptionsFile();
+    settings->setValue(QLatin1String(key), value);
+    settings->sync();
+    return settings->status() == QSettings::NoError;
+}
+
+} // namespace
+
+// Only the words the game writes count: an edited file's "yes" is no answer.
+bool LoadOption(const char* key, bool fallback) {
+    const QString text = LoadOptionText(key, QString());
+    if (text == QLatin1String("true")) {
+        return true;
+    }
+    return text == QLatin1String("false") ? false : fallback;
+}
+
+QString LoadOptionText(const char* key, const QString& fallback) {
+    const QVariant value = OptionsFile()->value(QLatin1String(key));
+    return value.typeId() == QMetaType::QString ? value.toString() : fallback;
+}
+
+bool SaveOption(const char* key, bool value) {
+    return Save(key, value ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+bool SaveOptionText(const char* key, const QString& value) {
+    return Save(key, value);
+}
+
+QString OptionsFilePath() {
+    return OptionsFile()->fileName();
+}
