@@ -9,6 +9,7 @@
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QDate>
+#include <QDateTime>
 #include <QLocale>
 #include <QTimer>
 #include <array>
@@ -42,29 +43,50 @@ constexpr std::array<Column, 3> kColumns{{
 }};
 
 // Cut after one decimal, not rounded, as the table has always shown it. A negative total (only
-// a hand edit makes one) is cut towards zero the same way, its sign written once in front.
+// a hand edit makes one) is cut towards zero the same way, its sign written once in front. The
+// figures and the decimal sign are the game's language's (15.6, 15,6).
 QString AverageText(std::int64_t games, std::int64_t points) {
-    if (games <= 0)
-        return QStringLiteral("0.0");
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator); // as the figure has always read
     const std::int64_t size = points < 0 ? -points : points;
-    const std::int64_t whole = size / games;
-    const std::int64_t tenths = (10 * size - 10 * games * whole) / games;
+    const std::int64_t whole = games <= 0 ? 0 : size / games;
+    const std::int64_t tenths = games <= 0 ? 0 : (10 * size - 10 * games * whole) / games;
     const bool negative = points < 0 && (whole != 0 || tenths != 0);
-    return QStringLiteral("%1%2.%3").arg(negative ? "-" : "").arg(whole).arg(tenths);
+    return (negative ? locale.negativeSign() : QString()) + locale.toString(whole) +
+           locale.decimalPoint() + locale.toString(tenths);
 }
 
-// A stored date ("Fri Jan  2 10:00:00 2026") as a screen reader should say it, "2 January
-// 2026" in the game's language; a date the game did not write is said as it stands.
-QString SpokenDate(const QString& stored) {
+// A date as the game stores it, in English in every language ("Fri Jan  2 10:00:00 2026");
+// invalid for any other text.
+QDateTime StoredDate(const QString& stored) {
     static const QStringList months{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     const QStringList parts = stored.simplified().split(QLatin1Char(' '));
-    const QDate date = parts.size() == 5
-                           ? QDate(parts[4].toInt(), months.indexOf(parts[1]) + 1, parts[2].toInt())
-                           : QDate();
+    if (parts.size() != 5)
+        return {};
+    return QDateTime(QDate(parts[4].toInt(), months.indexOf(parts[1]) + 1, parts[2].toInt()),
+                     QTime::fromString(parts[3], QStringLiteral("HH:mm:ss")));
+}
+
+// A stored date as a screen reader should say it, "2 January 2026" in the game's language; a
+// date the game did not write is said as it stands.
+QString SpokenDate(const QString& stored) {
+    const QDateTime date = StoredDate(stored);
     if (!date.isValid())
         return stored;
-    return QLocale().toString(date, CHighScoresDlg::tr("d MMMM yyyy", "the spoken date's form"));
+    return QLocale().toString(date.date(),
+                              CHighScoresDlg::tr("d MMMM yyyy", "the spoken date's form"));
+}
+
+// A stored date as the list shows it: in English as it is stored, in another language in that
+// language's short form of date and time ("21.12.26 10:00"). A date the game did not write is
+// shown as it stands.
+QString ShownDate(const QString& stored) {
+    const QDateTime date = StoredDate(stored);
+    const QLocale::Language language = QLocale().language();
+    if (!date.isValid() || language == QLocale::English || language == QLocale::C)
+        return stored;
+    return QLocale().toString(date, QLocale::ShortFormat);
 }
 
 QString Text(const std::string& stored) {
@@ -148,7 +170,7 @@ void CHighScoresDlg::ShowTable(int index) {
         m_scoreList.InsertItem(row, QString());
         m_scoreList.SetItem(row, 0, QString::number(score), RatingImage(index, score));
         m_scoreList.SetItem(row, 1, name);
-        m_scoreList.SetItem(row, 2, date);
+        m_scoreList.SetItem(row, 2, ShownDate(date));
         SetRowAccessibleText(
             row,
             tr("%1. %2, %3 points, %4").arg(row + 1).arg(name).arg(score).arg(SpokenDate(date)));

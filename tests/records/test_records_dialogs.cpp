@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
@@ -85,6 +86,8 @@ private slots:
 
     void theAverageIsCutAfterOneDecimal_data();
     void theAverageIsCutAfterOneDecimal();
+    void numbersAndDatesAreShownInTheGamesLanguage_data();
+    void numbersAndDatesAreShownInTheGamesLanguage();
     void eachBandEdgeShowsItsRatingImage_data();
     void eachBandEdgeShowsItsRatingImage();
     void entriesAroundEmptyOnesAreShownInStoredOrder();
@@ -250,6 +253,53 @@ void TestRecordsDialogs::theAverageIsCutAfterOneDecimal() {
     QVERIFY(window.Create());
     QCOMPARE(window.m_averageEdit.GetWindowText(), average);
     QCOMPARE(window.m_gamesPlayedEdit.GetWindowText(), QString::fromLatin1(games));
+}
+
+void TestRecordsDialogs::numbersAndDatesAreShownInTheGamesLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("average");
+    QTest::addColumn<QString>("date");     // as the list shows kDate
+    QTest::addColumn<QString>("handDate"); // as it shows a date the game did not write
+    QTest::newRow("English: as stored") << "en"
+                                        << "15.6" << kDate << "hand-edited";
+    QTest::newRow("German") << "de"
+                            << "15,6"
+                            << "21.12.26 10:00"
+                            << "hand-edited";
+    QTest::newRow("French") << "fr"
+                            << "15,6"
+                            << "21/12/2026 10:00"
+                            << "hand-edited";
+    QTest::newRow("Swedish") << "sv"
+                             << "15,6"
+                             << "2026-12-21 10:00"
+                             << "hand-edited";
+}
+
+// The store keeps its English date text and decimal numbers in every language; only the
+// window shows them in the language's forms.
+void TestRecordsDialogs::numbersAndDatesAreShownInTheGamesLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, average);
+    QFETCH(QString, date);
+    QFETCH(QString, handDate);
+    StoreTable(2, {40, 41}, "3", "47");
+    HighScoreRecords stored;
+    QVERIFY(LoadHighScoreTable(stored, 2));
+    stored.dates[1][2] = "hand-edited";
+    QVERIFY(SaveHighScoreTable(stored, 2));
+    const QLocale before;
+    QLocale::setDefault(QLocale(language));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    CHighScoresDlg window;
+    QVERIFY(window.Create());
+    QCOMPARE(window.m_averageEdit.GetWindowText(), average);
+    QCOMPARE(window.m_scoreList.GetItemText(0, 2), date);
+    QCOMPARE(window.m_scoreList.GetItemText(1, 2), handDate);
+    HighScoreRecords after;
+    QVERIFY(LoadHighScoreTable(after, 2));
+    QCOMPARE(after.dates[0][2], std::string(kDate));
+    QCOMPARE(after.totalPoints[2], std::string("47"));
 }
 
 void TestRecordsDialogs::eachBandEdgeShowsItsRatingImage_data() {
