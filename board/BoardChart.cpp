@@ -11,10 +11,15 @@ namespace {
 // A combination outside the chart gets a picture all the same: the green club.
 constexpr int kUnknownComboIcon = ComboIconId(Combination(kGreen, kClub));
 
+// A box whose number stays is not written: each write is several events a screen reader digests.
 void WriteNumber(CEdit& box, int value) {
+    const QString digits = QString::number(value);
+    if (box.GetWindowText() == digits) {
+        return;
+    }
     box.SetSel(0, -1);
     box.ScrollCaret();
-    box.ReplaceSel(QString::number(value));
+    box.ReplaceSel(digits);
 }
 
 } // namespace
@@ -23,31 +28,47 @@ void CBoardDlg::ResetChart() {
     for (int c = 0; c < kCombinations; ++c) {
         m_chartCells[c].SetIcon(ChartIcon(c));
     }
+    ShowChartSummary();
 }
 
-void CBoardDlg::MarkUnavailable(int combination) {
-    m_chartCells[combination].SetIcon(IDI_USED);
+void CBoardDlg::MarkUnavailable(int combination, ChartMark mark) {
+    MarkChartCell(combination, mark);
+    ShowChartSummary();
+}
+
+// The picture says "used"; a screen reader hears why.
+void CBoardDlg::MarkChartCell(int combination, ChartMark mark) {
+    m_chartCells[combination].SetIcon(IDI_USED, ChartCellName(combination, mark));
 }
 
 void CBoardDlg::MarkColorUnavailable(int color) {
     for (int shape = 0; shape < kShapes; ++shape) {
-        MarkUnavailable(Combination(color, shape));
+        MarkChartCell(Combination(color, shape), ChartMark::RuledOut);
     }
 }
 
 void CBoardDlg::MarkShapeUnavailable(int shape) {
     for (int color = 0; color < kColors; ++color) {
-        MarkUnavailable(Combination(color, shape));
+        MarkChartCell(Combination(color, shape), ChartMark::RuledOut);
     }
 }
 
 // Shows exactly the combinations of the finished codes as used, which also undoes the marks
-// that a side finished first had added.
+// that a side finished first had added. Each cell is set once, to what it ends with, so that a
+// cell that stays used raises nothing.
 void CBoardDlg::RedrawChart() {
-    ResetChart();
+    std::array<bool, kCombinations> dealt{};
     for (int position = 0; position < m_game.patternIndex; ++position) {
-        MarkUnavailable(m_game.deck[position]);
+        dealt[m_game.deck[position]] = true;
     }
+    for (int c = 0; c < kCombinations; ++c) {
+        if (dealt[c]) {
+            MarkChartCell(c, ChartMark::Dealt);
+        } else {
+            m_chartCells[c].SetIcon(ChartIcon(c));
+        }
+    }
+    ShowChartSummary();
 }
 
 void CBoardDlg::ShowScores() {
@@ -59,12 +80,17 @@ void CBoardDlg::ShowScores() {
 }
 
 void CBoardDlg::ShowTurnIndicator(int turnPlusOne) {
-    for (CStatic& indicator : m_turnIndicators) {
-        indicator.SetIcon(IDI_DOT);
+    m_nArrowTurn = turnPlusOne - 1;
+    m_bArrowTurnDone = false;
+    ShowTurnStates();
+}
+
+// The arrow stays on a turn just played until the next begins; only its name says it is done.
+void CBoardDlg::ShowTurnStates() {
+    for (int t = 0; t < CGameModel::kTurns; ++t) {
+        m_turnIndicators[t].SetIcon(t == m_nArrowTurn ? IDI_ARROW : IDI_DOT, TurnState(t));
     }
-    if (turnPlusOne >= 1 && turnPlusOne <= CGameModel::kTurns) {
-        m_turnIndicators[turnPlusOne - 1].SetIcon(IDI_ARROW);
-    }
+    DescribeTurnStates();
 }
 
 void CBoardDlg::ShowTurnScore(int turn, int score) {

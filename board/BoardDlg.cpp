@@ -52,33 +52,11 @@ std::string ToRecordText(const QString& text) {
     return text.toLatin1().toStdString();
 }
 
-void Describe(CWnd& control, const QString& description) {
-    if (QWidget* widget = control.GetSafeHwnd()) {
-        widget->setAccessibleDescription(description);
-    }
-}
-
-void Tip(CWnd& control, const QString& tip) {
-    if (QWidget* widget = control.GetSafeHwnd()) {
-        widget->setToolTip(tip);
-    }
-}
-
-void Name(CWnd& control, const QString& name) {
-    if (QWidget* widget = control.GetSafeHwnd()) {
-        widget->setAccessibleName(name);
-    }
-}
-
-// A turn as a screen reader names it: the player by the name on the board, and the round.
-QString TurnText(const QString& player, int turn) {
-    //: %1 is a player's name, %2 the number of the round
-    return QCoreApplication::translate("CBoardDlg", "%1, round %2").arg(player).arg(turn / 2 + 1);
-}
-
 } // namespace
 
-CBoardDlg::CBoardDlg(QWidget* parent) : CDialog(IDD_BOARD, parent), m_hAppIcon(IDI_APP) {}
+CBoardDlg::CBoardDlg(QWidget* parent) : CDialog(IDD_BOARD, parent), m_hAppIcon(IDI_APP) {
+    InstallBoardAccessible();
+}
 
 CBoardDlg::~CBoardDlg() = default;
 
@@ -126,6 +104,7 @@ bool CBoardDlg::OnInitDialog() {
         ShowPlayerName(p + 1);
     }
     m_statusBar.Create(this, IDC_STATUSBAR); // one part, as wide as the bar
+    m_statusBar.SpeakTexts(false);           // m_speech tells the news and the texts
     AppendAboutItem();
     SetIcon(m_hAppIcon);
     m_colorGuessButton.AutoLoad(IDC_COLOR_GUESS, this);
@@ -133,6 +112,7 @@ bool CBoardDlg::OnInitDialog() {
     m_shapeGuessButton.AutoLoad(IDC_SHAPE_GUESS, this);
     m_shapeGuessButton.SizeToContent();
     InitializeTiles();
+    FindChartBox();
     DescribeControls();
     OfferKeys();
     OnNewGame();
@@ -166,48 +146,6 @@ void CBoardDlg::InitializeTiles() {
     }
 }
 
-// Screen readers name an icon control by the picture it shows; the description says where it
-// stands, which the picture alone does not.
-void CBoardDlg::DescribeControls() {
-    for (int k = 0; k < kRows * kSlotsPerRow; ++k) {
-        const int row = k / kSlotsPerRow + 1;
-        const int place = k % kSlotsPerRow + 1;
-        Describe(m_colorSlots[k], tr("color row %1, slot %2").arg(row).arg(place));
-        Describe(m_shapeSlots[k], tr("shape row %1, slot %2").arg(row).arg(place));
-        Describe(m_colorChipIcons[k], tr("color row %1, chip %2").arg(row).arg(place));
-        Describe(m_shapeChipIcons[k], tr("shape row %1, chip %2").arg(row).arg(place));
-    }
-    for (int c = 0; c < kCombinations; ++c) {
-        // The cell keeps naming its combination after the picture turns to "used".
-        Describe(m_chartCells[c], tr("chart, %1").arg(SpokenName(*FindIcon(ComboIconId(c)))));
-    }
-    for (std::size_t item = 0; item < m_paletteTiles.size(); ++item) {
-        Describe(m_paletteTiles[item],
-                 IsColorItem(static_cast<int>(item)) ? tr("Colors palette") : tr("Shapes palette"));
-    }
-    Name(m_colorGuessButton, tr("Color Guess"));
-    Name(m_shapeGuessButton, tr("Shape Guess"));
-    ShowTips();
-}
-
-// Every control a player acts on says what it does and which keys do it.
-void CBoardDlg::ShowTips() {
-    for (int item = 0; item < kItems; ++item) {
-        const QString name = m_paletteTiles[item].GetSafeHwnd()->accessibleName();
-        Tip(m_paletteTiles[item],
-            BoardText(kPaletteTip)
-                .arg(name.left(1).toUpper() + name.mid(1), QLatin1String(kItemKeys[item].digit),
-                     ItemInitial(item)));
-    }
-    for (int k = 0; k < kRows * kSlotsPerRow; ++k) {
-        Tip(m_colorSlots[k], BoardText(kColorSlotTip));
-        Tip(m_shapeSlots[k], BoardText(kShapeSlotTip));
-    }
-    Tip(m_colorGuessButton, BoardText(kColorGuessTip));
-    Tip(m_shapeGuessButton, BoardText(kShapeGuessTip));
-    Tip(m_nextPlayerButton, BoardText(kNextPlayerTip));
-}
-
 void CBoardDlg::OnSysCommand(unsigned id, long lParam) {
     if ((id & ~0xFu) == ID_SYSMENU_ABOUT) {
         CAboutDlg about;
@@ -236,7 +174,9 @@ bool CBoardDlg::OnCommand(int id) {
         }
         return true;
     case ID_BOARD_NEW_GAME:
+        Tell(BoardText(kNewGameNews));
         OnNewGame();
+        Tell(TurnNews());
         return true;
     case ID_BOARD_TUTORIAL:
         OnTutorial();
@@ -286,6 +226,7 @@ void CBoardDlg::OnDestroy() {
 
 void CBoardDlg::SetStatusText(const QString& text) {
     m_statusBar.SetText(text, 0);
+    m_speech.StatusShown(text);
 }
 
 CBoardDlg::SideControls CBoardDlg::Side(GuessSide side) {
@@ -331,6 +272,11 @@ void CBoardDlg::OnGuess(GuessSide side) {
     const GuessResult result = side == GuessSide::Color ? m_game.EvaluateColorGuess(items)
                                                         : m_game.EvaluateShapeGuess(items);
     PlaceChips(side, result.row, result.chips);
+    // The answer is heard first, then the score and what to do next.
+    Tell(BoardText(kGuessAnswered)
+             .arg(BoardText(side == GuessSide::Color ? kColorBoardWord : kShapeBoardWord))
+             .arg(result.row)
+             .arg(ChipsSentence(result.chips)));
     if (!result.sideFinished) {
         PrepareRow(side, SideRow(side));
     } else {
@@ -340,16 +286,13 @@ void CBoardDlg::OnGuess(GuessSide side) {
         } else {
             RedrawChart();
             ShowScores();
+            m_bArrowTurnDone = true;
+            ShowTurnStates();
+            TellScore();
             SetStatusText(StatusText(result.gameOver ? kGameCompleteText : kPatternCompleteText));
             m_nextPlayerButton.EnableWindow(!result.gameOver);
         }
     }
-    // The answer is heard as it is seen: the row's chips, then what to do next.
-    m_statusBar.Announce(
-        BoardText(kGuessAnswered)
-            .arg(BoardText(side == GuessSide::Color ? kColorBoardWord : kShapeBoardWord))
-            .arg(result.row)
-            .arg(ChipsSentence(result.chips), m_statusBar.GetText(0)));
     // A side finished by mouse leaves the keys no place on it either. The computer's guesses
     // leave the player's focus alone.
     if (keyed || (result.sideFinished && !ComputerOnTurn() && HoldsFocus(side))) {
@@ -358,20 +301,6 @@ void CBoardDlg::OnGuess(GuessSide side) {
     if (result.gameOver) {
         UpdateRecords();
     }
-}
-
-QString CBoardDlg::ChipsSentence(const std::array<ChipKind, 3>& chips) const {
-    const auto count = [&chips](ChipKind kind) {
-        return static_cast<int>(std::count(chips.begin(), chips.end(), kind));
-    };
-    QStringList parts;
-    if (const int black = count(ChipKind::Black); black > 0) {
-        parts << BoardText(kBlackChips).arg(black);
-    }
-    if (const int white = count(ChipKind::White); white > 0) {
-        parts << BoardText(kWhiteChips).arg(white);
-    }
-    return parts.isEmpty() ? BoardText(kNoChips) : parts.join(QStringLiteral(", "));
 }
 
 // The first side finished tells which colours (shapes) the code leaves out.
@@ -387,6 +316,7 @@ void CBoardDlg::FinishSide(GuessSide side, const GuessResult& result) {
             MarkShapeUnavailable(shape);
         }
     }
+    ShowChartSummary();
 }
 
 void CBoardDlg::OnNextPlayer() {
@@ -397,6 +327,7 @@ void CBoardDlg::OnNextPlayer() {
     PrepareColorRow(1);
     PrepareShapeRow(1);
     ShowTurnIndicator(m_game.CurrentTurn() + 1);
+    Tell(TurnNews());
     if (keyed) {
         MoveFocus(m_paletteTiles[ColorItem(kRed)]);
     }
@@ -428,10 +359,14 @@ void CBoardDlg::StartGame(std::optional<std::uint32_t> seed) {
 }
 
 void CBoardDlg::ClearBoards() {
-    for (std::array<CIconTile, 24>* tiles : {&m_colorSlots, &m_shapeSlots}) {
-        for (CIconTile& slot : *tiles) {
+    // The first rows are marked as the current rows at once (PrepareRow); their slots change
+    // picture once, and a screen reader hears one change.
+    for (GuessSide side : {GuessSide::Color, GuessSide::Shape}) {
+        for (CIconTile& slot : Side(side).tiles) {
             slot.ClearItem();
-            slot.SetIcon(IDI_SLOT_EMPTY);
+            if (slot.m_nRow != BoardRowNumber(side, 1)) {
+                slot.SetIcon(IDI_SLOT_EMPTY);
+            }
         }
     }
     for (std::array<CStatic, 24>* chips : {&m_colorChipIcons, &m_shapeChipIcons}) {
@@ -444,6 +379,7 @@ void CBoardDlg::ClearBoards() {
     m_nextPlayerButton.EnableWindow(false);
     SetRowTabStops(GuessSide::Color, 0);
     SetRowTabStops(GuessSide::Shape, 0);
+    DescribeSlots();
 }
 
 void CBoardDlg::PrepareColorRow(int row) {
@@ -468,10 +404,9 @@ void CBoardDlg::PlaceChips(GuessSide board, int row, const std::array<ChipKind, 
     // The row's chips read as one sentence, whichever of them a screen reader comes to.
     const QString sentence = ChipsSentence(chips);
     for (int position = 0; position < kSlotsPerRow; ++position) {
-        CStatic& chip = controls.chipIcons[SlotIndex(row, position)];
-        chip.SetIcon(ChipIcon(chips[position]));
-        Name(chip, sentence);
+        controls.chipIcons[SlotIndex(row, position)].SetIcon(ChipIcon(chips[position]), sentence);
     }
+    DescribeGuessedRow(board, row, chips);
 }
 
 void CBoardDlg::UpdateGuessButtons() {
@@ -543,21 +478,21 @@ void CBoardDlg::RenamePlayer(int player) {
     ShowStoreMessage(nullptr, StorePlayerName(player, ToRecordText(m_playerNames[entry])).message);
 }
 
+QString CBoardDlg::ShownPlayerName(int player) const {
+    return player == 2 && m_bComputerPlays ? ShownName(QLatin1String(kComputerName))
+                                           : ShownName(m_playerNames[player - 1]);
+}
+
 void CBoardDlg::ShowPlayerName(int player) {
-    const QString name = player == 2 && m_bComputerPlays ? ShownName(QLatin1String(kComputerName))
-                                                         : ShownName(m_playerNames[player - 1]);
-    m_nameLabels[player - 1].SetWindowText(name);
-    // A screen reader names the player's scores and turns as the board shows the player.
-    for (int t = player - 1; t < CGameModel::kTurns; t += 2) {
-        Describe(m_turnIndicators[t], tr("%1 turn indicator").arg(TurnText(name, t)));
-        Name(m_scoreBoxes[t], tr("%1 score").arg(TurnText(name, t)));
-    }
-    //: %1 is a player's name
-    Name(m_scoreBoxes[player == 1 ? kPlayer1Total : kPlayer2Total], tr("%1 total score").arg(name));
+    m_nameLabels[player - 1].SetWindowText(ShownPlayerName(player));
+    NameScoresAndTurns(player);
 }
 
 void CBoardDlg::OnTutorial() {
     PlayTutorial(*this);
+    Tell(BoardText(kTutorialOverNews));
+    Tell(BoardText(kNewGameNews));
+    Tell(TurnNews());
 }
 
 // The offsets are pixels of the font the board was laid out with; this board is drawn in

@@ -1,6 +1,7 @@
 // CBoardDlg: the game board, the program's main window, and the turn controller behind it.
 #pragma once
 
+#include "board/BoardSpeech.h"
 #include "board/ComputerPlayer.h"
 #include "board/ComputerSeat.h"
 #include "board/IconTile.h"
@@ -54,6 +55,8 @@ private:
     int AcceptingRow(GuessSide side) const override;
     void UpdateGuessButtons() override;
     void SetStatusText(const QString& text) override;
+    void Tell(const QString& news) override;
+    QString PlaceOf(const CIconTile& slot) const override;
     CIconTile* FirstEmptySlot(GuessSide side) override;
     CIconTile* TileBeside(const CIconTile& tile, int columns, int rows) override;
     bool TakesPlayerInput() const override { return !ComputerOnTurn(); }
@@ -62,7 +65,7 @@ private:
     void StartNewGame() override;
     void ShowSlotIcon(GuessSide side, int row, int column, int iconId) override;
     void PlaceChips(GuessSide side, int row, const std::array<ChipKind, 3>& chips) override;
-    void MarkUnavailable(int combination) override;
+    void MarkUnavailable(int combination, ChartMark mark) override;
     void EnableButton(int controlId, bool enable) override;
     void ShowTurnScore(int turn, int score) override;
     void ShowTurnIndicator(int turnPlusOne) override;
@@ -104,8 +107,6 @@ private:
     void UpdateRecords();
     void AppendAboutItem();
     void InitializeTiles();
-    void DescribeControls();
-    void ShowTips();
 
     // The keys (BoardKeys.cpp).
     void OfferKeys();
@@ -120,12 +121,32 @@ private:
     void MarkColorUnavailable(int color);
     void MarkShapeUnavailable(int shape);
     void RedrawChart();
+    void MarkChartCell(int combination, ChartMark mark);
     void ShowScores();
+    // The arrow's turn done or not, as the indicators and score boxes say it.
+    void ShowTurnStates();
     // The chart icon of combination 0-24, and of the combination at deck position 0-24.
     int ChartIcon(int combination) const;
     int DeckIcon(int position) const;
 
+    // What a screen reader hears (BoardSpeech.cpp).
+    void DescribeControls();
+    void DescribeSlots();
+    void DescribeGuessedRow(GuessSide side, int row, const std::array<ChipKind, 3>& chips);
+    void ShowTips();
     QString ChipsSentence(const std::array<ChipKind, 3>& chips) const;
+    void NameScoresAndTurns(int player);
+    QString TurnState(int turn) const;
+    void DescribeTurnStates();
+    // "Player 2, round 1." for the turn being played, and the score of the code just broken.
+    QString TurnNews() const;
+    void TellScore();
+    QString ChartCellName(int combination, ChartMark mark) const;
+    void ShowChartSummary();
+    void FindChartBox();
+
+    // The player's name as the board shows it: the computer's when it plays player 2.
+    QString ShownPlayerName(int player) const;
     void ShowPlayerName(int player);
     void RenamePlayer(int player);
 
@@ -147,4 +168,8 @@ private:
     int m_hAppIcon;
     bool m_bComputerPlays = false; // the computer plays player 2
     CComputerPlayer m_computer{*this};
+    CBoardSpeech m_speech{m_statusBar};
+    CButton m_chartBox;   // the chart's group box
+    int m_nArrowTurn = 0; // the turn whose indicator shows the arrow
+    bool m_bArrowTurnDone = false;
 };

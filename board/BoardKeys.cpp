@@ -10,8 +10,8 @@
 #include <vector>
 
 // Tab goes round as a turn is played: the colours, the colour row, its guess button, the
-// shapes, the shape row, its guess button, Next Player, then the scores. Only the current rows'
-// slots are tab stops (SetRowTabStops); the arrows reach the others.
+// shapes, the shape row, its guess button, Next Player, the chart, then the scores. Only the
+// current rows' slots are tab stops (SetRowTabStops); the arrows reach the others.
 void CBoardDlg::OfferKeys() {
     // Qt chains only controls that take the focus now; the new game sets the slots' stops.
     for (GuessSide side : {GuessSide::Color, GuessSide::Shape}) {
@@ -39,6 +39,7 @@ void CBoardDlg::OfferKeys() {
         add(Side(side).button);
     }
     add(m_nextPlayerButton);
+    add(m_chartBox);
     for (CEdit& box : m_scoreBoxes) {
         add(box);
     }

@@ -45,6 +45,7 @@ bool CIconTile::RemoveItem() {
     }
     m_nItem = kNoItem;
     SetIcon(IDI_EMBLEM);
+    m_pBoard->Tell(BoardText(kEmptiedNews).arg(m_pBoard->PlaceOf(*this)));
     m_pBoard->UpdateGuessButtons();
     m_pBoard->SetStatusText(StatusText(kCompleteGuessText));
     return true;
@@ -53,6 +54,8 @@ bool CIconTile::RemoveItem() {
 void CIconTile::TakeItem(int item) {
     SetIcon(kSlotIcons[item]);
     m_nItem = item;
+    m_pBoard->Tell(
+        BoardText(kPlacedNews).arg(GetSafeHwnd()->accessibleName(), m_pBoard->PlaceOf(*this)));
     m_pBoard->UpdateGuessButtons();
 }
 
@@ -63,7 +66,13 @@ void CIconTile::PutIntoGuess() {
     const GuessSide side = IsColorItem(m_nItem) ? GuessSide::Color : GuessSide::Shape;
     if (CIconTile* slot = m_pBoard->FirstEmptySlot(side)) {
         slot->TakeItem(m_nItem);
+        return;
     }
+    // A key that does nothing says why, so that a listener does not wait for it.
+    const bool open = m_pBoard->AcceptingRow(side) <= BoardRowNumber(side, kBoardRows);
+    const bool color = side == GuessSide::Color;
+    m_pBoard->Tell(BoardText(open ? (color ? kColorRowFull : kShapeRowFull)
+                                  : (color ? kColorSideOver : kShapeSideOver)));
 }
 
 void CIconTile::SetTabStop(bool stop) {

@@ -90,7 +90,48 @@ inline constexpr const char* kEmptyKeys = "Delete";
 inline constexpr const char* kBlackChips = QT_TRANSLATE_NOOP("CBoardDlg", "%1 black");
 inline constexpr const char* kWhiteChips = QT_TRANSLATE_NOOP("CBoardDlg", "%1 white");
 inline constexpr const char* kNoChips = QT_TRANSLATE_NOOP("CBoardDlg", "no chips");
-// After a guess: %1 the board ("Color" or "Shape"), %2 the row, %3 its chips, %4 the status.
-inline constexpr const char* kGuessAnswered = QT_TRANSLATE_NOOP("CBoardDlg", "%1 row %2: %3. %4");
+// After a guess: %1 the board ("Color" or "Shape"), %2 the row, %3 its chips.
+inline constexpr const char* kGuessAnswered = QT_TRANSLATE_NOOP("CBoardDlg", "%1 row %2: %3.");
 inline constexpr const char* kColorBoardWord = QT_TRANSLATE_NOOP("CBoardDlg", "Color");
 inline constexpr const char* kShapeBoardWord = QT_TRANSLATE_NOOP("CBoardDlg", "Shape");
+
+// What a screen reader hears of a move, before the status text. %1 an item ("red"), %2 a slot
+// (kSlotPlace).
+inline constexpr const char* kPlacedNews = QT_TRANSLATE_NOOP("CBoardDlg", "%1 into %2.");
+inline constexpr const char* kEmptiedNews = QT_TRANSLATE_NOOP("CBoardDlg", "%1 emptied.");
+inline constexpr const char* kColorRowFull =
+    QT_TRANSLATE_NOOP("CBoardDlg", "The color row is full.");
+inline constexpr const char* kShapeRowFull =
+    QT_TRANSLATE_NOOP("CBoardDlg", "The shape row is full.");
+inline constexpr const char* kColorSideOver =
+    QT_TRANSLATE_NOOP("CBoardDlg", "The color side is finished.");
+inline constexpr const char* kShapeSideOver =
+    QT_TRANSLATE_NOOP("CBoardDlg", "The shape side is finished.");
+// %1 a player's name, %2 the score of the code just broken, %3 the player's total.
+inline constexpr const char* kScoredNews =
+    QT_TRANSLATE_NOOP("CBoardDlg", "%1 scored %2; total %3.");
+inline constexpr const char* kNewGameNews = QT_TRANSLATE_NOOP("CBoardDlg", "New game.");
+inline constexpr const char* kTutorialOverNews =
+    QT_TRANSLATE_NOOP("CBoardDlg", "The tutorial is over.");
+
+// What a guessed row holds: "color row 2: red, red, purple; 2 black" (%1 the row, %2 its
+// slots, %3 its chips).
+inline constexpr const char* kColorRowName = QT_TRANSLATE_NOOP("CBoardDlg", "color row %1");
+inline constexpr const char* kShapeRowName = QT_TRANSLATE_NOOP("CBoardDlg", "shape row %1");
+inline constexpr const char* kGuessedRowLine = QT_TRANSLATE_NOOP("CBoardDlg", "%1: %2; %3");
+// %1 the row's line (kGuessedRowLine), %2 the slot's place in the row, 1-3.
+inline constexpr const char* kGuessedSlot = QT_TRANSLATE_NOOP("CBoardDlg", "%1; slot %2");
+// %1 "Colors palette" or "Shapes palette", %2 and %3 the keys that put the item in.
+inline constexpr const char* kPalettePlace = QT_TRANSLATE_NOOP("CBoardDlg", "%1, keys %2 and %3");
+
+// A turn as its indicator and its score box say it.
+inline constexpr const char* kTurnDone = QT_TRANSLATE_NOOP("CBoardDlg", "done");
+inline constexpr const char* kTurnCurrent = QT_TRANSLATE_NOOP("CBoardDlg", "current turn");
+inline constexpr const char* kTurnWaiting = QT_TRANSLATE_NOOP("CBoardDlg", "waiting");
+
+// The chart: a combination a played code held, one a finished side shows the code cannot
+// hold (%1 the combination, "red heart"), and what is left (%1 "red heart, green club").
+inline constexpr const char* kChartCellPlace = QT_TRANSLATE_NOOP("CBoardDlg", "chart");
+inline constexpr const char* kDealtCell = QT_TRANSLATE_NOOP("CBoardDlg", "%1, dealt");
+inline constexpr const char* kRuledOutCell = QT_TRANSLATE_NOOP("CBoardDlg", "%1, ruled out");
+inline constexpr const char* kChartSummary = QT_TRANSLATE_NOOP("CBoardDlg", "Still possible: %1");

@@ -16,6 +16,10 @@ public:
     // Run after every drop and every removal.
     virtual void UpdateGuessButtons() = 0;
     virtual void SetStatusText(const QString& text) = 0;
+    // A sentence of news for screen readers, told with the rest of the move.
+    virtual void Tell(const QString& news) = 0;
+    // Where a slot stands, as a screen reader says it: "color row 2, slot 1".
+    virtual QString PlaceOf(const CIconTile& slot) const = 0;
     // The first slot of the side's accepting row that holds no item; null when the row is full
     // or the side is finished.
     virtual CIconTile* FirstEmptySlot(GuessSide side) = 0;

@@ -57,8 +57,12 @@ private:
 // ---- CStatic ----
 
 void CStatic::SetIcon(int iconId) {
+    SetIcon(iconId, QString());
+}
+
+void CStatic::SetIcon(int iconId, const QString& spokenName) {
     if (auto* icon = qobject_cast<IconLabel*>(GetSafeHwnd())) {
-        icon->setIconId(iconId);
+        icon->setIconId(iconId, spokenName);
     }
 }
 
@@ -413,7 +417,9 @@ bool CStatusBarCtrl::SetText(const QString& text, int part) {
         return false;
     }
     label->setText(text);
-    ::Announce(AnnouncerOf(*this), text);
+    if (m_bSpeaksTexts) {
+        ::Announce(AnnouncerOf(*this), text);
+    }
     return true;
 }
 

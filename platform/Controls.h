@@ -18,6 +18,8 @@ class CStatic : public CWnd {
     Q_OBJECT
 public:
     void SetIcon(int iconId);
+    // The icon, spoken by screen readers as `spokenName` rather than as what it shows.
+    void SetIcon(int iconId, const QString& spokenName);
     int GetIcon() const; // 0 when no icon is shown
     // Shows the text as it stands from now on: an ampersand in it is no mnemonic, as for a
     // template label with SS_NOPREFIX. For texts such as names that the player typed.
@@ -112,9 +114,14 @@ class CStatusBarCtrl : public CWnd {
 public:
     ~CStatusBarCtrl() override;
     bool Create(QWidget* parent, int id);
-    // Shows the text and has screen readers speak it.
+    // Shows the text and, unless SpeakTexts(false), has screen readers speak it.
     bool SetText(const QString& text, int part = 0);
+    // For a window that tells screen readers itself what is new, once per move.
+    void SpeakTexts(bool speak) { m_bSpeaksTexts = speak; }
     // Has screen readers speak a text without showing it.
     void Announce(const QString& text);
     QString GetText(int part = 0) const; // for tests; the game never reads it back
+
+private:
+    bool m_bSpeaksTexts = true;
 };

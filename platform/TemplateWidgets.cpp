@@ -28,6 +28,7 @@ constexpr const char* kWindowText = "windowText";
 constexpr const char* kAnnouncer = "announcer";
 constexpr const char* kAnnouncement = "announcement";
 constexpr const char* kAnnouncementDue = "announcementDue";
+constexpr const char* kPressable = "pressable";
 constexpr const char* kShrinkToFit = "shrinkToFit";
 // Type smaller than this is no longer read; a text that needs it is cut after all.
 constexpr qreal kSmallestPointSize = 4.0;
@@ -157,6 +158,8 @@ QWidget* CreateLabel(const DlgItemTemplate& item, QWidget* parent) {
 QWidget* CreateIcon(const DlgItemTemplate& item, QWidget* parent) {
     auto* icon = new IconLabel(parent);
     ApplyEdge(icon, item);
+    // A picture that takes clicks is something to press, and a screen reader offers it so.
+    icon->setProperty(kPressable, Has(item.style, cs::SS_NOTIFY));
     icon->setIconId(item.icon);
     return icon;
 }
@@ -253,6 +256,10 @@ Qt::FocusPolicy FocusPolicyOf(const DlgItemTemplate& item) {
 class IconAccessible : public QAccessibleWidget {
 public:
     explicit IconAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Graphic) {}
+
+    QAccessible::Role role() const override {
+        return widget()->property(kPressable).toBool() ? QAccessible::Button : QAccessible::Graphic;
+    }
 
     QStringList actionNames() const override {
         QStringList names = QAccessibleWidget::actionNames();
@@ -399,10 +406,16 @@ IconLabel::IconLabel(QWidget* parent) : QLabel(parent) {
     setAlignment(Qt::AlignCenter);
 }
 
-void IconLabel::setIconId(int iconId) {
+void IconLabel::setIconId(int iconId, const QString& spokenName) {
     m_nIconId = iconId;
     const IconResource* icon = FindIconResource(iconId);
-    setAccessibleName(icon != nullptr ? SpokenName(*icon) : QString());
+    const QString name = !spokenName.isEmpty() ? spokenName
+                         : icon != nullptr     ? SpokenName(*icon)
+                                               : QString();
+    // Every new name is an event a screen reader digests; a board redrawn whole would flood it.
+    if (name != accessibleName()) {
+        setAccessibleName(name);
+    }
     // A label not yet given its place would be drawn at a size it never shows; the resize
     // that places it, at the latest when it is first shown, draws it then.
     if (testAttribute(Qt::WA_Resized) || isVisible()) {

@@ -16,7 +16,8 @@ class IconLabel : public QLabel {
     Q_OBJECT
 public:
     explicit IconLabel(QWidget* parent);
-    void setIconId(int iconId);
+    // Spoken as `spokenName`, or without one as what the icon shows.
+    void setIconId(int iconId, const QString& spokenName = QString());
     int iconId() const { return m_nIconId; }
 
 protected:

@@ -57,6 +57,9 @@ constexpr int ShapeOfItem(int item) {
 
 // The two guess boards: colours on the left, shapes on the right, eight rows each.
 enum class GuessSide { Color, Shape };
+// Why the chart no longer shows a combination: a code already played held it, or a side
+// finished first shows that the code being played cannot.
+enum class ChartMark { Dealt, RuledOut };
 inline constexpr int kBoardRows = 8;
 
 // Board row numbers: 1-8 for the colour board's rows (1 at the bottom), 9-16 for the shape

@@ -231,10 +231,6 @@
         <translation>žádné kolíky</translation>
     </message>
     <message>
-        <source>%1 row %2: %3. %4</source>
-        <translation>%1, řada %2: %3. %4</translation>
-    </message>
-    <message>
         <source>Color</source>
         <translation>Barvy</translation>
     </message>
@@ -257,10 +253,6 @@
     <message>
         <source>shape row %1, chip %2</source>
         <translation>řada tvarů %1, kolík %2</translation>
-    </message>
-    <message>
-        <source>chart, %1</source>
-        <translation>tabulka, %1</translation>
     </message>
     <message>
         <source>Colors palette</source>
@@ -315,6 +307,94 @@
     <message>
         <source>E&amp;xpert</source>
         <translation>&amp;Expertní</translation>
+    </message>
+    <message>
+        <source>%1 row %2: %3.</source>
+        <translation>%1, řada %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 into %2.</source>
+        <translation>%1 do: %2.</translation>
+    </message>
+    <message>
+        <source>%1 emptied.</source>
+        <translation>%1: vyprázdněno.</translation>
+    </message>
+    <message>
+        <source>The color row is full.</source>
+        <translation>Řada barev je plná.</translation>
+    </message>
+    <message>
+        <source>The shape row is full.</source>
+        <translation>Řada tvarů je plná.</translation>
+    </message>
+    <message>
+        <source>The color side is finished.</source>
+        <translation>Strana barev je hotová.</translation>
+    </message>
+    <message>
+        <source>The shape side is finished.</source>
+        <translation>Strana tvarů je hotová.</translation>
+    </message>
+    <message>
+        <source>%1 scored %2; total %3.</source>
+        <translation>%1 získává %2; celkem %3.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Nová hra.</translation>
+    </message>
+    <message>
+        <source>The tutorial is over.</source>
+        <translation>Výuka skončila.</translation>
+    </message>
+    <message>
+        <source>color row %1</source>
+        <translation>řada barev %1</translation>
+    </message>
+    <message>
+        <source>shape row %1</source>
+        <translation>řada tvarů %1</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3</source>
+        <translation>%1: %2; %3</translation>
+    </message>
+    <message>
+        <source>%1; slot %2</source>
+        <translation>%1; pole %2</translation>
+    </message>
+    <message>
+        <source>%1, keys %2 and %3</source>
+        <translation>%1, klávesy %2 a %3</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>hotovo</translation>
+    </message>
+    <message>
+        <source>current turn</source>
+        <translation>je na tahu</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>čeká</translation>
+    </message>
+    <message>
+        <source>chart</source>
+        <translation>tabulka</translation>
+    </message>
+    <message>
+        <source>%1, dealt</source>
+        <translation>%1, rozdáno</translation>
+    </message>
+    <message>
+        <source>%1, ruled out</source>
+        <translation>%1, vyloučeno</translation>
+    </message>
+    <message>
+        <source>Still possible: %1</source>
+        <translation>Stále možné: %1</translation>
     </message>
 </context>
 <context>

@@ -231,10 +231,6 @@
         <translation>keine Stifte</translation>
     </message>
     <message>
-        <source>%1 row %2: %3. %4</source>
-        <translation>%1, Reihe %2: %3. %4</translation>
-    </message>
-    <message>
         <source>Color</source>
         <translation>Farben</translation>
     </message>
@@ -257,10 +253,6 @@
     <message>
         <source>shape row %1, chip %2</source>
         <translation>Formreihe %1, Stift %2</translation>
-    </message>
-    <message>
-        <source>chart, %1</source>
-        <translation>Tabelle, %1</translation>
     </message>
     <message>
         <source>Colors palette</source>
@@ -315,6 +307,94 @@
     <message>
         <source>E&amp;xpert</source>
         <translation>&amp;Experte</translation>
+    </message>
+    <message>
+        <source>%1 row %2: %3.</source>
+        <translation>%1, Reihe %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 into %2.</source>
+        <translation>%1 in %2.</translation>
+    </message>
+    <message>
+        <source>%1 emptied.</source>
+        <translation>%1 geleert.</translation>
+    </message>
+    <message>
+        <source>The color row is full.</source>
+        <translation>Die Farbreihe ist voll.</translation>
+    </message>
+    <message>
+        <source>The shape row is full.</source>
+        <translation>Die Formreihe ist voll.</translation>
+    </message>
+    <message>
+        <source>The color side is finished.</source>
+        <translation>Die Farbseite ist beendet.</translation>
+    </message>
+    <message>
+        <source>The shape side is finished.</source>
+        <translation>Die Formseite ist beendet.</translation>
+    </message>
+    <message>
+        <source>%1 scored %2; total %3.</source>
+        <translation>%1 erzielt %2; gesamt %3.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Neues Spiel.</translation>
+    </message>
+    <message>
+        <source>The tutorial is over.</source>
+        <translation>Die Einführung ist zu Ende.</translation>
+    </message>
+    <message>
+        <source>color row %1</source>
+        <translation>Farbreihe %1</translation>
+    </message>
+    <message>
+        <source>shape row %1</source>
+        <translation>Formreihe %1</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3</source>
+        <translation>%1: %2; %3</translation>
+    </message>
+    <message>
+        <source>%1; slot %2</source>
+        <translation>%1; Feld %2</translation>
+    </message>
+    <message>
+        <source>%1, keys %2 and %3</source>
+        <translation>%1, Tasten %2 und %3</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>beendet</translation>
+    </message>
+    <message>
+        <source>current turn</source>
+        <translation>aktueller Zug</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>wartet</translation>
+    </message>
+    <message>
+        <source>chart</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source>%1, dealt</source>
+        <translation>%1, ausgegeben</translation>
+    </message>
+    <message>
+        <source>%1, ruled out</source>
+        <translation>%1, ausgeschlossen</translation>
+    </message>
+    <message>
+        <source>Still possible: %1</source>
+        <translation>Noch möglich: %1</translation>
     </message>
 </context>
 <context>

@@ -231,10 +231,6 @@
         <translation>sin fichas</translation>
     </message>
     <message>
-        <source>%1 row %2: %3. %4</source>
-        <translation>%1, fila %2: %3. %4</translation>
-    </message>
-    <message>
         <source>Color</source>
         <translation>Colores</translation>
     </message>
@@ -257,10 +253,6 @@
     <message>
         <source>shape row %1, chip %2</source>
         <translation>fila de formas %1, ficha %2</translation>
-    </message>
-    <message>
-        <source>chart, %1</source>
-        <translation>tabla, %1</translation>
     </message>
     <message>
         <source>Colors palette</source>
@@ -315,6 +307,94 @@
     <message>
         <source>E&amp;xpert</source>
         <translation>E&amp;xperto</translation>
+    </message>
+    <message>
+        <source>%1 row %2: %3.</source>
+        <translation>%1, fila %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 into %2.</source>
+        <translation>%1 en %2.</translation>
+    </message>
+    <message>
+        <source>%1 emptied.</source>
+        <translation>%1 vaciada.</translation>
+    </message>
+    <message>
+        <source>The color row is full.</source>
+        <translation>La fila de colores está llena.</translation>
+    </message>
+    <message>
+        <source>The shape row is full.</source>
+        <translation>La fila de formas está llena.</translation>
+    </message>
+    <message>
+        <source>The color side is finished.</source>
+        <translation>El lado de los colores ha terminado.</translation>
+    </message>
+    <message>
+        <source>The shape side is finished.</source>
+        <translation>El lado de las formas ha terminado.</translation>
+    </message>
+    <message>
+        <source>%1 scored %2; total %3.</source>
+        <translation>%1 obtiene %2; total %3.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Nueva partida.</translation>
+    </message>
+    <message>
+        <source>The tutorial is over.</source>
+        <translation>El tutorial ha terminado.</translation>
+    </message>
+    <message>
+        <source>color row %1</source>
+        <translation>fila de colores %1</translation>
+    </message>
+    <message>
+        <source>shape row %1</source>
+        <translation>fila de formas %1</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3</source>
+        <translation>%1: %2; %3</translation>
+    </message>
+    <message>
+        <source>%1; slot %2</source>
+        <translation>%1; casilla %2</translation>
+    </message>
+    <message>
+        <source>%1, keys %2 and %3</source>
+        <translation>%1, teclas %2 y %3</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>terminado</translation>
+    </message>
+    <message>
+        <source>current turn</source>
+        <translation>turno actual</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>en espera</translation>
+    </message>
+    <message>
+        <source>chart</source>
+        <translation>tabla</translation>
+    </message>
+    <message>
+        <source>%1, dealt</source>
+        <translation>%1, repartida</translation>
+    </message>
+    <message>
+        <source>%1, ruled out</source>
+        <translation>%1, descartada</translation>
+    </message>
+    <message>
+        <source>Still possible: %1</source>
+        <translation>Aún posibles: %1</translation>
     </message>
 </context>
 <context>

@@ -231,10 +231,6 @@
         <translation>aucun pion</translation>
     </message>
     <message>
-        <source>%1 row %2: %3. %4</source>
-        <translation>Rangée %2 des %1, %3. %4</translation>
-    </message>
-    <message>
         <source>Color</source>
         <translation>couleurs</translation>
     </message>
@@ -257,10 +253,6 @@
     <message>
         <source>shape row %1, chip %2</source>
         <translation>rangée de formes %1, pion %2</translation>
-    </message>
-    <message>
-        <source>chart, %1</source>
-        <translation>tableau, %1</translation>
     </message>
     <message>
         <source>Colors palette</source>
@@ -315,6 +307,94 @@
     <message>
         <source>E&amp;xpert</source>
         <translation>E&amp;xpert</translation>
+    </message>
+    <message>
+        <source>%1 row %2: %3.</source>
+        <translation>Rangée %2 des %1, %3.</translation>
+    </message>
+    <message>
+        <source>%1 into %2.</source>
+        <translation>%1 dans %2.</translation>
+    </message>
+    <message>
+        <source>%1 emptied.</source>
+        <translation>%1 vidée.</translation>
+    </message>
+    <message>
+        <source>The color row is full.</source>
+        <translation>La rangée de couleurs est pleine.</translation>
+    </message>
+    <message>
+        <source>The shape row is full.</source>
+        <translation>La rangée de formes est pleine.</translation>
+    </message>
+    <message>
+        <source>The color side is finished.</source>
+        <translation>Le côté des couleurs est terminé.</translation>
+    </message>
+    <message>
+        <source>The shape side is finished.</source>
+        <translation>Le côté des formes est terminé.</translation>
+    </message>
+    <message>
+        <source>%1 scored %2; total %3.</source>
+        <translation>%1 marque %2 ; total %3.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>The tutorial is over.</source>
+        <translation>Le didacticiel est terminé.</translation>
+    </message>
+    <message>
+        <source>color row %1</source>
+        <translation>rangée de couleurs %1</translation>
+    </message>
+    <message>
+        <source>shape row %1</source>
+        <translation>rangée de formes %1</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3</source>
+        <translation>%1 : %2 ; %3</translation>
+    </message>
+    <message>
+        <source>%1; slot %2</source>
+        <translation>%1 ; case %2</translation>
+    </message>
+    <message>
+        <source>%1, keys %2 and %3</source>
+        <translation>%1, touches %2 et %3</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>terminé</translation>
+    </message>
+    <message>
+        <source>current turn</source>
+        <translation>tour en cours</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>en attente</translation>
+    </message>
+    <message>
+        <source>chart</source>
+        <translation>tableau</translation>
+    </message>
+    <message>
+        <source>%1, dealt</source>
+        <translation>%1, déjà sortie</translation>
+    </message>
+    <message>
+        <source>%1, ruled out</source>
+        <translation>%1, exclue</translation>
+    </message>
+    <message>
+        <source>Still possible: %1</source>
+        <translation>Encore possibles : %1</translation>
     </message>
 </context>
 <context>

@@ -231,10 +231,6 @@
         <translation>nincs pötty</translation>
     </message>
     <message>
-        <source>%1 row %2: %3. %4</source>
-        <translation>%1, %2. sor: %3. %4</translation>
-    </message>
-    <message>
         <source>Color</source>
         <translation>Színek</translation>
     </message>
@@ -257,10 +253,6 @@
     <message>
         <source>shape row %1, chip %2</source>
         <translation>%1. formasor, %2. pötty</translation>
-    </message>
-    <message>
-        <source>chart, %1</source>
-        <translation>táblázat, %1</translation>
     </message>
     <message>
         <source>Colors palette</source>
@@ -315,6 +307,94 @@
     <message>
         <source>E&amp;xpert</source>
         <translation>&amp;Szakértő</translation>
+    </message>
+    <message>
+        <source>%1 row %2: %3.</source>
+        <translation>%1, %2. sor: %3.</translation>
+    </message>
+    <message>
+        <source>%1 into %2.</source>
+        <translation>%1 ide: %2.</translation>
+    </message>
+    <message>
+        <source>%1 emptied.</source>
+        <translation>%1 kiürítve.</translation>
+    </message>
+    <message>
+        <source>The color row is full.</source>
+        <translation>A színsor megtelt.</translation>
+    </message>
+    <message>
+        <source>The shape row is full.</source>
+        <translation>A formasor megtelt.</translation>
+    </message>
+    <message>
+        <source>The color side is finished.</source>
+        <translation>A színek oldala véget ért.</translation>
+    </message>
+    <message>
+        <source>The shape side is finished.</source>
+        <translation>A formák oldala véget ért.</translation>
+    </message>
+    <message>
+        <source>%1 scored %2; total %3.</source>
+        <translation>%1 pontja %2; összesen %3.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Új játék.</translation>
+    </message>
+    <message>
+        <source>The tutorial is over.</source>
+        <translation>A bemutató véget ért.</translation>
+    </message>
+    <message>
+        <source>color row %1</source>
+        <translation>%1. színsor</translation>
+    </message>
+    <message>
+        <source>shape row %1</source>
+        <translation>%1. formasor</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3</source>
+        <translation>%1: %2; %3</translation>
+    </message>
+    <message>
+        <source>%1; slot %2</source>
+        <translation>%1; %2. mező</translation>
+    </message>
+    <message>
+        <source>%1, keys %2 and %3</source>
+        <translation>%1, billentyűk: %2 és %3</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>kész</translation>
+    </message>
+    <message>
+        <source>current turn</source>
+        <translation>soron van</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>vár</translation>
+    </message>
+    <message>
+        <source>chart</source>
+        <translation>táblázat</translation>
+    </message>
+    <message>
+        <source>%1, dealt</source>
+        <translation>%1, kiosztva</translation>
+    </message>
+    <message>
+        <source>%1, ruled out</source>
+        <translation>%1, kizárva</translation>
+    </message>
+    <message>
+        <source>Still possible: %1</source>
+        <translation>Még lehetséges: %1</translation>
     </message>
 </context>
 <context>

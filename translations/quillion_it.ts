@@ -231,10 +231,6 @@
         <translation>nessuna pedina</translation>
     </message>
     <message>
-        <source>%1 row %2: %3. %4</source>
-        <translation>Riga %2 %1, %3. %4</translation>
-    </message>
-    <message>
         <source>Color</source>
         <translation>dei colori</translation>
     </message>
@@ -257,10 +253,6 @@
     <message>
         <source>shape row %1, chip %2</source>
         <translation>riga delle forme %1, pedina %2</translation>
-    </message>
-    <message>
-        <source>chart, %1</source>
-        <translation>tabella, %1</translation>
     </message>
     <message>
         <source>Colors palette</source>
@@ -315,6 +307,94 @@
     <message>
         <source>E&amp;xpert</source>
         <translation>&amp;Esperto</translation>
+    </message>
+    <message>
+        <source>%1 row %2: %3.</source>
+        <translation>Riga %2 %1, %3.</translation>
+    </message>
+    <message>
+        <source>%1 into %2.</source>
+        <translation>%1 in %2.</translation>
+    </message>
+    <message>
+        <source>%1 emptied.</source>
+        <translation>%1 svuotata.</translation>
+    </message>
+    <message>
+        <source>The color row is full.</source>
+        <translation>La riga dei colori è piena.</translation>
+    </message>
+    <message>
+        <source>The shape row is full.</source>
+        <translation>La riga delle forme è piena.</translation>
+    </message>
+    <message>
+        <source>The color side is finished.</source>
+        <translation>Il lato dei colori è finito.</translation>
+    </message>
+    <message>
+        <source>The shape side is finished.</source>
+        <translation>Il lato delle forme è finito.</translation>
+    </message>
+    <message>
+        <source>%1 scored %2; total %3.</source>
+        <translation>%1 segna %2; totale %3.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Nuova partita.</translation>
+    </message>
+    <message>
+        <source>The tutorial is over.</source>
+        <translation>Il tutorial è finito.</translation>
+    </message>
+    <message>
+        <source>color row %1</source>
+        <translation>riga dei colori %1</translation>
+    </message>
+    <message>
+        <source>shape row %1</source>
+        <translation>riga delle forme %1</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3</source>
+        <translation>%1: %2; %3</translation>
+    </message>
+    <message>
+        <source>%1; slot %2</source>
+        <translation>%1; casella %2</translation>
+    </message>
+    <message>
+        <source>%1, keys %2 and %3</source>
+        <translation>%1, tasti %2 e %3</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>finito</translation>
+    </message>
+    <message>
+        <source>current turn</source>
+        <translation>turno in corso</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>in attesa</translation>
+    </message>
+    <message>
+        <source>chart</source>
+        <translation>tabella</translation>
+    </message>
+    <message>
+        <source>%1, dealt</source>
+        <translation>%1, già uscita</translation>
+    </message>
+    <message>
+        <source>%1, ruled out</source>
+        <translation>%1, esclusa</translation>
+    </message>
+    <message>
+        <source>Still possible: %1</source>
+        <translation>Ancora possibili: %1</translation>
     </message>
 </context>
 <context>

@@ -231,10 +231,6 @@
         <translation>geen pinnen</translation>
     </message>
     <message>
-        <source>%1 row %2: %3. %4</source>
-        <translation>%1, rij %2: %3. %4</translation>
-    </message>
-    <message>
         <source>Color</source>
         <translation>Kleuren</translation>
     </message>
@@ -257,10 +253,6 @@
     <message>
         <source>shape row %1, chip %2</source>
         <translation>vormenrij %1, pin %2</translation>
-    </message>
-    <message>
-        <source>chart, %1</source>
-        <translation>tabel, %1</translation>
     </message>
     <message>
         <source>Colors palette</source>
@@ -315,6 +307,94 @@
     <message>
         <source>E&amp;xpert</source>
         <translation>&amp;Expert</translation>
+    </message>
+    <message>
+        <source>%1 row %2: %3.</source>
+        <translation>%1, rij %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 into %2.</source>
+        <translation>%1 in %2.</translation>
+    </message>
+    <message>
+        <source>%1 emptied.</source>
+        <translation>%1 leeggemaakt.</translation>
+    </message>
+    <message>
+        <source>The color row is full.</source>
+        <translation>De kleurenrij is vol.</translation>
+    </message>
+    <message>
+        <source>The shape row is full.</source>
+        <translation>De vormenrij is vol.</translation>
+    </message>
+    <message>
+        <source>The color side is finished.</source>
+        <translation>De kleurenkant is klaar.</translation>
+    </message>
+    <message>
+        <source>The shape side is finished.</source>
+        <translation>De vormenkant is klaar.</translation>
+    </message>
+    <message>
+        <source>%1 scored %2; total %3.</source>
+        <translation>%1 scoort %2; totaal %3.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Nieuw spel.</translation>
+    </message>
+    <message>
+        <source>The tutorial is over.</source>
+        <translation>De uitleg is voorbij.</translation>
+    </message>
+    <message>
+        <source>color row %1</source>
+        <translation>kleurenrij %1</translation>
+    </message>
+    <message>
+        <source>shape row %1</source>
+        <translation>vormenrij %1</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3</source>
+        <translation>%1: %2; %3</translation>
+    </message>
+    <message>
+        <source>%1; slot %2</source>
+        <translation>%1; vak %2</translation>
+    </message>
+    <message>
+        <source>%1, keys %2 and %3</source>
+        <translation>%1, toetsen %2 en %3</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>klaar</translation>
+    </message>
+    <message>
+        <source>current turn</source>
+        <translation>aan de beurt</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>wacht</translation>
+    </message>
+    <message>
+        <source>chart</source>
+        <translation>overzicht</translation>
+    </message>
+    <message>
+        <source>%1, dealt</source>
+        <translation>%1, uitgedeeld</translation>
+    </message>
+    <message>
+        <source>%1, ruled out</source>
+        <translation>%1, uitgesloten</translation>
+    </message>
+    <message>
+        <source>Still possible: %1</source>
+        <translation>Nog mogelijk: %1</translation>
     </message>
 </context>
 <context>

@@ -231,10 +231,6 @@
         <translation>brak znaczników</translation>
     </message>
     <message>
-        <source>%1 row %2: %3. %4</source>
-        <translation>%1, rząd %2: %3. %4</translation>
-    </message>
-    <message>
         <source>Color</source>
         <translation>Kolory</translation>
     </message>
@@ -257,10 +253,6 @@
     <message>
         <source>shape row %1, chip %2</source>
         <translation>rząd kształtów %1, znacznik %2</translation>
-    </message>
-    <message>
-        <source>chart, %1</source>
-        <translation>tabela, %1</translation>
     </message>
     <message>
         <source>Colors palette</source>
@@ -315,6 +307,94 @@
     <message>
         <source>E&amp;xpert</source>
         <translation>&amp;Ekspert</translation>
+    </message>
+    <message>
+        <source>%1 row %2: %3.</source>
+        <translation>%1, rząd %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 into %2.</source>
+        <translation>%1 do: %2.</translation>
+    </message>
+    <message>
+        <source>%1 emptied.</source>
+        <translation>%1: opróżnione.</translation>
+    </message>
+    <message>
+        <source>The color row is full.</source>
+        <translation>Rząd kolorów jest pełny.</translation>
+    </message>
+    <message>
+        <source>The shape row is full.</source>
+        <translation>Rząd kształtów jest pełny.</translation>
+    </message>
+    <message>
+        <source>The color side is finished.</source>
+        <translation>Strona kolorów zakończona.</translation>
+    </message>
+    <message>
+        <source>The shape side is finished.</source>
+        <translation>Strona kształtów zakończona.</translation>
+    </message>
+    <message>
+        <source>%1 scored %2; total %3.</source>
+        <translation>%1 zdobywa %2; razem %3.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Nowa gra.</translation>
+    </message>
+    <message>
+        <source>The tutorial is over.</source>
+        <translation>Samouczek się skończył.</translation>
+    </message>
+    <message>
+        <source>color row %1</source>
+        <translation>rząd kolorów %1</translation>
+    </message>
+    <message>
+        <source>shape row %1</source>
+        <translation>rząd kształtów %1</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3</source>
+        <translation>%1: %2; %3</translation>
+    </message>
+    <message>
+        <source>%1; slot %2</source>
+        <translation>%1; pole %2</translation>
+    </message>
+    <message>
+        <source>%1, keys %2 and %3</source>
+        <translation>%1, klawisze %2 i %3</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>zakończona</translation>
+    </message>
+    <message>
+        <source>current turn</source>
+        <translation>bieżąca tura</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>czeka</translation>
+    </message>
+    <message>
+        <source>chart</source>
+        <translation>tabela</translation>
+    </message>
+    <message>
+        <source>%1, dealt</source>
+        <translation>%1, rozdana</translation>
+    </message>
+    <message>
+        <source>%1, ruled out</source>
+        <translation>%1, wykluczona</translation>
+    </message>
+    <message>
+        <source>Still possible: %1</source>
+        <translation>Wciąż możliwe: %1</translation>
     </message>
 </context>
 <context>

@@ -231,10 +231,6 @@
         <translation>nenhum pino</translation>
     </message>
     <message>
-        <source>%1 row %2: %3. %4</source>
-        <translation>%1, linha %2: %3. %4</translation>
-    </message>
-    <message>
         <source>Color</source>
         <translation>Cores</translation>
     </message>
@@ -257,10 +253,6 @@
     <message>
         <source>shape row %1, chip %2</source>
         <translation>linha de formas %1, pino %2</translation>
-    </message>
-    <message>
-        <source>chart, %1</source>
-        <translation>tabela, %1</translation>
     </message>
     <message>
         <source>Colors palette</source>
@@ -315,6 +307,94 @@
     <message>
         <source>E&amp;xpert</source>
         <translation>&amp;Especialista</translation>
+    </message>
+    <message>
+        <source>%1 row %2: %3.</source>
+        <translation>%1, linha %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 into %2.</source>
+        <translation>%1 em %2.</translation>
+    </message>
+    <message>
+        <source>%1 emptied.</source>
+        <translation>%1 esvaziada.</translation>
+    </message>
+    <message>
+        <source>The color row is full.</source>
+        <translation>A linha de cores está cheia.</translation>
+    </message>
+    <message>
+        <source>The shape row is full.</source>
+        <translation>A linha de formas está cheia.</translation>
+    </message>
+    <message>
+        <source>The color side is finished.</source>
+        <translation>O lado das cores terminou.</translation>
+    </message>
+    <message>
+        <source>The shape side is finished.</source>
+        <translation>O lado das formas terminou.</translation>
+    </message>
+    <message>
+        <source>%1 scored %2; total %3.</source>
+        <translation>%1 fez %2; total %3.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Novo jogo.</translation>
+    </message>
+    <message>
+        <source>The tutorial is over.</source>
+        <translation>O tutorial terminou.</translation>
+    </message>
+    <message>
+        <source>color row %1</source>
+        <translation>linha de cores %1</translation>
+    </message>
+    <message>
+        <source>shape row %1</source>
+        <translation>linha de formas %1</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3</source>
+        <translation>%1: %2; %3</translation>
+    </message>
+    <message>
+        <source>%1; slot %2</source>
+        <translation>%1; casa %2</translation>
+    </message>
+    <message>
+        <source>%1, keys %2 and %3</source>
+        <translation>%1, teclas %2 e %3</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>concluída</translation>
+    </message>
+    <message>
+        <source>current turn</source>
+        <translation>vez atual</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>aguardando</translation>
+    </message>
+    <message>
+        <source>chart</source>
+        <translation>tabela</translation>
+    </message>
+    <message>
+        <source>%1, dealt</source>
+        <translation>%1, sorteada</translation>
+    </message>
+    <message>
+        <source>%1, ruled out</source>
+        <translation>%1, descartada</translation>
+    </message>
+    <message>
+        <source>Still possible: %1</source>
+        <translation>Ainda possíveis: %1</translation>
     </message>
 </context>
 <context>

@@ -231,10 +231,6 @@
         <translation>фишек нет</translation>
     </message>
     <message>
-        <source>%1 row %2: %3. %4</source>
-        <translation>%1, ряд %2: %3. %4</translation>
-    </message>
-    <message>
         <source>Color</source>
         <translation>Цвета</translation>
     </message>
@@ -257,10 +253,6 @@
     <message>
         <source>shape row %1, chip %2</source>
         <translation>ряд фигур %1, фишка %2</translation>
-    </message>
-    <message>
-        <source>chart, %1</source>
-        <translation>таблица, %1</translation>
     </message>
     <message>
         <source>Colors palette</source>
@@ -315,6 +307,94 @@
     <message>
         <source>E&amp;xpert</source>
         <translation>&amp;Эксперт</translation>
+    </message>
+    <message>
+        <source>%1 row %2: %3.</source>
+        <translation>%1, ряд %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 into %2.</source>
+        <translation>%1 в: %2.</translation>
+    </message>
+    <message>
+        <source>%1 emptied.</source>
+        <translation>%1: очищено.</translation>
+    </message>
+    <message>
+        <source>The color row is full.</source>
+        <translation>Ряд цветов заполнен.</translation>
+    </message>
+    <message>
+        <source>The shape row is full.</source>
+        <translation>Ряд фигур заполнен.</translation>
+    </message>
+    <message>
+        <source>The color side is finished.</source>
+        <translation>Сторона цветов закончена.</translation>
+    </message>
+    <message>
+        <source>The shape side is finished.</source>
+        <translation>Сторона фигур закончена.</translation>
+    </message>
+    <message>
+        <source>%1 scored %2; total %3.</source>
+        <translation>%1 получает %2; всего %3.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Новая игра.</translation>
+    </message>
+    <message>
+        <source>The tutorial is over.</source>
+        <translation>Обучение закончено.</translation>
+    </message>
+    <message>
+        <source>color row %1</source>
+        <translation>ряд цветов %1</translation>
+    </message>
+    <message>
+        <source>shape row %1</source>
+        <translation>ряд фигур %1</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3</source>
+        <translation>%1: %2; %3</translation>
+    </message>
+    <message>
+        <source>%1; slot %2</source>
+        <translation>%1; ячейка %2</translation>
+    </message>
+    <message>
+        <source>%1, keys %2 and %3</source>
+        <translation>%1, клавиши %2 и %3</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>сыграно</translation>
+    </message>
+    <message>
+        <source>current turn</source>
+        <translation>сейчас ходит</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>ждёт</translation>
+    </message>
+    <message>
+        <source>chart</source>
+        <translation>таблица</translation>
+    </message>
+    <message>
+        <source>%1, dealt</source>
+        <translation>%1, уже сдано</translation>
+    </message>
+    <message>
+        <source>%1, ruled out</source>
+        <translation>%1, исключено</translation>
+    </message>
+    <message>
+        <source>Still possible: %1</source>
+        <translation>Ещё возможны: %1</translation>
     </message>
 </context>
 <context>

@@ -231,10 +231,6 @@
         <translation>inga stift</translation>
     </message>
     <message>
-        <source>%1 row %2: %3. %4</source>
-        <translation>%1, rad %2: %3. %4</translation>
-    </message>
-    <message>
         <source>Color</source>
         <translation>Färger</translation>
     </message>
@@ -257,10 +253,6 @@
     <message>
         <source>shape row %1, chip %2</source>
         <translation>formrad %1, stift %2</translation>
-    </message>
-    <message>
-        <source>chart, %1</source>
-        <translation>tabell, %1</translation>
     </message>
     <message>
         <source>Colors palette</source>
@@ -315,6 +307,94 @@
     <message>
         <source>E&amp;xpert</source>
         <translation>&amp;Expert</translation>
+    </message>
+    <message>
+        <source>%1 row %2: %3.</source>
+        <translation>%1, rad %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 into %2.</source>
+        <translation>%1 i %2.</translation>
+    </message>
+    <message>
+        <source>%1 emptied.</source>
+        <translation>%1 tömd.</translation>
+    </message>
+    <message>
+        <source>The color row is full.</source>
+        <translation>Färgraden är full.</translation>
+    </message>
+    <message>
+        <source>The shape row is full.</source>
+        <translation>Formraden är full.</translation>
+    </message>
+    <message>
+        <source>The color side is finished.</source>
+        <translation>Färgsidan är klar.</translation>
+    </message>
+    <message>
+        <source>The shape side is finished.</source>
+        <translation>Formsidan är klar.</translation>
+    </message>
+    <message>
+        <source>%1 scored %2; total %3.</source>
+        <translation>%1 fick %2; totalt %3.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Nytt spel.</translation>
+    </message>
+    <message>
+        <source>The tutorial is over.</source>
+        <translation>Genomgången är slut.</translation>
+    </message>
+    <message>
+        <source>color row %1</source>
+        <translation>färgrad %1</translation>
+    </message>
+    <message>
+        <source>shape row %1</source>
+        <translation>formrad %1</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3</source>
+        <translation>%1: %2; %3</translation>
+    </message>
+    <message>
+        <source>%1; slot %2</source>
+        <translation>%1; ruta %2</translation>
+    </message>
+    <message>
+        <source>%1, keys %2 and %3</source>
+        <translation>%1, tangenterna %2 och %3</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>klar</translation>
+    </message>
+    <message>
+        <source>current turn</source>
+        <translation>på tur</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>väntar</translation>
+    </message>
+    <message>
+        <source>chart</source>
+        <translation>tabell</translation>
+    </message>
+    <message>
+        <source>%1, dealt</source>
+        <translation>%1, utdelad</translation>
+    </message>
+    <message>
+        <source>%1, ruled out</source>
+        <translation>%1, utesluten</translation>
+    </message>
+    <message>
+        <source>Still possible: %1</source>
+        <translation>Fortfarande möjliga: %1</translation>
     </message>
 </context>
 <context>

@@ -231,10 +231,6 @@
         <translation>фішок немає</translation>
     </message>
     <message>
-        <source>%1 row %2: %3. %4</source>
-        <translation>%1, ряд %2: %3. %4</translation>
-    </message>
-    <message>
         <source>Color</source>
         <translation>Кольори</translation>
     </message>
@@ -257,10 +253,6 @@
     <message>
         <source>shape row %1, chip %2</source>
         <translation>ряд фігур %1, фішка %2</translation>
-    </message>
-    <message>
-        <source>chart, %1</source>
-        <translation>таблиця, %1</translation>
     </message>
     <message>
         <source>Colors palette</source>
@@ -315,6 +307,94 @@
     <message>
         <source>E&amp;xpert</source>
         <translation>&amp;Експерт</translation>
+    </message>
+    <message>
+        <source>%1 row %2: %3.</source>
+        <translation>%1, ряд %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 into %2.</source>
+        <translation>%1 у: %2.</translation>
+    </message>
+    <message>
+        <source>%1 emptied.</source>
+        <translation>%1: очищено.</translation>
+    </message>
+    <message>
+        <source>The color row is full.</source>
+        <translation>Ряд кольорів заповнено.</translation>
+    </message>
+    <message>
+        <source>The shape row is full.</source>
+        <translation>Ряд фігур заповнено.</translation>
+    </message>
+    <message>
+        <source>The color side is finished.</source>
+        <translation>Сторону кольорів завершено.</translation>
+    </message>
+    <message>
+        <source>The shape side is finished.</source>
+        <translation>Сторону фігур завершено.</translation>
+    </message>
+    <message>
+        <source>%1 scored %2; total %3.</source>
+        <translation>%1 отримує %2; усього %3.</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>Нова гра.</translation>
+    </message>
+    <message>
+        <source>The tutorial is over.</source>
+        <translation>Навчання завершено.</translation>
+    </message>
+    <message>
+        <source>color row %1</source>
+        <translation>ряд кольорів %1</translation>
+    </message>
+    <message>
+        <source>shape row %1</source>
+        <translation>ряд фігур %1</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3</source>
+        <translation>%1: %2; %3</translation>
+    </message>
+    <message>
+        <source>%1; slot %2</source>
+        <translation>%1; клітинка %2</translation>
+    </message>
+    <message>
+        <source>%1, keys %2 and %3</source>
+        <translation>%1, клавіші %2 і %3</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>зіграно</translation>
+    </message>
+    <message>
+        <source>current turn</source>
+        <translation>зараз ходить</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>чекає</translation>
+    </message>
+    <message>
+        <source>chart</source>
+        <translation>таблиця</translation>
+    </message>
+    <message>
+        <source>%1, dealt</source>
+        <translation>%1, уже роздано</translation>
+    </message>
+    <message>
+        <source>%1, ruled out</source>
+        <translation>%1, виключено</translation>
+    </message>
+    <message>
+        <source>Still possible: %1</source>
+        <translation>Ще можливі: %1</translation>
     </message>
 </context>
 <context>

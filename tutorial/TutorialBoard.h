@@ -16,7 +16,7 @@ public:
     // Row 1-8, column 0-2; the slot keeps the item it holds.
     virtual void ShowSlotIcon(GuessSide side, int row, int column, int iconId) = 0;
     virtual void PlaceChips(GuessSide side, int row, const std::array<ChipKind, 3>& chips) = 0;
-    virtual void MarkUnavailable(int combination) = 0;
+    virtual void MarkUnavailable(int combination, ChartMark mark) = 0;
     // One of the board's buttons by control id: Color Guess, Shape Guess, Next Player.
     virtual void EnableButton(int controlId, bool enable) = 0;
     // Sets the score of turn 0-7 and shows every score box again.

@@ -26,7 +26,7 @@ void RunAction(CTutorialBoard& board, const TutorialAction& action) {
         break;
     case TutorialOp::MarkUnavailable:
         for (int i = 0; i < action.count; ++i) {
-            board.MarkUnavailable(action.combos[i]);
+            board.MarkUnavailable(action.combos[i], action.mark);
         }
         break;
     case TutorialOp::EnableButton:

@@ -24,9 +24,11 @@ constexpr TutorialAction NextRow(GuessSide board, int row) {
     return Slots(board, row, {IDI_EMBLEM, IDI_EMBLEM, IDI_EMBLEM});
 }
 
-template <std::size_t N> constexpr TutorialAction Mark(const int (&combos)[N]) {
+template <std::size_t N>
+constexpr TutorialAction Mark(const int (&combos)[N], ChartMark mark = ChartMark::Dealt) {
     static_assert(N <= 8);
-    TutorialAction action{.op = TutorialOp::MarkUnavailable, .count = static_cast<int>(N)};
+    TutorialAction action{
+        .op = TutorialOp::MarkUnavailable, .count = static_cast<int>(N), .mark = mark};
     for (std::size_t i = 0; i < N; ++i) {
         action.combos[i] = combos[i];
     }
@@ -96,7 +98,8 @@ constexpr std::array kBeforePrompt9{
     Chips(Shape, 2, {B, B, B}),
     Mark({Combination(kGreen, kSpade), Combination(kBlue, kSpade), Combination(kYellow, kSpade),
           Combination(kPurple, kSpade), Combination(kGreen, kDiamond), Combination(kBlue, kDiamond),
-          Combination(kYellow, kDiamond), Combination(kPurple, kDiamond)}),
+          Combination(kYellow, kDiamond), Combination(kPurple, kDiamond)},
+         ChartMark::RuledOut),
 };
 constexpr std::array kBeforePrompt10{Slots(Color, 3, {IDI_SLOT_PURPLE, 0, 0})};
 constexpr std::array kBeforePrompt11{Slots(Color, 3, {0, IDI_SLOT_GREEN, 0})};

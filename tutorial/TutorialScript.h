@@ -22,15 +22,16 @@ enum class TutorialOp {
 struct TutorialAction {
     TutorialOp op;
     GuessSide board = GuessSide::Color;
-    int row = 0;                     // 1-8
-    std::array<int, 3> icons{};      // ShowSlotIcons
-    std::array<ChipKind, 3> chips{}; // ShowChips
-    std::array<int, 8> combos{};     // MarkUnavailable
-    int count = 0;                   // MarkUnavailable
-    int control = 0;                 // EnableButton
-    bool enable = false;             // EnableButton
-    int turn = 0;                    // SetTurnScore, ShowTurnIndicator
-    int score = 0;                   // SetTurnScore
+    int row = 0;                       // 1-8
+    std::array<int, 3> icons{};        // ShowSlotIcons
+    std::array<ChipKind, 3> chips{};   // ShowChips
+    std::array<int, 8> combos{};       // MarkUnavailable
+    int count = 0;                     // MarkUnavailable
+    ChartMark mark = ChartMark::Dealt; // MarkUnavailable
+    int control = 0;                   // EnableButton
+    bool enable = false;               // EnableButton
+    int turn = 0;                      // SetTurnScore, ShowTurnIndicator
+    int score = 0;                     // SetTurnScore
 };
 
 // The prompts and the tutorial's status text are translated in this context.

@@ -482,7 +482,11 @@ void KeysTest::aGuessedRowsChipsReadAsOneSentenceAndAreAnnounced() {
     QFETCH(Row, guess);
     QFETCH(QString, sentence);
     QFETCH(QString, status);
-    Guess(*m_keys, side, guess);
+    // The row is filled by moves of their own, which the guess does not repeat.
+    FillRow(*m_keys, side, 1, guess);
+    QCoreApplication::sendPostedEvents();
+    Click(GuessButton(*m_keys, side));
+    QCoreApplication::sendPostedEvents();
     const QString board = side == GuessSide::Color ? "Color" : "Shape";
     for (int position = 0; position < 3; ++position) {
         QAccessibleInterface* chip = QAccessible::queryAccessibleInterface(
@@ -493,6 +497,7 @@ void KeysTest::aGuessedRowsChipsReadAsOneSentenceAndAreAnnounced() {
              QStringLiteral("%1 row 1: %2. %3").arg(board, sentence, status));
     // Every status text is heard as it is shown (the events themselves: end to end).
     SetStatusText(*m_keys, QStringLiteral("a message"));
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(LastAnnouncement(*m_keys), QStringLiteral("a message"));
 }
 

@@ -96,7 +96,10 @@ class Board:
                            QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                            LANGUAGE="en", LC_ALL="C.UTF-8")
         self.heard = []
+        self.renamed = []  # (object, its new name) for every name event
         pyatspi.Registry.registerEventListener(self.hear, "object:state-changed:showing")
+        pyatspi.Registry.registerEventListener(self.note_name,
+                                               "object:property-change:accessible-name")
         self.process = subprocess.Popen([GAME], env=environment)
         test.addCleanup(self.close)
         self.app = wait_until(self.find_app, "the game on the accessibility bus")
@@ -113,9 +116,9 @@ class Board:
             if accessible.description:
                 self.by_description.setdefault(accessible.description, []).append(accessible)
             self.by_role.setdefault(accessible.getRoleName(), []).append(accessible)
-        # What can take the focus: the tiles and the buttons.
-        self.focusable = self.by_role.get("image", []) + self.by_role.get("push button", []) + \
-            self.by_role.get("text", [])
+        # What can take the focus: the tiles and the other buttons, the boxes and the chart.
+        self.focusable = self.by_role.get("push button", []) + self.by_role.get("text", []) + \
+            self.by_role.get("panel", [])
         xdotool("windowfocus", "--sync", self.window)
         wait_until(lambda: self.focused() is not None, "the focus on the board")
 
@@ -133,8 +136,17 @@ class Board:
         except Exception:  # an object gone meanwhile says nothing
             pass
 
+    def note_name(self, event):
+        try:
+            if event.host_application.get_process_id() == self.process.pid:
+                self.renamed.append((event.source, event.any_data))
+        except Exception:  # an object gone meanwhile
+            pass
+
     def close(self):
         pyatspi.Registry.deregisterEventListener(self.hear, "object:state-changed:showing")
+        pyatspi.Registry.deregisterEventListener(self.note_name,
+                                                 "object:property-change:accessible-name")
         self.process.kill()
         self.process.wait(timeout=STEP_TIMEOUT)
         self.data.cleanup()
@@ -154,10 +166,17 @@ class Board:
         return [self.one("%s row %d, chip %d" % (board, row, place)).name for place in (1, 2, 3)]
 
     def palette(self, item_name):
-        for tile in self.by_role.get("image", []):
-            if tile.name == item_name and tile.description.endswith("palette"):
+        for tile in self.by_role.get("push button", []):
+            if tile.name == item_name and "palette, keys" in tile.description:
                 return tile
         raise AssertionError("no palette tile " + item_name)
+
+    def renamed_by_move(self, heard_before):
+        """The name events of the move whose announcement follows heard[heard_before:]. The
+        announcement is the move's last event, so once it is in, so are the others."""
+        wait_until(lambda: self.heard[heard_before:], "the move announced")
+        renamed, self.renamed = self.renamed, []
+        return renamed
 
     def button(self, name):
         for button in self.by_role.get("push button", []):
@@ -217,6 +236,7 @@ class ScreenReaderTest(unittest.TestCase):
             guess_button = board.button("Color Guess" if side == "color" else "Shape Guess")
             board.tab_to(guess_button, guess_button.name)
             heard_before = len(board.heard)
+            board.renamed = []
             key("Return")
             sentence = wait_until(
                 lambda: board.chips(side, row)[0] if board.chips(side, row)[0] != "not scored yet"
@@ -228,10 +248,19 @@ class ScreenReaderTest(unittest.TestCase):
                                                                   sentence))
                                 for a in announced), announced)
             if sentence == "3 black":
+                self.each_name_event_is_news(board.renamed_by_move(heard_before))
                 return row
             candidates = [c for c in candidates
                           if chips_sentence(*consistent(guess, c)) == sentence]
         return 8
+
+    def each_name_event_is_news(self, renamed):
+        """A move renames each object at most once: a screen reader digests every event before
+        it speaks again, and one that the move undoes tells it nothing."""
+        objects = [source for source, _ in renamed]
+        for source, name in renamed:
+            self.assertEqual(objects.count(source), 1, "%r renamed %d times" % (
+                name, objects.count(source)))
 
     def test_a_whole_turn_by_keys_alone_as_a_screen_reader_reads_it(self):
         board = Board(self)
@@ -242,11 +271,19 @@ class ScreenReaderTest(unittest.TestCase):
         self.play_side(board, "shape", SHAPES, SHAPE_KEYS)
         wait_until(lambda: board.status() == PATTERN_COMPLETE, "the pattern complete")
         # The focus went on to Next Player; Enter presses it.
+        self.assertTrue(any(h.startswith("Shape row ") and " Player 1 scored " in h
+                            for h in board.heard), board.heard[-3:])
         next_player = board.button("Next Player")
         wait_until(lambda: board.focused() == next_player, "the focus on Next Player")
+        heard_before = len(board.heard)
+        board.renamed = []
         key("Return")
         wait_until(lambda: board.one("Player 2, round 1 turn indicator").name == "current turn",
                    "player 2's turn")
+        wait_until(lambda: any(h.startswith("Player 2, round 1. ") for h in board.heard),
+                   "player 2's turn announced")
+        self.assertEqual(board.one("Player 1, round 1 turn indicator").name, "done")
+        self.each_name_event_is_news(board.renamed_by_move(heard_before))
         self.assertEqual(board.names_of_row("color", 1), ["drop here"] * 3)
         self.assertEqual(board.focused(), board.palette("red"))
         self.assertIsNone(board.process.poll(), "Enter ended the game")
@@ -266,7 +303,8 @@ class ScreenReaderTest(unittest.TestCase):
         self.assertEqual(actions.getKeyBinding(names.index("Empty")), "Delete")
         actions.doAction(names.index("Empty"))
         wait_until(lambda: slot.name == "drop here", "the slot emptied")
-        wait_until(lambda: COMPLETE_GUESS in board.heard, "the removal announced")
+        wait_until(lambda: "color row 1, slot 1 emptied. " + COMPLETE_GUESS in board.heard,
+                   "the removal announced")
         # An empty slot offers nothing to do.
         self.assertNotIn("Press", [actions.getName(i) for i in range(actions.nActions)])
 
