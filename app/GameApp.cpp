@@ -3,13 +3,19 @@
 
 #include "board/BoardDlg.h"
 #include "info/InstructionsDlg.h"
+#include "platform/ExitSignals.h"
 #include "platform/MessageBox.h"
 #include "records/HighScoresDlg.h"
+#include "records/KeptRecords.h"
 #include "resources/ResourceIds.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QSessionManager>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -53,17 +59,29 @@ bool IsSet(const char* name) {
     return value != nullptr && *value != '\0';
 }
 
+// Seen only by whoever started the program from a terminal; the next start says the rest.
+void ReportRecovery(const std::string& file) {
+    if (!file.empty())
+        std::fprintf(stderr, "quillion: kept records written to %s\n", file.c_str());
+}
+
 } // namespace
 
 bool HasDisplay() {
     return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("QT_QPA_PLATFORM");
 }
 
+// What could not be saved is never lost at exit: a player closing the board is asked, and a
+// signal or the session's end, where no one can answer, leaves a recovery file.
 bool CGameApp::InitInstance() {
+    const ExitSignals exitSignals([] { ReportRecovery(SaveKeptAtSignal()); });
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp,
+                     [](QSessionManager&) { ReportRecovery(SaveKeptAtSignal()); });
     CBoardDlg board;
     m_pMainWnd = &board;
     board.DoModal();
     m_pMainWnd = nullptr;
+    SaveKeptAtExit();
     return false;
 }
 

@@ -27,6 +27,20 @@ QString DisplayName() {
     return {};
 }
 
+constexpr const char* kStartFailed = QT_TRANSLATE_NOOP(
+    "CommandLine", "the window system could not be started: %1");
+
+// What Qt said of the display itself, when the display was what it could not open.
+bool DisplayRefused() {
+    for (const auto& [type, text] : g_heldMessages) {
+        if (text.contains(QLatin1String("could not connect to display")) ||
+            text.contains(QLatin1String("Failed to create wl_display")))
+            return true;
+    }
+    return false;
+}
+
+// The real cause, in one line: the display that cannot be opened, or else what Qt said last.
 void HoldStartUpMessage(QtMsgType type, const QMessageLogContext&, const QString& text) {
     if (type != QtFatalMsg) {
         g_heldMessages.emplace_back(type, text);
@@ -34,10 +48,13 @@ void HoldStartUpMessage(QtMsgType type, const QMessageLogContext&, const QString
     }
     // The application object is only half made, but its translators already work.
     InstallLanguageFromEnvironment();
-    std::fprintf(
-        stderr, "quillion: %s\n",
-        qPrintable(
-            QCoreApplication::translate("CommandLine", kDisplayNotOpened).arg(DisplayName())));
+    const QString cause = g_heldMessages.empty() ? text : g_heldMessages.back().second;
+    const QString line =
+        DisplayRefused()
+            ? QCoreApplication::translate("CommandLine", kDisplayNotOpened).arg(DisplayName())
+            : QCoreApplication::translate("CommandLine", kStartFailed)
+                  .arg(cause.section(QLatin1Char('\n'), 0, 0));
+    std::fprintf(stderr, "quillion: %s\n", qPrintable(line));
     std::_Exit(1);
 }
 

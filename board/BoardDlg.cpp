@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <ctime>
+#include <utility>
 
 namespace {
 
@@ -44,12 +45,13 @@ int ChipIcon(ChipKind chip) {
     return IDI_CHIP_MISS;
 }
 
+// The names are UTF-8 in a 16-byte field: 15 bytes, never part of a character.
 QString FitName(const QString& name) {
-    return name.left(static_cast<int>(kPlayerNameChars));
+    return QString::fromStdString(FitText(name.toUtf8().toStdString(), kPlayerNameChars));
 }
 
 std::string ToRecordText(const QString& text) {
-    return text.toLatin1().toStdString();
+    return text.toUtf8().toStdString();
 }
 
 } // namespace
@@ -91,14 +93,15 @@ void CBoardDlg::DoDataExchange(CDataExchange* pDX) {
 bool CBoardDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     std::array<std::string, 2> storedNames;
-    const RecordsOutcome names = LoadStartNames(storedNames);
+    const RecordsResult names = LoadStartNames(storedNames);
     LoadComputerOptions();
-    // Said once the board is on screen, so that the player sees what it is about.
-    if (!names.message.isEmpty()) {
-        QTimer::singleShot(0, this, [text = names.message] { ShowStoreMessage(nullptr, text); });
-    }
+    // The whole store is checked once the board is painted, where it costs the player nothing,
+    // and before any other record is read or written; anything to say is said then, over the
+    // board.
+    m_startMessage = names.message;
+    m_bRecordsChecked = false;
     for (int p = 0; p < 2; ++p) {
-        m_playerNames[p] = FitName(QString::fromLatin1(storedNames[p].c_str()));
+        m_playerNames[p] = FitName(QString::fromStdString(storedNames[p]));
         m_nameLabels[p].ShowPlainText();
         m_nameLabels[p].SetShrinkToFit(true);
         ShowPlayerName(p + 1);
@@ -443,7 +446,7 @@ void CBoardDlg::UpdateRecords() {
                              computer ? kComputerName : kCombinedName},
                             FormatDateText(std::time(nullptr))};
     const int spareIcon = DeckIcon(kSpareDeckPosition);
-    const RecordsOutcome stored = FinishGame(game, [&](int table, const std::string& defaultName) {
+    const RecordsResult stored = FinishGame(game, [&](int table, const std::string& defaultName) {
         if (computer && table != 0) {
             return defaultName;
         }
@@ -454,6 +457,29 @@ void CBoardDlg::UpdateRecords() {
         return std::string(prompt.m_szName);
     });
     ShowStoreMessage(nullptr, stored.message);
+}
+
+void CBoardDlg::paintEvent(QPaintEvent* event) {
+    CDialog::paintEvent(event);
+    if (!m_bRecordsChecked) {
+        m_bRecordsChecked = true;
+        QTimer::singleShot(0, this, [this] { CheckRecords(); });
+    }
+}
+
+// A store moved aside after its check was not where the names came from: they are read again.
+void CBoardDlg::CheckRecords() {
+    bool movedAside = false;
+    const RecordsResult checked = CheckRecordsAtStart(movedAside);
+    if (movedAside) {
+        std::array<std::string, 2> storedNames;
+        LoadStartNames(storedNames);
+        for (int p = 0; p < 2; ++p) {
+            m_playerNames[p] = FitName(QString::fromStdString(storedNames[p]));
+            ShowPlayerName(p + 1);
+        }
+    }
+    ShowStoreMessage(nullptr, JoinMessages(std::exchange(m_startMessage, {}), checked.message));
 }
 
 void CBoardDlg::OnChangePlayer1Name() {
@@ -468,12 +494,12 @@ void CBoardDlg::OnChangePlayer2Name() {
 void CBoardDlg::RenamePlayer(int player) {
     const int entry = player - 1;
     CPlayerNameDlg dialog;
-    qstrncpy(dialog.m_szName, m_playerNames[entry].toLatin1().constData(), sizeof dialog.m_szName);
+    qstrncpy(dialog.m_szName, m_playerNames[entry].toUtf8().constData(), sizeof dialog.m_szName);
     dialog.DoModal();
     if (dialog.m_szName[0] == '\0') {
         return;
     }
-    m_playerNames[entry] = FitName(QString::fromLatin1(dialog.m_szName));
+    m_playerNames[entry] = FitName(QString::fromUtf8(dialog.m_szName));
     ShowPlayerName(player);
     ShowStoreMessage(nullptr, StorePlayerName(player, ToRecordText(m_playerNames[entry])).message);
 }

@@ -39,6 +39,9 @@ public:
     // While the computer plays its code, the board takes no player's input but the menus.
     bool ComputerOnTurn() const { return m_computer.IsPlaying(); }
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     // The board tests' one way in: they look at the controls and deal games they know.
     friend class BoardProbe;
@@ -50,6 +53,7 @@ private:
     void OnTutorial();
     void OnChangePlayer1Name();
     void OnChangePlayer2Name();
+    void CheckRecords();
 
     // CTileHost
     int AcceptingRow(GuessSide side) const override;
@@ -164,6 +168,8 @@ private:
     std::array<CStatic, 2> m_nameLabels;
     CGameModel m_game;
     std::array<QString, 2> m_playerNames;
+    QString m_startMessage;        // what the store said as the board opened
+    bool m_bRecordsChecked = true; // the store's check after the first painting is under way
     CStatusBarCtrl m_statusBar;
     int m_hAppIcon;
     bool m_bComputerPlays = false; // the computer plays player 2

@@ -138,8 +138,8 @@ void CEdit::ScrollCaret() {
     }
 }
 
-void CEdit::SetRefusalText(const QString& text) {
-    ::SetRefusalText(GetSafeHwnd(), text);
+void CEdit::SetByteLimit(int maxBytes, const QString& refusalText) {
+    ::SetByteLimit(GetSafeHwnd(), maxBytes, refusalText);
 }
 
 // ---- CListBox ----

@@ -43,8 +43,9 @@ public:
     void SetSel(int start, int end); // end -1: to the end of the text
     void ReplaceSel(const QString& text);
     void ScrollCaret();
-    // The box keeps single-byte text only; this is what it says when it refuses a character.
-    void SetRefusalText(const QString& text);
+    // The box's text is kept as UTF-8 in `maxBytes` bytes; `refusalText` is what it says when
+    // it refuses a character that would not fit.
+    void SetByteLimit(int maxBytes, const QString& refusalText);
 };
 
 class CListBox : public CWnd {

@@ -59,6 +59,19 @@ int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsi
     return box.clickedButton() == box.button(QMessageBox::Ok) ? IDOK : IDCANCEL;
 }
 
+int ChoiceBox(QWidget* owner, const QString& text, const QString& caption, unsigned flags,
+              const QString& accept, const QString& decline) {
+    QMessageBox box(IconOf(flags), caption, text, QMessageBox::Ok | QMessageBox::Cancel,
+                    owner != nullptr ? owner : MainWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.button(QMessageBox::Ok)->setText(accept);
+    box.button(QMessageBox::Cancel)->setText(decline);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+    return box.clickedButton() == box.button(QMessageBox::Ok) ? IDOK : IDCANCEL;
+}
+
 // The class library's box belongs to the window the user is working in.
 int AfxMessageBox(const QString& text, unsigned flags) {
     QWidget* owner = QApplication::activeModalWidget();

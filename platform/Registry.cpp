@@ -80,14 +80,15 @@ long RegQueryValueEx(HKEY key, const char* valueName, std::uint32_t* type, unsig
     if (data && !dataLength)
         return ERROR_INVALID_PARAMETER;
     RegistryStore::Value value;
+    std::uint32_t length = 0;
+    const std::uint32_t capacity = data ? *dataLength : 0;
     const long status = WithStore(RegistryTransaction::Mode::Read, [&](RegistryStore& store) {
-        return store.ReadValue(key->path, valueName ? valueName : "", value);
+        return store.ReadValue(key->path, valueName ? valueName : "", capacity, value, length);
     });
     if (status != ERROR_SUCCESS)
         return status;
     if (type)
         *type = value.type;
-    const auto length = static_cast<std::uint32_t>(value.data.size());
     if (data && length > *dataLength) {
         *dataLength = length;
         return ERROR_MORE_DATA;
@@ -124,12 +125,28 @@ std::string RegistryFilePath() {
     return RegistryStore::FilePath();
 }
 
-RegistryProblem RegistryLastProblem() {
+int RegistryTransaction::StoreVersion() const {
+    return m_nStatus == ERROR_SUCCESS && m_pStore ? m_pStore->Version() : 0;
+}
+
+long RegistryTransaction::SetStoreVersion(int version) {
+    if (m_nStatus != ERROR_SUCCESS)
+        return m_nStatus;
+    if (!m_bWritable || !m_pStore)
+        return ERROR_ACCESS_DENIED;
+    return m_pStore->SetVersion(version);
+}
+
+RegistryProblem RegistryTransaction::Problem() const {
     return RegistryStore::LastProblem();
 }
 
 std::vector<RegistryNotice> RegistryTakeNotices() {
     return RegistryStore::TakeNotices();
+}
+
+void RegistryNoticesShown() {
+    RegistryStore::NoticesShown();
 }
 
 RegistryTransaction::RegistryTransaction(Mode mode) : m_pOuter(t_pCurrent) {
@@ -162,7 +179,7 @@ long RegistryTransaction::Begin(Mode mode) {
         // A file that proves bad as the transaction begins is checked at once, and moved
         // aside if it is no store, rather than failing this call.
         for (int attempt = 0; attempt < 2; ++attempt) {
-            const long opened = RegistryStore::Open(write, m_pStore);
+            const long opened = RegistryStore::Open(write, mode == Mode::Glance, m_pStore);
             if (opened != ERROR_SUCCESS || !m_pStore)
                 return opened;
             begun = m_pStore->Begin(write);

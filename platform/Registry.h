@@ -49,13 +49,14 @@ long RegSetValueEx(HKEY key, const char* valueName, std::uint32_t type, const un
                    std::uint32_t dataLength);
 long RegCloseKey(HKEY key);
 
-// Where the store lives for this process's environment now; empty when there is no home.
+// Where the store lives for this process's environment now; empty when there is no home, or
+// HOME is not an absolute path. A relative XDG_DATA_HOME is ignored, as the base directory
+// rules say, and a notice says so.
 std::string RegistryFilePath();
 
-// Why a call on this thread last failed on the store: the first fault since the last
-// outermost transaction began, and the store's path. None for a failure with no cause to
-// name, such as tables another program reshaped while the game held the file (the next call
-// checks the file again).
+// Why a call on the store failed: the first fault since the outermost transaction began, and
+// the store's path. None for a failure with no cause to name, such as tables another program
+// reshaped while the game held the file (the next call checks the file again).
 enum class RegistryFault {
     None,
     InUse,        // another program held the store's lock longer than the short wait
@@ -65,29 +66,38 @@ enum class RegistryFault {
     NewerVersion, // the store was written by a newer version, which it is left to
     NotAStore,    // a file that is no store lies in its place and cannot be moved aside
     NoPlace,      // no home, or the path cannot be a file (a file on the way, too long, a loop)
+    RelativeHome, // HOME is a relative path, which names no place for the records
     DiskError,
 };
 struct RegistryProblem {
     RegistryFault fault = RegistryFault::None;
     std::string path;
 };
-RegistryProblem RegistryLastProblem();
 
-// What the store did on its own that its user should hear of, each told once.
+// What the store did on its own that its user should hear of.
 struct RegistryNotice {
     enum class Kind {
-        MovedAside,   // a file that could not be used was renamed to keptCopy; a fresh store began
-        NewerVersion, // the store belongs to a newer version and is only read
+        MovedAside,      // a file that could not be used was renamed to keptCopy; a fresh store began
+        NewerVersion,    // the store belongs to a newer version and is only read
+        IgnoredDataHome, // XDG_DATA_HOME is relative and was ignored; `keptCopy` holds its value
     };
-    // How much of a moved-aside store was carried over into the fresh one.
+    // How much of a moved-aside store was carried over into the fresh one: All when every row
+    // found was carried and the file could be read to its end.
     enum class Carried { All, Some, None };
     Kind kind = Kind::MovedAside;
     std::string path;
     std::string keptCopy;
     Carried carried = Carried::None;
+    int carriedRows = 0; // rows written into the fresh store
+    int foundRows = 0;   // rows found in the old file, each counted once
+    bool wholeFile = false; // every table of ours in the old file could be read to its end
 };
-// The notices since the last call, oldest first; each is handed out once.
+// The notices not yet handed out, oldest first. A moved-aside store's notice is kept in the
+// fresh store until RegistryNoticesShown, so that a process that dies before it could say it
+// leaves it for the next start; within one process each is handed out once.
 std::vector<RegistryNotice> RegistryTakeNotices();
+// The notices handed out so far have been shown: the store forgets them.
+void RegistryNoticesShown();
 
 class RegistryStore;
 
@@ -100,7 +110,10 @@ class RegistryStore;
 // failed to begin makes every call within it fail, so that no write slips out on its own.
 class RegistryTransaction {
 public:
-    enum class Mode { Read, Write };
+    // Glance reads a store found in place after a look at its marker and its schema alone,
+    // without the check of every page that Read and Write begin with on a file first met:
+    // for what must be shown before anything else (the names on the board as it opens).
+    enum class Mode { Glance, Read, Write };
 
     explicit RegistryTransaction(Mode mode = Mode::Write);
     ~RegistryTransaction();
@@ -109,8 +122,17 @@ public:
 
     // ERROR_SUCCESS while the transaction can be used.
     long Status() const { return m_nStatus; }
+    // Why a call within it (or its beginning, or its commit) failed; read right after the call.
+    RegistryProblem Problem() const;
     // For the outermost transaction: ERROR_SUCCESS once the writes are safely in the file.
     long Commit();
+
+    // The version of the store's content, which its user gives it: 0 while no store exists.
+    // Versions up to the store's own are read and written; a higher one is a newer program's
+    // store, read only.
+    int StoreVersion() const;
+    // For a Write transaction: the version the store has once the transaction commits.
+    long SetStoreVersion(int version);
 
     // The store the registry calls run on; null for a Read transaction while no store exists.
     RegistryStore* Store() const { return m_pStore; }

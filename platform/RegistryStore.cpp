@@ -14,7 +14,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -162,7 +165,9 @@ int WaitForLock(void*, int tries) {
 }
 
 int Configure(sqlite3* db) {
-    const int rc = sqlite3_busy_handler(db, WaitForLock, nullptr);
+    int rc = sqlite3_busy_handler(db, WaitForLock, nullptr);
+    if (rc == SQLITE_OK)
+        rc = Harden(db);
     return rc == SQLITE_OK ? sqlite3_exec(db, kSettings, nullptr, nullptr, nullptr) : rc;
 }
 
@@ -178,12 +183,13 @@ StoreShape Connect(const std::string& path, bool thorough, sqlite3*& db, int& rc
 }
 
 // A file in exactly our shape that lacks only the marker (a store restored from a dump, or
-// one written before stores had a version) is taken as ours and marked; where it cannot be
-// marked it is still read and written as ours.
+// one written before stores had a version) is taken as ours and marked, as of the oldest
+// version, whose content its user brings up to date; where it cannot be marked it is still
+// read and written as ours.
 void Stamp(sqlite3* db) {
-    const std::string stamp =
-        "BEGIN IMMEDIATE; PRAGMA application_id = " + std::to_string(kStoreApplicationId) +
-        "; PRAGMA user_version = " + std::to_string(kStoreSchemaVersion) + "; COMMIT;";
+    const std::string stamp = "BEGIN IMMEDIATE; PRAGMA application_id = " +
+                              std::to_string(kStoreApplicationId) +
+                              "; PRAGMA user_version = 1; COMMIT;";
     if (sqlite3_exec(db, stamp.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
 }
@@ -246,25 +252,95 @@ std::string AsideName(const std::string& path) {
     return {};
 }
 
-// Never deletes: the old file stays for its owner to look at. Answers the kept copy's name,
-// empty when the file could not be moved.
-std::string MoveAside(const std::string& path) {
-    const std::string aside = AsideName(path);
-    if (aside.empty() || std::rename(path.c_str(), aside.c_str()) != 0) {
+// Never deletes: the old file stays for its owner to look at. The fresh store, with what could
+// be carried of the old one and the notice of it, is made whole under another name first and
+// then put in the old file's place in one rename, while a hard link keeps the old file under
+// its new name: a process killed at any moment leaves either the old file in place (the next
+// start does it all again) or the fresh store holding its notice. Answers false when the
+// file could not be moved.
+bool MoveAside(const std::string& path, const std::string& fresh, const std::string& aside,
+               bool foreignJournal) {
+    // A journal beside it belongs to the old file and goes with it, before the fresh store
+    // takes the place, which would otherwise play it back. Another store's journal is kept
+    // under a name that no database looks for.
+    const std::string journal = path + "-journal";
+    std::rename(journal.c_str(),
+                (aside + (foreignJournal ? ".foreign-journal" : "-journal")).c_str());
+    struct stat info {};
+    const bool file = lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    const bool linked = file && link(path.c_str(), aside.c_str()) == 0;
+    if (!linked && std::rename(path.c_str(), aside.c_str()) != 0) {
         std::fprintf(stderr, "quillion: %s is not a registry store and could not be moved aside\n",
                      path.c_str());
-        return {};
+        return false;
     }
-    // A journal beside it belongs to the old file and goes with it. Should that fail, SQLite
-    // discards a journal found beside an empty database, so the fresh store is safe anyway.
-    std::rename((path + "-journal").c_str(), (aside + "-journal").c_str());
+    if (std::rename(fresh.c_str(), path.c_str()) != 0) {
+        if (!linked)
+            std::rename(aside.c_str(), path.c_str());
+        else
+            unlink(aside.c_str());
+        return false;
+    }
     std::fprintf(stderr, "quillion: %s was not a registry store; moved it to %s\n", path.c_str(),
                  aside.c_str());
-    return aside;
+    return true;
 }
 
-// The file is made first and exclusively, so that the database is only ever begun in a file
-// that this call owns; a failed start leaves no half-made store behind.
+// Puts a fresh store where nothing is, never over anything that appeared meanwhile (a link, even
+// a dangling one, is the player's and stays).
+bool PutInPlace(const std::string& fresh, const std::string& path) {
+    if (link(fresh.c_str(), path.c_str()) == 0)
+    {
+        unlink(fresh.c_str());
+        return true;
+    }
+    if (errno != EPERM && errno != ENOTSUP && errno != EMLINK)
+        return false;
+    struct stat info {};
+    if (lstat(path.c_str(), &info) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return std::rename(fresh.c_str(), path.c_str()) == 0;
+}
+
+// A moved-aside store's notice, kept in the fresh store under a key no registry path reaches.
+constexpr const char* kNoticeKey = "\\notices";
+
+std::string NoticeData(const RegistryNotice& notice) {
+    return std::to_string(static_cast<int>(notice.carried)) + " " +
+           std::to_string(notice.carriedRows) + " " + std::to_string(notice.foundRows) + " " +
+           (notice.wholeFile ? "1" : "0");
+}
+
+int KeepNotice(sqlite3* db, const RegistryNotice& notice) {
+    sqlite3_stmt* insert = nullptr;
+    int rc = sqlite3_prepare_v2(
+        db, "INSERT OR REPLACE INTO registry_values (key_path, name, type, data) VALUES (?, ?, 0, ?)",
+        -1, &insert, nullptr);
+    const std::string data = NoticeData(notice);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_bind_text(insert, 1, kNoticeKey, -1, SQLITE_STATIC);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_bind_text(insert, 2, notice.keptCopy.c_str(), -1, SQLITE_TRANSIENT);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_bind_blob(insert, 3, data.data(), static_cast<int>(data.size()),
+                               SQLITE_TRANSIENT);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(insert);
+    sqlite3_finalize(insert);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+RegistryNotice::Carried CarriedOf(const SalvageCount& count) {
+    if (count.carried == 0)
+        return RegistryNotice::Carried::None;
+    return count.whole && count.carried == count.found ? RegistryNotice::Carried::All
+                                                       : RegistryNotice::Carried::Some;
+}
+
+// The database is begun in a file that this call makes exclusively; a failed start leaves no
+// half-made file behind.
 long Create(const std::string& path, sqlite3*& db) {
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0)
@@ -288,6 +364,32 @@ long Create(const std::string& path, sqlite3*& db) {
     return ERROR_REGISTRY_IO_FAILED;
 }
 
+// A store made whole under a name of its own, carrying what can be read of `bad` (a file, not
+// yet moved) and the notice of it, to be renamed into place.
+long MakeFresh(const std::string& fresh, const std::string& bad, bool readBad,
+               RegistryNotice* notice) {
+    sqlite3* db = nullptr;
+    // Left by a copy of the game killed while it made one; the folder lock is ours.
+    unlink(fresh.c_str());
+    long made = Create(fresh, db);
+    if (made == ERROR_SUCCESS && notice) {
+        if (readBad) {
+            const SalvageCount count = SalvageStore(bad, db);
+            notice->carriedRows = count.carried;
+            notice->foundRows = count.found;
+            notice->wholeFile = count.whole;
+            notice->carried = CarriedOf(count);
+        }
+        if (KeepNotice(db, *notice) != SQLITE_OK)
+            made = Fail(FaultOf(sqlite3_errcode(db), sqlite3_system_errno(db)));
+    }
+    if (sqlite3_close(db) != SQLITE_OK && made == ERROR_SUCCESS)
+        made = Fail(RegistryFault::DiskError);
+    if (made != ERROR_SUCCESS)
+        unlink(fresh.c_str());
+    return made;
+}
+
 using FileId = RegistryStore::FileId;
 
 RegistryStore::FileState StateOf(const struct stat& info) {
@@ -300,42 +402,75 @@ thread_local std::unique_ptr<RegistryStore> t_connection;
 thread_local std::vector<RegistryStore*> t_abandoned;
 // The last file whose integrity was checked; no file has inode 0.
 thread_local FileId t_checked;
+// Notices handed out and not yet shown, and the data home whose relative value was told.
+thread_local std::vector<RegistryNotice> t_handed;
+thread_local std::string t_toldDataHome;
+
+bool Known(const RegistryNotice& notice) {
+    const auto same = [&](const RegistryNotice& other) {
+        return other.kind == notice.kind && other.keptCopy == notice.keptCopy;
+    };
+    return std::any_of(t_notices.begin(), t_notices.end(), same) ||
+           std::any_of(t_handed.begin(), t_handed.end(), same);
+}
+
+RegistryNotice Notice(RegistryNotice::Kind kind, const std::string& path) {
+    RegistryNotice notice;
+    notice.kind = kind;
+    notice.path = path;
+    return notice;
+}
+
+void Tell(const RegistryNotice& notice) {
+    if (!Known(notice))
+        t_notices.push_back(notice);
+}
 
 } // namespace
 
 std::string RegistryStore::FilePath() {
-    // Relative values are to be ignored, as the base directory rules say.
+    // Relative values are to be ignored, as the base directory rules say; a relative HOME
+    // names no place at all (it would put the records wherever the game was started).
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
     std::string base;
     if (dataHome && dataHome[0] == '/')
         base = dataHome;
-    else if (home && home[0] != '\0')
+    else if (home && home[0] == '/')
         base = std::string(home) + "/.local/share";
     else
         return {};
     return base + "/quillion/registry.sqlite3";
 }
 
-long RegistryStore::Open(bool create, RegistryStore*& store) {
+long RegistryStore::Open(bool create, bool glance, RegistryStore*& store) {
     store = nullptr;
     const std::string path = FilePath();
     t_faultPath = path;
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && dataHome[0] != '\0' && dataHome[0] != '/' && t_toldDataHome != dataHome) {
+        t_toldDataHome = dataHome;
+        RegistryNotice ignored = Notice(RegistryNotice::Kind::IgnoredDataHome, path);
+        ignored.keptCopy = dataHome;
+        Tell(ignored);
+    }
     if (path.empty()) {
         t_connection.reset();
-        return Fail(RegistryFault::NoPlace);
+        const char* home = std::getenv("HOME");
+        return Fail(home && home[0] != '\0' ? RegistryFault::RelativeHome
+                                             : RegistryFault::NoPlace);
     }
     if (t_connection && t_connection->m_pid != getpid()) {
         // A connection must not be used, nor closed, on both sides of a fork: the parent's
         // is left to the parent.
         t_abandoned.push_back(t_connection.release());
     }
-    if (t_connection && t_connection->StillServes(path, create)) {
+    if (t_connection && t_connection->StillServes(path, create, glance)) {
         store = t_connection.get();
         return ERROR_SUCCESS;
     }
     t_connection.reset();
-    const long opened = OpenFile(path, create, t_connection);
+    const long opened = OpenFile(path, create, glance, t_connection);
     store = t_connection.get();
     return opened;
 }
@@ -349,10 +484,54 @@ RegistryProblem RegistryStore::LastProblem() {
 }
 
 std::vector<RegistryNotice> RegistryStore::TakeNotices() {
-    return std::exchange(t_notices, {});
+    std::vector<RegistryNotice> notices = std::exchange(t_notices, {});
+    t_handed.insert(t_handed.end(), notices.begin(), notices.end());
+    return notices;
 }
 
-long RegistryStore::OpenFile(const std::string& path, bool create,
+void RegistryStore::NoticesShown() {
+    std::vector<RegistryNotice> kept;
+    for (const RegistryNotice& notice : std::exchange(t_handed, {})) {
+        if (notice.kind != RegistryNotice::Kind::MovedAside)
+            continue;
+        RegistryTransaction transaction(RegistryTransaction::Mode::Write);
+        if (transaction.Status() != ERROR_SUCCESS || !transaction.Store() ||
+            transaction.Store()->ForgetNotice(notice.keptCopy) != ERROR_SUCCESS ||
+            transaction.Commit() != ERROR_SUCCESS)
+            kept.push_back(notice); // said again at the next start, not again in this run
+    }
+    t_handed = std::move(kept);
+}
+
+void RegistryStore::LoadNotices() {
+    Statement read(m_pDb, "SELECT name, CAST(data AS TEXT) FROM registry_values"
+                          " WHERE key_path = ? ORDER BY name LIMIT 16");
+    read.Bind(std::string_view(kNoticeKey));
+    while (read.Step() == SQLITE_ROW) {
+        RegistryNotice notice;
+        notice.path = m_path;
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(read.Get(), 0));
+        const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(read.Get(), 1));
+        int carried = 2;
+        int whole = 0;
+        if (!name || !data ||
+            std::sscanf(data, "%d %d %d %d", &carried, &notice.carriedRows, &notice.foundRows,
+                        &whole) != 4)
+            continue;
+        notice.keptCopy = name;
+        notice.carried = static_cast<RegistryNotice::Carried>(std::clamp(carried, 0, 2));
+        notice.wholeFile = whole != 0;
+        Tell(notice);
+    }
+}
+
+long RegistryStore::ForgetNotice(const std::string& keptCopy) {
+    Statement forget(m_pDb, "DELETE FROM registry_values WHERE key_path = ? AND name = ?");
+    return StoreResult(
+        Note(forget.Bind(std::string_view(kNoticeKey)).Bind(keptCopy).Step()));
+}
+
+long RegistryStore::OpenFile(const std::string& path, bool create, bool glance,
                              std::unique_ptr<RegistryStore>& store) {
     const std::string folder = path.substr(0, path.rfind('/'));
     if (create && !MakeDirectories(folder))
@@ -364,38 +543,28 @@ long RegistryStore::OpenFile(const std::string& path, bool create,
     if (stat(path.c_str(), &info) != 0) {
         if (errno != ENOENT)
             return Fail(FaultOfErrno(errno));
-        return create ? Begin(path, store) : ERROR_SUCCESS;
+        return create ? Begin(path, nullptr, store) : ERROR_SUCCESS;
     }
-    bool ours = false;
-    if (S_ISREG(info.st_mode)) {
-        const long found = Take(path, info, store, ours);
+    // Another store's journal beside ours would turn ours into that store when played back.
+    if (S_ISREG(info.st_mode) && !JournalIsForeign(path)) {
+        const long found = Take(path, info, glance, store);
         if (found != ERROR_REGISTRY_FILE_UNUSABLE)
             return found;
     }
-    const std::string aside = MoveAside(path);
-    if (aside.empty())
-        return Fail(RegistryFault::NotAStore);
     // The fresh store is begun at once, also for a read, so that what can be read of the old
     // one is carried over before anything else is written.
-    const long begun = Begin(path, store);
-    RegistryNotice notice{RegistryNotice::Kind::MovedAside, path, aside,
-                          RegistryNotice::Carried::None};
-    if (begun == ERROR_SUCCESS && ours)
-        notice.carried = SalvageStore(aside, store->m_pDb);
-    t_notices.push_back(notice);
-    return begun;
+    return Begin(path, &info, store);
 }
 
 // Connects to a file found at the path, by its shape; ERROR_REGISTRY_FILE_UNUSABLE when it is
-// to be moved aside, with `ours` telling whether it was a store of ours, whose rows are worth
-// carrying over.
-long RegistryStore::Take(const std::string& path, const struct stat& info,
-                         std::unique_ptr<RegistryStore>& store, bool& ours) {
+// to be moved aside.
+long RegistryStore::Take(const std::string& path, const struct stat& info, bool glance,
+                         std::unique_ptr<RegistryStore>& store) {
     const FileId id{info.st_dev, info.st_ino};
     const bool firstLook = !(id == t_checked);
     sqlite3* db = nullptr;
     int rc = SQLITE_OK;
-    const StoreShape shape = Connect(path, firstLook, db, rc);
+    const StoreShape shape = Connect(path, firstLook && !glance, db, rc);
     const int error = db ? sqlite3_system_errno(db) : errno;
     if (shape == StoreShape::Newer) {
         // Opened again for reading only, so that nothing this version does can change it.
@@ -404,13 +573,15 @@ long RegistryStore::Take(const std::string& path, const struct stat& info,
         rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
         if (rc == SQLITE_OK)
             rc = sqlite3_busy_handler(db, WaitForLock, nullptr);
+        if (rc == SQLITE_OK)
+            rc = Harden(db);
         if (rc != SQLITE_OK) {
             const long failed = Fail(FaultOf(rc, sqlite3_system_errno(db)));
             sqlite3_close(db);
             return failed;
         }
         if (firstLook)
-            t_notices.push_back({RegistryNotice::Kind::NewerVersion, path, {}, {}});
+            Tell(Notice(RegistryNotice::Kind::NewerVersion, path));
         t_checked = id;
         store.reset(new RegistryStore(db, path, info));
         store->m_bNewer = true;
@@ -419,29 +590,55 @@ long RegistryStore::Take(const std::string& path, const struct stat& info,
     if (shape == StoreShape::Ours || shape == StoreShape::Unmarked) {
         if (shape == StoreShape::Unmarked)
             Stamp(db);
-        t_checked = id;
         store.reset(new RegistryStore(db, path, info));
+        store->m_bUnchecked = firstLook && glance;
+        if (!store->m_bUnchecked)
+            t_checked = id;
+        sqlite3_int64 version = -1;
+        Statement schema(db, "PRAGMA schema_version");
+        if (schema.Step() == SQLITE_ROW)
+            version = sqlite3_column_int64(schema.Get(), 0);
+        store->m_nSchemaVersion = version;
+        store->LoadNotices();
         return ERROR_SUCCESS;
     }
     sqlite3_close(db);
     if (shape == StoreShape::Failed)
         return Fail(FaultOf(rc, error));
-    ours = shape != StoreShape::Foreign;
     return ERROR_REGISTRY_FILE_UNUSABLE;
 }
 
-// A fresh store at the path; one this connection began itself needs no check.
-long RegistryStore::Begin(const std::string& path, std::unique_ptr<RegistryStore>& store) {
-    sqlite3* db = nullptr;
-    const long created = Create(path, db);
-    struct stat info {};
-    if (created != ERROR_SUCCESS || stat(path.c_str(), &info) != 0) {
-        sqlite3_close(db);
-        return created != ERROR_SUCCESS ? created : Fail(FaultOfErrno(errno));
+// A fresh store at the path, made under another name and renamed into place: in place of
+// nothing, or of `bad`, a file found there that is moved aside with what could be carried of
+// it. One this connection began itself needs no check.
+long RegistryStore::Begin(const std::string& path, const struct stat* bad,
+                          std::unique_ptr<RegistryStore>& store) {
+    const std::string fresh = path + ".fresh";
+    RegistryNotice notice;
+    notice.path = path;
+    if (bad) {
+        notice.keptCopy = AsideName(path);
+        if (notice.keptCopy.empty())
+            return Fail(RegistryFault::NotAStore);
     }
+    const bool foreignJournal = bad && S_ISREG(bad->st_mode) && JournalIsForeign(path);
+    const long made = MakeFresh(fresh, path, bad && S_ISREG(bad->st_mode), bad ? &notice : nullptr);
+    if (made != ERROR_SUCCESS)
+        return made;
+    if (bad && !MoveAside(path, fresh, notice.keptCopy, foreignJournal)) {
+        unlink(fresh.c_str());
+        return Fail(RegistryFault::NotAStore);
+    }
+    if (!bad && !PutInPlace(fresh, path)) {
+        const int error = errno;
+        unlink(fresh.c_str());
+        return Fail(FaultOfErrno(error));
+    }
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0)
+        return Fail(FaultOfErrno(errno));
     t_checked = {info.st_dev, info.st_ino};
-    store.reset(new RegistryStore(db, path, info));
-    return ERROR_SUCCESS;
+    return Take(path, info, false, store);
 }
 
 RegistryStore::RegistryStore(sqlite3* db, std::string path, const struct stat& file)
@@ -450,8 +647,8 @@ RegistryStore::RegistryStore(sqlite3* db, std::string path, const struct stat& f
 // A connection opened read-only (the file or its disk was read-only then) is opened again for
 // a write, so that a store made writable meanwhile takes the write; a newer version's store
 // stays read-only.
-bool RegistryStore::StillServes(const std::string& path, bool write) const {
-    if (m_bSuspect || path != m_path ||
+bool RegistryStore::StillServes(const std::string& path, bool write, bool glance) const {
+    if (m_bSuspect || path != m_path || (m_bUnchecked && !glance) ||
         (write && !m_bNewer && sqlite3_db_readonly(m_pDb, "main") == 1))
         return false;
     struct stat info {};
@@ -509,7 +706,32 @@ long RegistryStore::Begin(bool write) {
     }
     m_nDataVersion = dataVersion;
     m_seen = StateOf(info);
+    if (write && !SchemaStillOurs()) {
+        Rollback();
+        return ERROR_REGISTRY_IO_FAILED;
+    }
     return ERROR_SUCCESS;
+}
+
+// Another program may add a trigger, a view or a column while the game runs, and a trigger
+// would run with the game's next write: the schema is looked at again whenever its change
+// count moved, under the write lock, before anything is written.
+bool RegistryStore::SchemaStillOurs() {
+    Statement schema(m_pDb, "PRAGMA schema_version");
+    if (Note(schema.Step()) != SQLITE_ROW)
+        return false;
+    const std::int64_t version = sqlite3_column_int64(schema.Get(), 0);
+    if (version == m_nSchemaVersion)
+        return true;
+    int rc = SQLITE_OK;
+    const StoreShape shape = InspectStore(m_pDb, false, rc);
+    if (shape != StoreShape::Ours) {
+        m_bSuspect = true;
+        t_checked = {};
+        return false;
+    }
+    m_nSchemaVersion = version;
+    return true;
 }
 
 long RegistryStore::Commit() {
@@ -529,6 +751,17 @@ void RegistryStore::NoteOwnChange() {
     struct stat info {};
     if (stat(m_path.c_str(), &info) == 0)
         m_seen = StateOf(info);
+}
+
+int RegistryStore::Version() {
+    Statement version(m_pDb, "PRAGMA user_version");
+    return Note(version.Step()) == SQLITE_ROW ? sqlite3_column_int(version.Get(), 0) : 0;
+}
+
+long RegistryStore::SetVersion(int version) {
+    if (!InTransaction() || version < 1 || version > kStoreSchemaVersion)
+        return ERROR_INVALID_PARAMETER;
+    return Execute(("PRAGMA user_version = " + std::to_string(version)).c_str());
 }
 
 long RegistryStore::BeginSavepoint() {
@@ -576,16 +809,21 @@ long RegistryStore::CreateKey(const std::string& path) {
     }
 }
 
-long RegistryStore::ReadValue(const std::string& keyPath, const char* name, Value& value) {
+// Data too long for the caller is never read, so that a giant value costs no memory.
+long RegistryStore::ReadValue(const std::string& keyPath, const char* name, std::uint32_t capacity,
+                              Value& value, std::uint32_t& length) {
     if (!InTransaction())
         return ERROR_REGISTRY_IO_FAILED;
-    Statement read(m_pDb, "SELECT type, data FROM registry_values WHERE key_path = ? AND name = ?");
-    const int rc = Note(read.Bind(keyPath).Bind(name).Step());
+    Statement read(m_pDb, "SELECT type, length(data), CASE WHEN length(data) <= ? THEN data END"
+                          " FROM registry_values WHERE key_path = ? AND name = ?");
+    const int rc = Note(read.Bind(std::int64_t{capacity}).Bind(keyPath).Bind(name).Step());
     if (rc != SQLITE_ROW)
         return rc == SQLITE_DONE ? ERROR_FILE_NOT_FOUND : ERROR_REGISTRY_IO_FAILED;
     value.type = static_cast<std::uint32_t>(sqlite3_column_int64(read.Get(), 0));
-    const auto* data = static_cast<const unsigned char*>(sqlite3_column_blob(read.Get(), 1));
-    value.data.assign(data, data + sqlite3_column_bytes(read.Get(), 1));
+    length = static_cast<std::uint32_t>(
+        std::clamp<sqlite3_int64>(sqlite3_column_int64(read.Get(), 1), 0, UINT32_MAX));
+    const auto* data = static_cast<const unsigned char*>(sqlite3_column_blob(read.Get(), 2));
+    value.data.assign(data, data + sqlite3_column_bytes(read.Get(), 2));
     return ERROR_SUCCESS;
 }
 

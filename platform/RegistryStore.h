@@ -38,11 +38,14 @@ public:
     // The calling thread's connection to the store, kept from one call to the next while the
     // path names the same sound file. When there is no store yet, `create` makes one; without
     // it the answer is ERROR_SUCCESS and a null `store`.
-    static long Open(bool create, RegistryStore*& store);
+    // `glance`: a file found in place may be served before its integrity check (see
+    // RegistryTransaction::Mode::Glance); any other call checks it first.
+    static long Open(bool create, bool glance, RegistryStore*& store);
     // A new call on the store begins: the fault of the last one is forgotten.
     static void StartCall();
     static RegistryProblem LastProblem();
     static std::vector<RegistryNotice> TakeNotices();
+    static void NoticesShown();
 
     ~RegistryStore();
     RegistryStore(const RegistryStore&) = delete;
@@ -53,6 +56,8 @@ public:
     void Rollback();
     // True once the file proved bad while this connection held it.
     bool Suspect() const;
+    int Version();
+    long SetVersion(int version);
     long BeginSavepoint();
     long ReleaseSavepoint();
     void RollbackToSavepoint();
@@ -61,7 +66,9 @@ public:
     long FindKey(const std::string& path);
     // Creates the key and every missing key along its path.
     long CreateKey(const std::string& path);
-    long ReadValue(const std::string& keyPath, const char* name, Value& value);
+    // Reads the value's data only when it fits `capacity` bytes; `length` is its length always.
+    long ReadValue(const std::string& keyPath, const char* name, std::uint32_t capacity,
+                   Value& value, std::uint32_t& length);
     // Stores the value, creating its key if another copy of the game began a fresh store
     // since the key was opened.
     long WriteValue(const std::string& keyPath, const char* name, std::uint32_t type,
@@ -69,12 +76,16 @@ public:
 
 private:
     RegistryStore(sqlite3* db, std::string path, const struct stat& file);
-    static long OpenFile(const std::string& path, bool create,
+    static long OpenFile(const std::string& path, bool create, bool glance,
                          std::unique_ptr<RegistryStore>& store);
-    static long Take(const std::string& path, const struct stat& info,
-                     std::unique_ptr<RegistryStore>& store, bool& ours);
-    static long Begin(const std::string& path, std::unique_ptr<RegistryStore>& store);
-    bool StillServes(const std::string& path, bool write) const;
+    static long Take(const std::string& path, const struct stat& info, bool glance,
+                     std::unique_ptr<RegistryStore>& store);
+    static long Begin(const std::string& path, const struct stat* bad,
+                      std::unique_ptr<RegistryStore>& store);
+    bool StillServes(const std::string& path, bool write, bool glance) const;
+    bool SchemaStillOurs();
+    void LoadNotices();
+    long ForgetNotice(const std::string& keptCopy);
     int Note(int rc);
     void NoteOwnChange();
     long Execute(const char* sql);
@@ -87,5 +98,7 @@ private:
     std::int64_t m_nDataVersion = -1;
     pid_t m_pid;
     bool m_bSuspect = false;
-    bool m_bNewer = false; // written by a newer version: read, never changed
+    std::int64_t m_nSchemaVersion = -1; // the schema's change count when it was last checked
+    bool m_bNewer = false;     // written by a newer version: read, never changed
+    bool m_bUnchecked = false; // served to a glance before its integrity check
 };

@@ -64,10 +64,14 @@ public:
     }
     void setLimit(int maxChars) { m_nLimit = maxChars; }
     void acceptProgramText(const QString& text) { m_lastText = text; }
-    void setRefusalText(const QString& text) { m_refusalText = text; }
+    void setByteLimit(int maxBytes, const QString& refusalText) {
+        m_nByteLimit = maxBytes;
+        m_refusalText = refusalText;
+    }
 
-    // The boxes hold single-byte text, as the records keep it: a character outside that set is
-    // refused as it is typed or pasted, and the box says why, rather than keep a '?'.
+    // A box whose text is kept as UTF-8 in a field of so many bytes refuses a character that
+    // would not fit, as it is typed or pasted, and says why, rather than cut it later; control
+    // characters are never taken.
     State validate(QString& input, int& /*pos*/) const override {
         if (input == m_lastText) {
             return Acceptable;
@@ -79,7 +83,10 @@ public:
             std::any_of(input.cbegin(), input.cend(), [](QChar c) { return !c.isDigit(); })) {
             return Invalid;
         }
-        if (std::any_of(input.cbegin(), input.cend(), [](QChar c) { return !IsSingleByte(c); })) {
+        if (std::any_of(input.cbegin(), input.cend(), [](QChar c) { return IsControl(c); })) {
+            return Invalid;
+        }
+        if (input.toUtf8().size() > m_nByteLimit && input.size() >= m_lastText.size()) {
             SayRefused();
             return Invalid;
         }
@@ -87,9 +94,8 @@ public:
     }
 
 private:
-    static bool IsSingleByte(QChar c) {
-        return c.unicode() >= 0x20 && c.unicode() <= 0xFF && c.unicode() != 0x7F &&
-               (c.unicode() < 0x80 || c.unicode() >= 0xA0);
+    static bool IsControl(QChar c) {
+        return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0);
     }
     void SayRefused() const {
         auto* edit = static_cast<QLineEdit*>(parent());
@@ -101,6 +107,7 @@ private:
 
     bool m_bDigitsOnly;
     int m_nLimit = INT_MAX;
+    int m_nByteLimit = INT_MAX;
     QString m_lastText;
     QString m_refusalText;
 };
@@ -629,10 +636,10 @@ void SetShrinkToFit(QWidget* control, bool shrink) {
     }
 }
 
-void SetRefusalText(QWidget* edit, const QString& text) {
+void SetByteLimit(QWidget* edit, int maxBytes, const QString& refusalText) {
     if (auto* line = qobject_cast<QLineEdit*>(edit)) {
         if (EditValidator* validator = ValidatorOf(line)) {
-            validator->setRefusalText(text);
+            validator->setByteLimit(maxBytes, refusalText);
         }
     }
 }

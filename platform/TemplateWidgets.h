@@ -87,6 +87,6 @@ QString StripMnemonics(const QString& text);
 void SetTypingLimit(QWidget* edit, int maxChars);
 // A label that shrinks its type to show its whole text on one line (CStatic::SetShrinkToFit).
 void SetShrinkToFit(QWidget* control, bool shrink);
-// What a single-line box says, by a tooltip at the box, when it refuses a character that is
-// not single-byte text.
-void SetRefusalText(QWidget* edit, const QString& text);
+// A single-line box whose text is kept as UTF-8 in `maxBytes` bytes: a character that would
+// not fit is refused, and the box says `refusalText` by a tooltip at the box.
+void SetByteLimit(QWidget* edit, int maxBytes, const QString& refusalText);

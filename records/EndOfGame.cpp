@@ -14,11 +14,12 @@ std::string Plus(const std::string& count, long long amount) {
 }
 } // namespace
 
+// An entry that could not be read keeps its place: the others pass it by.
 int FindScorePosition(const HighScoreRecords& records, int table, int score) {
     const auto t = static_cast<std::size_t>(table);
     for (std::size_t entry = 0; entry < records.scores.size(); ++entry) {
         // Strictly worse only: among equal scores the earlier game keeps the better place.
-        if (records.scores[entry][t] > score)
+        if (!records.unreadable[entry][t] && records.scores[entry][t] > score)
             return static_cast<int>(entry);
     }
     return -1;
@@ -32,9 +33,14 @@ int InsertScore(HighScoreRecords& records, int table, int score, const std::stri
     const auto t = static_cast<std::size_t>(table);
     const auto at = static_cast<std::size_t>(position);
     for (std::size_t entry = records.scores.size() - 1; entry > at; --entry) {
-        records.scores[entry][t] = records.scores[entry - 1][t];
-        records.names[entry][t] = records.names[entry - 1][t];
-        records.dates[entry][t] = records.dates[entry - 1][t];
+        if (records.unreadable[entry][t])
+            continue;
+        std::size_t from = entry - 1;
+        while (from > at && records.unreadable[from][t])
+            --from;
+        records.scores[entry][t] = records.scores[from][t];
+        records.names[entry][t] = records.names[from][t];
+        records.dates[entry][t] = records.dates[from][t];
     }
     records.scores[at][t] = score;
     records.names[at][t] = name;
@@ -42,8 +48,11 @@ int InsertScore(HighScoreRecords& records, int table, int score, const std::stri
     return position;
 }
 
+// Counts that could not be read stay as they are stored.
 void CountFinishedGame(HighScoreRecords& records, int table, int score) {
     const auto t = static_cast<std::size_t>(table);
+    if (records.countsUnreadable[t])
+        return;
     records.gamesPlayed[t] = Plus(records.gamesPlayed[t], 1);
     records.totalPoints[t] = Plus(records.totalPoints[t], score);
 }

@@ -90,7 +90,7 @@ QString ShownDate(const QString& stored) {
 }
 
 QString Text(const std::string& stored) {
-    return QString::fromLatin1(stored.data(), static_cast<qsizetype>(stored.size()));
+    return QString::fromUtf8(stored.data(), static_cast<qsizetype>(stored.size()));
 }
 } // namespace
 
@@ -109,7 +109,7 @@ bool CHighScoresDlg::OnInitDialog() {
     m_emblem.Start(*this, IDC_HIGH_SCORES_EMBLEM);
     m_ratingImages.Create(kRatingImageSize, kRatingImageSize);
     m_ratingImages.Add(kRatingBitmap);
-    const RecordsOutcome loaded = LoadTablesToShow(m_records);
+    const RecordsResult loaded = LoadTablesToShow(m_records);
     // Said once the window is on screen, over it.
     if (!loaded.message.isEmpty())
         QTimer::singleShot(0, this,

@@ -2,17 +2,23 @@
 #include "records/KeptRecords.h"
 
 #include "platform/Registry.h"
+#include "records/RecoveryFile.h"
 #include "records/StoreMessages.h"
 
+#include <QByteArray>
+#include <sstream>
 #include <utility>
 
 namespace {
 
-bool LoadTables(HighScoreRecords& records) {
-    bool loaded = true;
-    for (int table = 0; table < kHighScoreTables; ++table)
-        loaded = LoadHighScoreTable(records, table) && loaded;
-    return loaded;
+RecordsResult LoadTables(HighScoreRecords& records) {
+    RecordsResult result;
+    for (int table = 0; table < kHighScoreTables; ++table) {
+        const RecordsResult loaded = LoadHighScoreTable(records, table);
+        if (!loaded && result)
+            result = loaded;
+    }
+    return result;
 }
 
 void Enter(HighScoreRecords& records, const RecordedGame& game) {
@@ -25,15 +31,26 @@ void Enter(HighScoreRecords& records, const RecordedGame& game) {
 
 // Writes what is kept with the record just added; says why when it fails, and that the
 // records kept from before are saved when it works.
-RecordsOutcome WriteKept(PendingRecords& pending, bool keptBefore, RecordsTask task) {
-    RecordsOutcome outcome;
-    outcome.done = pending.Write();
-    if (!outcome.done)
-        outcome.message = FailureMessage(task, RegistryLastProblem());
+RecordsResult WriteKept(PendingRecords& pending, bool keptBefore, RecordsTask task) {
+    RecordsResult result = pending.Write();
+    if (!result)
+        result.message = FailureMessage(task, result.problem);
     else if (keptBefore)
-        outcome.message = SavedLaterMessage();
-    outcome.message = JoinMessages(TakeStoreNotices(), outcome.message);
-    return outcome;
+        result.message = SavedLaterMessage();
+    result.message = JoinMessages(TakeStoreNotices(), result.message);
+    return result;
+}
+
+std::string Hex(const std::string& text) {
+    return QByteArray::fromStdString(text).toHex().toStdString();
+}
+
+std::string Unhex(const std::string& text) {
+    return QByteArray::fromHex(QByteArray::fromStdString(text)).toStdString();
+}
+
+bool Kept(const RecordsResult& read) {
+    return read || read.problem.fault != RegistryFault::InUse;
 }
 
 } // namespace
@@ -51,36 +68,110 @@ void PendingRecords::SetName(int player, std::string_view name) {
         m_names[static_cast<std::size_t>(player - 1)] = std::string(name);
 }
 
+const std::optional<std::string>& PendingRecords::Name(int player) const {
+    return m_names[static_cast<std::size_t>(player == 2 ? 1 : 0)];
+}
+
 void PendingRecords::ApplyTo(HighScoreRecords& records) const {
     for (const RecordedGame& game : m_games)
         Enter(records, game);
 }
 
-bool PendingRecords::Write() {
+RecordsResult PendingRecords::Write() {
     if (Empty())
-        return true;
+        return {};
     RegistryTransaction transaction(RegistryTransaction::Mode::Write);
     if (transaction.Status() != ERROR_SUCCESS)
-        return false;
+        return RecordsResult::Failed(transaction);
+    if (RecordsResult migrated = MigrateToUtf8(); !migrated)
+        return migrated;
     if (!m_games.empty()) {
         HighScoreRecords records;
-        if (!LoadTables(records))
-            return false;
+        if (RecordsResult loaded = LoadTables(records); !loaded)
+            return loaded;
         ApplyTo(records);
         for (int table = 0; table < kHighScoreTables; ++table) {
-            if (!SaveHighScoreTable(records, table))
-                return false;
+            if (RecordsResult saved = SaveHighScoreTable(records, table); !saved)
+                return saved;
         }
     }
     for (int player = 1; player <= 2; ++player) {
         const auto& name = m_names[static_cast<std::size_t>(player - 1)];
-        if (name && !SavePlayerName(player, *name))
-            return false;
+        if (!name)
+            continue;
+        if (RecordsResult saved = SavePlayerName(player, *name); !saved)
+            return saved;
     }
     if (transaction.Commit() != ERROR_SUCCESS)
-        return false;
+        return RecordsResult::Failed(transaction);
     *this = PendingRecords();
-    return true;
+    return {};
+}
+
+// One line for each record, every text in hexadecimal so that no name can break a line; the
+// last line tells that the file was written whole.
+std::string PendingRecords::ToText(const std::string& id) const {
+    std::ostringstream text;
+    text << "quillion-recovery 1\nid " << id << "\n";
+    for (const RecordedGame& game : m_games) {
+        text << "game";
+        for (const int score : game.scores)
+            text << ' ' << score;
+        for (const std::string& name : game.names)
+            text << ' ' << Hex(name) << '.';
+        text << ' ' << Hex(game.dateText) << ".\n";
+    }
+    for (int player = 1; player <= 2; ++player) {
+        if (const auto& name = Name(player))
+            text << "name " << player << ' ' << Hex(*name) << ".\n";
+    }
+    text << "end\n";
+    return text.str();
+}
+
+bool PendingRecords::FromText(const std::string& text, std::string& id) {
+    std::istringstream lines(text);
+    std::string line;
+    if (!std::getline(lines, line) || line != "quillion-recovery 1")
+        return false;
+    PendingRecords read;
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        std::string kind;
+        fields >> kind;
+        const auto field = [&] {
+            std::string hex;
+            fields >> hex;
+            return hex.empty() || hex.back() != '.' ? std::string()
+                                                    : Unhex(hex.substr(0, hex.size() - 1));
+        };
+        if (kind == "id") {
+            fields >> id;
+        } else if (kind == "game") {
+            RecordedGame game;
+            for (int& score : game.scores)
+                fields >> score;
+            for (std::string& name : game.names)
+                name = field();
+            game.dateText = field();
+            if (!fields)
+                return false;
+            read.AddGame(std::move(game));
+        } else if (kind == "name") {
+            int player = 0;
+            fields >> player;
+            const std::string name = field();
+            if (!fields || (player != 1 && player != 2))
+                return false;
+            read.SetName(player, name);
+        } else if (kind == "end") {
+            *this = std::move(read);
+            return !id.empty();
+        } else {
+            return false;
+        }
+    }
+    return false; // cut short
 }
 
 PendingRecords& ProgramPendingRecords() {
@@ -88,14 +179,15 @@ PendingRecords& ProgramPendingRecords() {
     return pending;
 }
 
-RecordsOutcome FinishGame(const FinishedGame& game, const NamePrompt& askName,
-                          PendingRecords& pending) {
+RecordsResult FinishGame(const FinishedGame& game, const NamePrompt& askName,
+                         PendingRecords& pending) {
     // The names are asked against the tables as they stand when the game ends (a table that
     // cannot be read counts as empty, so its name is asked all the same) ...
     HighScoreRecords seen;
+    RecordsResult read;
     {
         const RegistryTransaction snapshot(RegistryTransaction::Mode::Read);
-        LoadTables(seen);
+        read = LoadTables(seen);
     }
     pending.ApplyTo(seen);
     RecordedGame recorded{game.scores, game.defaultNames, game.dateText};
@@ -109,56 +201,104 @@ RecordsOutcome FinishGame(const FinishedGame& game, const NamePrompt& askName,
     // that has filled up with better scores meanwhile no longer takes the entry.
     const bool keptBefore = !pending.Empty();
     pending.AddGame(std::move(recorded));
+    if (!Kept(read)) {
+        // The store was in use a moment ago: the game is kept without a second wait.
+        read.message = JoinMessages(TakeStoreNotices(),
+                                    FailureMessage(RecordsTask::SaveGame, read.problem));
+        return read;
+    }
     return WriteKept(pending, keptBefore, RecordsTask::SaveGame);
 }
 
-RecordsOutcome StorePlayerName(int player, std::string_view name, PendingRecords& pending) {
+RecordsResult StorePlayerName(int player, std::string_view name, PendingRecords& pending) {
     const bool keptBefore = !pending.Empty();
     pending.SetName(player, name);
     return WriteKept(pending, keptBefore, RecordsTask::SaveName);
 }
 
-RecordsOutcome LoadStartNames(std::array<std::string, 2>& names) {
-    RecordsOutcome outcome;
+RecordsResult LoadStartNames(std::array<std::string, 2>& names) {
+    RecordsResult result;
     {
-        const RegistryTransaction snapshot(RegistryTransaction::Mode::Read);
+        const RegistryTransaction snapshot(RegistryTransaction::Mode::Glance);
         for (int player = 1; player <= 2; ++player) {
-            bool loaded = true;
+            RecordsResult loaded;
             names[static_cast<std::size_t>(player - 1)] = LoadPlayerName(player, &loaded);
-            outcome.done = outcome.done && loaded;
+            if (!loaded && result)
+                result = loaded;
         }
     }
-    if (!outcome.done)
-        outcome.message = FailureMessage(RecordsTask::ReadNames, RegistryLastProblem());
-    outcome.message = JoinMessages(TakeStoreNotices(), outcome.message);
-    return outcome;
+    if (!result)
+        result.message = FailureMessage(RecordsTask::ReadNames, result.problem);
+    result.message = JoinMessages(TakeStoreNotices(), result.message);
+    return result;
+}
+
+RecordsResult CheckRecordsAtStart(bool& movedAside) {
+    movedAside = false;
+    {
+        // The first read that is not a glance checks the whole file.
+        const RegistryTransaction check(RegistryTransaction::Mode::Read);
+    }
+    QString notices = TakeStoreNotices();
+    movedAside = !notices.isEmpty();
+    RecordsResult result;
+    if (RegistryTransaction probe(RegistryTransaction::Mode::Read);
+        probe.Store() && probe.StoreVersion() < kUtf8StoreVersion && probe.StoreVersion() > 0) {
+        probe.Commit();
+        result = MigrateToUtf8();
+    }
+    result.message = JoinMessages(notices, MergeRecoveryFiles());
+    return result;
+}
+
+void SaveKeptAtExit(PendingRecords& pending) {
+    while (!pending.Empty()) {
+        const RecordsResult saved = pending.Write();
+        if (saved || saved.problem.fault == RegistryFault::NewerVersion ||
+            !AskTryAgain(ExitQuestion(pending, saved.problem)))
+            break;
+    }
+    TakeStoreNotices();
+    // Given up by the player: no recovery file brings it back behind the player's back.
+    pending = PendingRecords();
+}
+
+std::string SaveKeptAtSignal(PendingRecords& pending) {
+    if (pending.Empty())
+        return {};
+    const RecordsResult saved = pending.Write();
+    // A newer version's store takes nothing at any later start either.
+    if (saved || saved.problem.fault == RegistryFault::NewerVersion)
+        return {};
+    return WriteRecoveryFile(pending);
 }
 
 // A failed retry of the kept records is not told again (the failed save said it); only a
 // store in use, which would make the reading wait once more, stops the reading.
-RecordsOutcome LoadTablesToShow(HighScoreRecords& records, PendingRecords& pending) {
-    RecordsOutcome outcome;
+RecordsResult LoadTablesToShow(HighScoreRecords& records, PendingRecords& pending) {
+    RecordsResult result;
+    QString message;
     bool inUse = false;
     if (!pending.Empty()) {
-        if (pending.Write())
-            outcome.message = SavedLaterMessage();
+        result = pending.Write();
+        if (result)
+            message = SavedLaterMessage();
         else
-            inUse = RegistryLastProblem().fault == RegistryFault::InUse;
+            inUse = result.problem.fault == RegistryFault::InUse;
     }
-    RegistryProblem problem = RegistryLastProblem();
     records = HighScoreRecords();
     if (!inUse) {
         const RegistryTransaction snapshot(RegistryTransaction::Mode::Read);
-        outcome.done = LoadTables(records);
-        problem = RegistryLastProblem();
+        result = LoadTables(records);
     }
-    if (inUse || !outcome.done) {
-        outcome.done = false;
+    if (inUse || !result) {
+        result.done = false;
         records = HighScoreRecords();
-        outcome.message =
-            JoinMessages(outcome.message, FailureMessage(RecordsTask::ReadTables, problem));
+        message = JoinMessages(message, FailureMessage(RecordsTask::ReadTables, result.problem));
     }
     pending.ApplyTo(records);
-    outcome.message = JoinMessages(TakeStoreNotices(), outcome.message);
-    return outcome;
+    for (int table = 0; table < kHighScoreTables; ++table)
+        message = JoinMessages(message, UnreadableMessage(table, records.UnreadableIn(table)));
+    result.message = JoinMessages(TakeStoreNotices(), message);
+    return result;
 }

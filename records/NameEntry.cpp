@@ -3,6 +3,7 @@
 
 #include "platform/CommandIds.h"
 #include "platform/Controls.h"
+#include "records/RecordsLayout.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -17,11 +18,12 @@ constexpr std::array kDefaultNames{
     QT_TRANSLATE_NOOP("PlayerNames", "Combined"),
     kComputerName,
 };
-// The records keep names as single-byte text; the box says so on its tooltip, and again at
-// once when it refuses a character typed or pasted.
-constexpr const char* kNameCharactersText = QT_TRANSLATE_NOOP(
-    "PlayerNames",
-    "A name can hold the letters, digits and signs of Western European languages only.");
+// The records keep names as UTF-8 in fields of a fixed size; the box says so on its tooltip,
+// and again at once when it refuses a character typed or pasted.
+constexpr const char* kNameBytesText = QT_TRANSLATE_NOOP(
+    "PlayerNames", "A name is kept in %1 bytes: a letter of most alphabets takes one or two, a "
+                   "Chinese, Japanese or Korean character three. A character that would not fit "
+                   "is refused.");
 } // namespace
 
 QString ShownName(const QString& stored) {
@@ -40,19 +42,20 @@ QString StoredName(const QString& shown) {
     return shown;
 }
 
-void ShowNameForEditing(CEdit& box, const char* name) {
-    const QString characters = QCoreApplication::translate(kNamesContext, kNameCharactersText);
-    box.SetRefusalText(characters);
-    box.GetSafeHwnd()->setToolTip(characters);
-    box.SetWindowText(ShownName(QString::fromLatin1(name)));
+void ShowNameForEditing(CEdit& box, const char* name, int maxBytes) {
+    const QString bytes =
+        QCoreApplication::translate(kNamesContext, kNameBytesText).arg(maxBytes);
+    box.SetByteLimit(maxBytes, bytes);
+    box.GetSafeHwnd()->setToolTip(bytes);
+    box.SetWindowText(ShownName(QString::fromUtf8(name)));
     box.GetSafeHwnd()->setFocus();
     box.SetSel(0, -1);
 }
 
 void TakeEnteredName(CEdit& box, int maxChars, char (&name)[kNameBufferSize]) {
-    const QByteArray text = StoredName(box.GetWindowText()).left(maxChars).toLatin1();
+    const QByteArray text = StoredName(box.GetWindowText()).left(maxChars).toUtf8();
     if (!text.isEmpty()) {
-        qstrncpy(name, text.constData(), sizeof name);
+        qstrncpy(name, FitText(text.toStdString(), sizeof name - 1).c_str(), sizeof name);
     }
 }
 

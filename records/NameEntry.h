@@ -21,9 +21,10 @@ inline constexpr const char* kComputerName = QT_TRANSLATE_NOOP("PlayerNames", "C
 QString ShownName(const QString& stored);
 QString StoredName(const QString& shown);
 
-// Shows `name` whole (the typing limit binds only what the player types), takes the focus and
-// selects it all, so that typing replaces it.
-void ShowNameForEditing(CEdit& box, const char* name);
+// Shows `name` whole (the typing limits bind only what the player types), takes the focus and
+// selects it all, so that typing replaces it. The box refuses a character that would take the
+// name past `maxBytes` bytes of UTF-8, the field the name is kept in.
+void ShowNameForEditing(CEdit& box, const char* name, int maxBytes);
 // Copies at most `maxChars` characters of the box into `name`; an empty box leaves it alone.
 // A default name left in the box is copied as it is stored.
 void TakeEnteredName(CEdit& box, int maxChars, char (&name)[kNameBufferSize]);

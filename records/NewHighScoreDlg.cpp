@@ -2,6 +2,7 @@
 #include "records/NewHighScoreDlg.h"
 
 #include "records/NameEntry.h"
+#include "records/RecordsLayout.h"
 #include "resources/ResourceIds.h"
 
 #include <QLabel>
@@ -58,7 +59,7 @@ bool CNewHighScoreDlg::OnInitDialog() {
     CNamePromptDlg::OnInitDialog();
     m_comboIcon.SetIcon(m_nIcon);
     m_nameEdit.GetSafeHwnd()->setAccessibleName(tr("Your name"));
-    ShowNameForEditing(m_nameEdit, m_szName);
+    ShowNameForEditing(m_nameEdit, m_szName, static_cast<int>(kRecordTextChars));
     DescribeEntry();
     return true;
 }

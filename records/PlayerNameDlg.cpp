@@ -2,6 +2,7 @@
 #include "records/PlayerNameDlg.h"
 
 #include "records/NameEntry.h"
+#include "records/RecordsLayout.h"
 #include "resources/ResourceIds.h"
 
 #include <QWidget>
@@ -25,7 +26,7 @@ bool CPlayerNameDlg::OnInitDialog() {
     CNamePromptDlg::OnInitDialog();
     m_emblem.Start(*this, IDC_PLAYER_NAME_EMBLEM);
     m_nameEdit.GetSafeHwnd()->setAccessibleName(tr("Player name"));
-    ShowNameForEditing(m_nameEdit, m_szName);
+    ShowNameForEditing(m_nameEdit, m_szName, static_cast<int>(kPlayerNameChars));
     return true;
 }
 

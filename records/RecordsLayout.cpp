@@ -3,6 +3,9 @@
 
 #include "platform/Registry.h"
 
+#include <QByteArrayView>
+#include <QString>
+#include <QStringDecoder>
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -60,7 +63,7 @@ private:
 
 // What one read gave: a text, nothing usable, or a failure of the store.
 struct TextRead {
-    enum Outcome { Text, Unreadable, StoreFailed };
+    enum Outcome { Text, Missing, Unreadable, StoreFailed };
     TextRead(Outcome result, std::uint32_t read = 0, std::string content = {})
         : outcome(result), length(read), text(std::move(content)) {}
     Outcome outcome;
@@ -68,10 +71,12 @@ struct TextRead {
     std::string text;
 };
 
-// What a read that gave no data means: nothing usable, or a failure of the store.
+// What a read that gave no data means: nothing there, something there that cannot be read,
+// or a failure of the store.
 TextRead Unread(long status) {
-    return {status == ERROR_FILE_NOT_FOUND || status == ERROR_MORE_DATA ? TextRead::Unreadable
-                                                                        : TextRead::StoreFailed};
+    return {status == ERROR_FILE_NOT_FOUND ? TextRead::Missing
+            : status == ERROR_MORE_DATA    ? TextRead::Unreadable
+                                           : TextRead::StoreFailed};
 }
 
 // Every value holds text: a value of any other type is as unreadable as a missing one. Only
@@ -86,7 +91,7 @@ TextRead ReadText(HKEY key, const std::string& name, std::uint32_t capacity) {
     if (type != REG_SZ)
         return {TextRead::Unreadable};
     const auto* text = reinterpret_cast<const char*>(buffer);
-    return {TextRead::Text, length, std::string(text, strnlen(text, length))};
+    return {TextRead::Text, length, StoredTextAsUtf8(std::string_view(text, strnlen(text, length)))};
 }
 
 // Reads a table's values and remembers whether the store failed on any of them.
@@ -98,10 +103,6 @@ public:
         TextRead read = ReadText(m_key, name, capacity);
         m_bFailed = m_bFailed || read.outcome == TextRead::StoreFailed;
         return read;
-    }
-    std::string TextOr(const std::string& name, std::string_view fallback) {
-        TextRead read = Read(name, kTextLength);
-        return read.outcome == TextRead::Text ? std::move(read.text) : std::string(fallback);
     }
     bool Failed() const { return m_bFailed; }
 
@@ -125,7 +126,9 @@ bool OpenForWriting(const RegistryTransaction& transaction, int keyIndex, OpenKe
 // The texts are moved in from new strings: GCC 12 at -O2 and above warns of an overlap
 // (-Wrestrict) that cannot happen when a string is assigned a short constant in place.
 void ClearTable(HighScoreRecords& records, int index) {
+    records.countsUnreadable[index] = false;
     for (int entry = 0; entry < kHighScoreEntries; ++entry) {
+        records.unreadable[entry][index] = false;
         records.scores[entry][index] = kEmptyScore;
         records.names[entry][index] = std::string(kEmptyEntryText);
         records.dates[entry][index] = std::string(kEmptyEntryText);
@@ -136,26 +139,42 @@ void ClearTable(HighScoreRecords& records, int index) {
 
 void ReadEntries(TableReader& reader, HighScoreRecords& records, int index) {
     for (int entry = 0; entry < kHighScoreEntries; ++entry) {
-        std::string name = reader.TextOr(EntryValue("Name", entry), kEmptyEntryText);
-        std::string date = reader.TextOr(EntryValue("Date", entry), kEmptyEntryText);
+        const TextRead name = reader.Read(EntryValue("Name", entry), kTextLength);
+        const TextRead date = reader.Read(EntryValue("Date", entry), kTextLength);
         const TextRead score = reader.Read(EntryValue("Score", entry), kScoreLength);
+        if (name.outcome == TextRead::Unreadable || date.outcome == TextRead::Unreadable ||
+            score.outcome == TextRead::Unreadable) {
+            records.unreadable[entry][index] = true;
+            continue;
+        }
         if (score.outcome != TextRead::Text || score.length == 0)
             continue;
         records.scores[entry][index] = ReadRecordNumber(score.text);
-        records.names[entry][index] = std::move(name);
-        records.dates[entry][index] = std::move(date);
+        const auto text = [](const TextRead& read) {
+            return read.outcome == TextRead::Text ? read.text : std::string(kEmptyEntryText);
+        };
+        records.names[entry][index] = text(name);
+        records.dates[entry][index] = text(date);
     }
-    records.gamesPlayed[index] = reader.TextOr(kGamesPlayedValue, kNoCountText);
-    records.totalPoints[index] = reader.TextOr(kTotalPointsValue, kNoCountText);
+    const TextRead games = reader.Read(kGamesPlayedValue, kTextLength);
+    const TextRead points = reader.Read(kTotalPointsValue, kTextLength);
+    records.countsUnreadable[index] =
+        games.outcome == TextRead::Unreadable || points.outcome == TextRead::Unreadable;
+    if (records.countsUnreadable[index])
+        return;
+    records.gamesPlayed[index] =
+        games.outcome == TextRead::Text ? games.text : std::string(kNoCountText);
+    records.totalPoints[index] =
+        points.outcome == TextRead::Text ? points.text : std::string(kNoCountText);
 }
 
 // The text up to its first zero, cut to `maxChars`, then its zero and zero filler up to
 // `length` bytes; a `length` of 0 writes the text and its zero only.
 bool WriteText(HKEY key, const std::string& name, std::string_view text, std::size_t maxChars,
                std::uint32_t length = 0) {
-    text = text.substr(0, std::min(text.find('\0'), maxChars));
-    std::string data(text);
-    data.resize(length ? length : text.size() + 1, '\0');
+    std::string data = FitText(text, maxChars);
+    const std::size_t textLength = data.size();
+    data.resize(length ? length : textLength + 1, '\0');
     return RegSetValueEx(key, name.c_str(), REG_SZ,
                          reinterpret_cast<const unsigned char*>(data.data()),
                          static_cast<std::uint32_t>(data.size())) == ERROR_SUCCESS;
@@ -163,6 +182,8 @@ bool WriteText(HKEY key, const std::string& name, std::string_view text, std::si
 
 bool WriteTable(HKEY key, const HighScoreRecords& records, int index) {
     for (int entry = 0; entry < kHighScoreEntries; ++entry) {
+        if (records.unreadable[entry][index])
+            continue;
         const int score = std::clamp(records.scores[entry][index], kLowestScore, kHighestScore);
         if (!WriteText(key, EntryValue("Name", entry), records.names[entry][index],
                        kRecordTextChars, kTextLength) ||
@@ -172,6 +193,8 @@ bool WriteTable(HKEY key, const HighScoreRecords& records, int index) {
                        kScoreLength))
             return false;
     }
+    if (records.countsUnreadable[index])
+        return true;
     return WriteText(key, kGamesPlayedValue, records.gamesPlayed[index], kRecordTextChars,
                      kTextLength) &&
            WriteText(key, kTotalPointsValue, records.totalPoints[index], kRecordTextChars,
@@ -185,9 +208,19 @@ HighScoreRecords::HighScoreRecords() {
         ClearTable(*this, index);
 }
 
-std::string LoadPlayerName(int player, bool* loaded) {
-    if (loaded)
-        *loaded = false;
+int HighScoreRecords::UnreadableIn(int index) const {
+    const auto t = static_cast<std::size_t>(index);
+    int count = countsUnreadable[t] ? 1 : 0;
+    for (const auto& entry : unreadable)
+        count += entry[t] ? 1 : 0;
+    return count;
+}
+
+// The names lie in the store's own transaction for a start that must not wait for the check
+// of the whole file; a call inside a caller's transaction joins it.
+std::string LoadPlayerName(int player, RecordsResult* result) {
+    if (result)
+        *result = {false, {}, {}};
     if (!IsPlayer(player))
         return {};
     const RegistryTransaction snapshot(RegistryTransaction::Mode::Read);
@@ -196,47 +229,134 @@ std::string LoadPlayerName(int player, bool* loaded) {
     const TextRead read = opened == ERROR_SUCCESS
                               ? ReadText(key.Get(), kNameValue, kPlayerNameReadLength)
                               : Unread(opened);
-    if (loaded)
-        *loaded = read.outcome != TextRead::StoreFailed;
+    if (result && read.outcome == TextRead::StoreFailed)
+        *result = RecordsResult::Failed(snapshot);
+    else if (result)
+        *result = {};
     if (read.outcome != TextRead::Text || read.length == 0)
         return kDefaultPlayerNames[player - 1];
-    return read.text.substr(0, kPlayerNameChars);
+    return FitText(read.text, kPlayerNameChars);
 }
 
-bool SavePlayerName(int player, std::string_view name) {
-    if (!IsPlayer(player))
-        return false;
+RecordsResult SavePlayerName(int player, std::string_view name) {
     RegistryTransaction transaction;
+    if (!IsPlayer(player))
+        return {false, {}, {}};
     OpenKey key;
-    return OpenForWriting(transaction, player - 1, key) &&
-           WriteText(key.Get(), kNameValue, name, kPlayerNameChars) &&
-           transaction.Commit() == ERROR_SUCCESS;
+    if (OpenForWriting(transaction, player - 1, key) &&
+        WriteText(key.Get(), kNameValue, name, kPlayerNameChars) &&
+        transaction.Commit() == ERROR_SUCCESS)
+        return {};
+    return RecordsResult::Failed(transaction);
 }
 
-bool LoadHighScoreTable(HighScoreRecords& records, int index) {
-    if (!IsTable(index))
-        return false;
-    ClearTable(records, index);
+RecordsResult LoadHighScoreTable(HighScoreRecords& records, int index) {
     const RegistryTransaction snapshot(RegistryTransaction::Mode::Read);
+    if (!IsTable(index))
+        return {false, {}, {}};
+    ClearTable(records, index);
     OpenKey key;
     const long opened = OpenForReading(snapshot, index, key);
+    if (opened == ERROR_FILE_NOT_FOUND)
+        return {};
     if (opened != ERROR_SUCCESS)
-        return opened == ERROR_FILE_NOT_FOUND;
+        return RecordsResult::Failed(snapshot);
     TableReader reader(key.Get());
     ReadEntries(reader, records, index);
     if (!reader.Failed())
-        return true;
+        return {};
+    const RecordsResult failed = RecordsResult::Failed(snapshot);
     ClearTable(records, index);
-    return false;
+    return failed;
 }
 
-bool SaveHighScoreTable(const HighScoreRecords& records, int index) {
-    if (!IsTable(index))
-        return false;
+RecordsResult SaveHighScoreTable(const HighScoreRecords& records, int index) {
     RegistryTransaction transaction;
+    if (!IsTable(index))
+        return {false, {}, {}};
     OpenKey key;
-    return OpenForWriting(transaction, index, key) && WriteTable(key.Get(), records, index) &&
-           transaction.Commit() == ERROR_SUCCESS;
+    if (OpenForWriting(transaction, index, key) && WriteTable(key.Get(), records, index) &&
+        transaction.Commit() == ERROR_SUCCESS)
+        return {};
+    return RecordsResult::Failed(transaction);
+}
+
+std::string FitText(std::string_view text, std::size_t maxBytes) {
+    text = text.substr(0, text.find('\0'));
+    if (text.size() <= maxBytes)
+        return std::string(text);
+    std::size_t end = maxBytes;
+    // Back to the first byte of the character that would be cut.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return std::string(text.substr(0, end));
+}
+
+std::string StoredTextAsUtf8(std::string_view stored) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(QByteArrayView(stored.data(), static_cast<qsizetype>(stored.size())));
+    if (!utf8.hasError())
+        return std::string(stored);
+    return QString::fromLatin1(stored.data(), static_cast<qsizetype>(stored.size()))
+        .toUtf8()
+        .toStdString();
+}
+
+namespace {
+
+// Rewrites the value in UTF-8 when it was Latin-1, in its field: a table value keeps its fixed
+// length, a name is the text and its zero.
+bool MigrateValue(HKEY key, const std::string& name, std::size_t maxBytes, std::uint32_t length) {
+    unsigned char buffer[kPlayerNameReadLength];
+    std::uint32_t type = 0;
+    std::uint32_t read = sizeof buffer;
+    const long status = RegQueryValueEx(key, name.c_str(), &type, buffer, &read);
+    if (status == ERROR_FILE_NOT_FOUND || status == ERROR_MORE_DATA ||
+        (status == ERROR_SUCCESS && type != REG_SZ))
+        return true; // nothing there, or nothing readable: left as it is
+    if (status != ERROR_SUCCESS)
+        return false;
+    const auto* text = reinterpret_cast<const char*>(buffer);
+    const std::string_view stored(text, strnlen(text, read));
+    const std::string utf8 = StoredTextAsUtf8(stored);
+    return utf8 == stored || WriteText(key, name, utf8, maxBytes, length);
+}
+
+bool MigrateTable(HKEY key, int keyIndex) {
+    bool done = true;
+    for (int entry = 0; entry < kHighScoreEntries && done; ++entry) {
+        for (const char* prefix : {"Name", "Date", "Score"})
+            done = done && MigrateValue(key, EntryValue(prefix, entry),
+                                        prefix[0] == 'S' ? kScoreLength - 1 : kRecordTextChars,
+                                        prefix[0] == 'S' ? kScoreLength : kTextLength);
+    }
+    for (const char* count : {kGamesPlayedValue, kTotalPointsValue})
+        done = done && MigrateValue(key, count, kRecordTextChars, kTextLength);
+    return done && (!IsPlayer(keyIndex + 1) ||
+                    MigrateValue(key, kNameValue, kPlayerNameChars, 0));
+}
+
+} // namespace
+
+RecordsResult MigrateToUtf8() {
+    RegistryTransaction transaction(RegistryTransaction::Mode::Write);
+    if (transaction.Status() != ERROR_SUCCESS)
+        return RecordsResult::Failed(transaction);
+    if (transaction.StoreVersion() >= kUtf8StoreVersion)
+        return {};
+    for (int index = 0; index < kHighScoreTables; ++index) {
+        OpenKey key;
+        const long opened =
+            RegOpenKeyEx(HKEY_LOCAL_MACHINE, kTableKeys[index], KEY_ALL_ACCESS, key.Out());
+        if (opened == ERROR_FILE_NOT_FOUND)
+            continue;
+        if (opened != ERROR_SUCCESS || !MigrateTable(key.Get(), index))
+            return RecordsResult::Failed(transaction);
+    }
+    if (transaction.SetStoreVersion(kUtf8StoreVersion) != ERROR_SUCCESS ||
+        transaction.Commit() != ERROR_SUCCESS)
+        return RecordsResult::Failed(transaction);
+    return {};
 }
 
 // Numbers past the range of int read as its nearest end rather than wrapping: a hand-edited

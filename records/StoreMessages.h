@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/Registry.h"
+#include "records/KeptRecords.h"
 
 #include <QString>
 #include <functional>
@@ -18,6 +19,14 @@ QString FailureMessage(RecordsTask task, const RegistryProblem& problem);
 QString TakeStoreNotices();
 // Said once records kept back by a failed save have been written after all.
 QString SavedLaterMessage();
+// That `count` stored values of table `table` could not be read and are left as they are.
+QString UnreadableMessage(int table, int count);
+// That the recovery file `file` could not be merged yet, and why.
+QString RecoveryKeptMessage(const RegistryProblem& problem, const QString& file);
+// Asked when the game is about to close with records it could not save: what is kept, why it
+// cannot be saved, and where the file is. True for "Try Again", false for "Quit Without Saving".
+QString ExitQuestion(const PendingRecords& pending, const RegistryProblem& problem);
+bool AskTryAgain(const QString& question);
 // Paragraphs joined by a blank line, the empty ones left out.
 QString JoinMessages(const QString& first, const QString& second);
 

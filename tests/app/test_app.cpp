@@ -451,14 +451,21 @@ void AppTest::aDisplayThatCannotBeOpenedIsSaidPlainly_data() {
     QTest::addColumn<QString>("platform");
     QTest::addColumn<QString>("variable");
     QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("said");
     // No X server answers on a display whose socket does not exist.
     QVERIFY(!QFile::exists(QStringLiteral("/tmp/.X11-unix/X4711")));
-    QTest::newRow("X server gone") << "xcb"
-                                   << "DISPLAY"
-                                   << ":4711";
-    QTest::newRow("no such platform") << "quillion-none"
-                                      << "DISPLAY"
-                                      << ":0";
+    QTest::newRow("X server gone")
+        << "xcb"
+        << "DISPLAY"
+        << ":4711"
+        << "the display \":4711\" cannot be opened; start it from a desktop session.";
+    // A failure that is not the display's is named as it is, not blamed on the display.
+    QTest::newRow("no such platform")
+        << "quillion-none"
+        << "DISPLAY"
+        << ":0"
+        << "the window system could not be started: Could not find the Qt platform plugin "
+           "\"quillion-none\" in \"\"";
 }
 
 // Qt would print its platform plugin's diagnostics and end with a core dump.
@@ -470,10 +477,8 @@ void AppTest::aDisplayThatCannotBeOpenedIsSaidPlainly() {
         RunProgram({}, false, m_runtime.path(), QStringLiteral("C"),
                    {{QStringLiteral("QT_QPA_PLATFORM"), platform}, {variable, display}});
     QCOMPARE(finished.exitCode, 1);
-    QCOMPARE(finished.err,
-             QStringLiteral("quillion: the display \"%1\" cannot be opened; start it from a "
-                            "desktop session.\n")
-                 .arg(display));
+    QFETCH(QString, said);
+    QCOMPARE(finished.err, "quillion: " + said + "\n");
 }
 
 void AppTest::commandLineIsAnsweredWithoutStartingTheGame_data() {

@@ -138,7 +138,7 @@ void BoardTest::startUpSaysWhatTheStoreIsOnceTheBoardShows() {
     QVERIFY(QFile::copy(file, file + ".newer"));
     sqlite3* db = nullptr;
     QCOMPARE(sqlite3_open((file + ".newer").constData(), &db), SQLITE_OK);
-    QCOMPARE(sqlite3_exec(db, "PRAGMA user_version = 2", nullptr, nullptr, nullptr), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(db, "PRAGMA user_version = 3", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
     QCOMPARE(std::rename((file + ".newer").constData(), file.constData()), 0);
 

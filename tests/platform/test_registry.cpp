@@ -159,7 +159,7 @@ public:
 
 private:
     static int OnStatement(unsigned, void*, void*, void* sql) {
-        if (QByteArray(static_cast<const char*>(sql)).startsWith("PRAGMA quick_check"))
+        if (QByteArray(static_cast<const char*>(sql)).startsWith("PRAGMA integrity_check"))
             ++s_nChecks;
         return 0;
     }
@@ -416,15 +416,16 @@ void TestRegistry::fileThatIsNoStoreIsMovedAsideAndAFreshStoreBegins_data() {
         << "sql" << QByteArray("ALTER TABLE registry_values RENAME COLUMN data TO bytes") << some;
     QTest::newRow("values table missing")
         << "sql" << QByteArray("DROP TABLE registry_values") << some;
+    // A table of another shape is never read, whatever it holds.
     QTest::newRow("no primary key")
         << "sql"
         << QByteArray("CREATE TABLE v AS SELECT * FROM registry_values; DROP TABLE registry_values;"
                       " ALTER TABLE v RENAME TO registry_values")
-        << all;
+        << some;
     QTest::newRow("an extra column that must be set")
         << "sql"
         << QByteArray("ALTER TABLE registry_values ADD COLUMN extra INTEGER NOT NULL DEFAULT 1")
-        << all;
+        << some;
     QTest::newRow("a trigger that refuses updates")
         << "sql"
         << QByteArray("CREATE TRIGGER frozen BEFORE UPDATE ON registry_values"
@@ -518,7 +519,8 @@ void TestRegistry::fileThatIsNoStoreIsMovedAsideAndAFreshStoreBegins() {
 void TestRegistry::oneConnectionServesEveryCallAndChecksTheFileOnce() {
     const ConnectionCounter counter;
     QCOMPARE(Write(kPlayer1, "DialogName", "Anna"), ERROR_SUCCESS);
-    QCOMPARE(counter.Connections(), 1);
+    // A fresh store is made under another name and opened again in its place.
+    QCOMPARE(counter.Connections(), 2);
     QCOMPARE(counter.Checks(), 0); // a store the connection began itself
 
     // A store found in place, as at the start of the game, is checked when it is first opened.
@@ -527,7 +529,7 @@ void TestRegistry::oneConnectionServesEveryCallAndChecksTheFileOnce() {
     QCOMPARE(Write(kPlayer1, "DialogName", "Cleo"), ERROR_SUCCESS);
     qputenv("XDG_DATA_HOME", ourHome);
     QCOMPARE(Query(kPlayer1, "DialogName").data, QByteArray("Anna"));
-    QCOMPARE(counter.Connections(), 3);
+    QCOMPARE(counter.Connections(), 5);
     QCOMPARE(counter.Checks(), 1);
 
     for (int n = 0; n < 20; ++n) {
@@ -536,7 +538,7 @@ void TestRegistry::oneConnectionServesEveryCallAndChecksTheFileOnce() {
         QCOMPARE(transaction.Commit(), ERROR_SUCCESS);
         QCOMPARE(Query(kPlayer1, "DialogName").data, QByteArray("Anna"));
     }
-    QCOMPARE(counter.Connections(), 3);
+    QCOMPARE(counter.Connections(), 5);
     QCOMPARE(counter.Checks(), 1);
 
     // What another copy of the game writes is seen, and costs no check.
@@ -626,7 +628,7 @@ void TestRegistry::restoredDumpIsTakenAsOursAndMarked() {
     QCOMPARE(storeFile.dir().entryList({storeFile.fileName() + ".corrupt-*"}, QDir::AllEntries),
              QStringList());
     QCOMPARE(StoreNumber(StoreFile(), "PRAGMA application_id"), 0x5155494C);
-    QCOMPARE(StoreNumber(StoreFile(), "PRAGMA user_version"), 1);
+    QCOMPARE(StoreNumber(StoreFile(), "PRAGMA user_version"), 1); // brought up to date by its user
 }
 
 void TestRegistry::storeOfANewerVersionIsReadAndNeverChanged() {
@@ -634,7 +636,7 @@ void TestRegistry::storeOfANewerVersionIsReadAndNeverChanged() {
     // Put in place as the next start of the game would find it.
     const QString copy = StoreFile() + ".newer";
     QVERIFY(QFile::copy(StoreFile(), copy));
-    QVERIFY(ChangeStore(copy, "PRAGMA user_version = 2"));
+    QVERIFY(ChangeStore(copy, "PRAGMA user_version = 3"));
     QVERIFY(std::rename(QFile::encodeName(copy).constData(),
                         QFile::encodeName(StoreFile()).constData()) == 0);
     const QByteArray before = FileBytes(StoreFile());
@@ -643,9 +645,12 @@ void TestRegistry::storeOfANewerVersionIsReadAndNeverChanged() {
     const std::vector<RegistryNotice> notices = RegistryTakeNotices();
     QCOMPARE(notices.size(), std::size_t(1));
     QCOMPARE(notices[0].kind, RegistryNotice::Kind::NewerVersion);
-    QCOMPARE(Write(kPlayer1, "DialogName", "Bert"), ERROR_REGISTRY_IO_FAILED);
-    QCOMPARE(RegistryLastProblem().fault, RegistryFault::NewerVersion);
-    QCOMPARE(QString::fromStdString(RegistryLastProblem().path), StoreFile());
+    {
+        const RegistryTransaction refused;
+        QCOMPARE(Write(kPlayer1, "DialogName", "Bert"), ERROR_REGISTRY_IO_FAILED);
+        QCOMPARE(refused.Problem().fault, RegistryFault::NewerVersion);
+        QCOMPARE(QString::fromStdString(refused.Problem().path), StoreFile());
+    }
     QCOMPARE(Write(kPlayer1, "DialogName", "Cleo"), ERROR_REGISTRY_IO_FAILED);
     QCOMPARE(Query(kPlayer1, "DialogName").data, QByteArray("Anna"));
     QVERIFY(RegistryTakeNotices().empty());
@@ -675,14 +680,17 @@ void TestRegistry::storeLockedByAnotherProgramFailsAsInUseUntilReleased() {
     sqlite3* other = nullptr;
     QCOMPARE(sqlite3_open(StoreFile().toUtf8().constData(), &other), SQLITE_OK);
     QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    QCOMPARE(Query(kPlayer1, "DialogName").status, ERROR_REGISTRY_IO_FAILED);
-    QCOMPARE(RegistryLastProblem().fault, RegistryFault::InUse);
-    QCOMPARE(Write(kPlayer1, "DialogName", "Bert"), ERROR_REGISTRY_IO_FAILED);
-    QCOMPARE(RegistryLastProblem().fault, RegistryFault::InUse);
+    for (const auto mode : {RegistryTransaction::Mode::Read, RegistryTransaction::Mode::Write}) {
+        const RegistryTransaction held(mode);
+        QCOMPARE(held.Status(), ERROR_REGISTRY_IO_FAILED);
+        QCOMPARE(held.Problem().fault, RegistryFault::InUse);
+    }
     QCOMPARE(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(other);
+    RegistryTransaction free;
     QCOMPARE(Write(kPlayer1, "DialogName", "Bert"), ERROR_SUCCESS);
-    QCOMPARE(RegistryLastProblem().fault, RegistryFault::None);
+    QCOMPARE(free.Commit(), ERROR_SUCCESS);
+    QCOMPARE(free.Problem().fault, RegistryFault::None);
     QCOMPARE(Query(kPlayer1, "DialogName").data, QByteArray("Bert"));
 }
 

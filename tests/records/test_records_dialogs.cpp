@@ -101,8 +101,8 @@ private slots:
     void aNameLongerThanSevenIsRefusedOnOkAndTheReadTextStays_data();
     void aNameLongerThanSevenIsRefusedOnOkAndTheReadTextStays();
     void cancellingThePlayerNamePromptKeepsTheCurrentName();
-    void aNameBoxTakesOnlyWhatTheRecordsKeepAndSaysSo_data();
-    void aNameBoxTakesOnlyWhatTheRecordsKeepAndSaysSo();
+    void aNameBoxTakesWhatTheRecordsKeepAndSaysSo_data();
+    void aNameBoxTakesWhatTheRecordsKeepAndSaysSo();
 
     void theEmblemTurnsAtItsDialogsPaceAndDirection_data();
     void theEmblemTurnsAtItsDialogsPaceAndDirection();
@@ -518,28 +518,31 @@ void TestRecordsDialogs::cancellingThePlayerNamePromptKeepsTheCurrentName() {
     QCOMPARE(QByteArray(prompt.m_szName), "Ann");
 }
 
-// The records keep single-byte text: a letter outside it would be stored as "?".
-void TestRecordsDialogs::aNameBoxTakesOnlyWhatTheRecordsKeepAndSaysSo_data() {
+// Names in any script are kept as UTF-8 in the records' fixed fields: a character that would
+// take the name past its field's bytes is refused, and the box says why.
+void TestRecordsDialogs::aNameBoxTakesWhatTheRecordsKeepAndSaysSo_data() {
     QTest::addColumn<bool>("highScore");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QByteArray>("name"); // as the records get it
+    QTest::addColumn<QString>("name"); // as the records get it
     QTest::addColumn<bool>("refused");
-    QTest::newRow("player name, a Polish letter")
-        << false << QStringLiteral("\u0141ukasz") << QByteArray("ukasz") << true;
-    QTest::newRow("player name, accented letters kept")
-        << false << QStringLiteral("Zo\u00EB") << QByteArray("Zo\xEB") << false;
-    QTest::newRow("player name, nothing the records keep")
-        << false << QStringLiteral("\u540D\u524D") << QByteArray("Ann") << true;
-    QTest::newRow("high score, a Czech letter")
-        << true << QStringLiteral("Ji\u0159\u00ED") << QByteArray("Ji\xED") << true;
+    for (const char* name : {"\u0141ucja", "Zo\u00EB", "\u00D8rjan", "\u0414\u0430\u0440\u044C\u044F"})
+        QTest::newRow(name) << false << QString::fromUtf8(name) << QString::fromUtf8(name) << false;
+    QTest::newRow("player name, Chinese up to 15 bytes")
+        << false << QStringLiteral("\u674E\u5C0F\u9F8D\u674E\u5C0F")
+        << QStringLiteral("\u674E\u5C0F\u9F8D\u674E\u5C0F") << false;
+    QTest::newRow("player name, a sixth Chinese character past the bytes")
+        << false << QStringLiteral("\u674E\u5C0F\u9F8D\u674E\u5C0F\u9F8D")
+        << QStringLiteral("\u674E\u5C0F\u9F8D\u674E\u5C0F") << true;
+    QTest::newRow("high score, eleven Chinese characters past 31 bytes")
+        << true << QString(11, QChar(0x9F8D)) << QString(10, QChar(0x9F8D)) << true;
     QTest::newRow("high score, plain letters")
-        << true << QStringLiteral("Mary") << QByteArray("Mary") << false;
+        << true << QStringLiteral("Mary") << QStringLiteral("Mary") << false;
 }
 
-void TestRecordsDialogs::aNameBoxTakesOnlyWhatTheRecordsKeepAndSaysSo() {
+void TestRecordsDialogs::aNameBoxTakesWhatTheRecordsKeepAndSaysSo() {
     QFETCH(bool, highScore);
     QFETCH(QString, typed);
-    QFETCH(QByteArray, name);
+    QFETCH(QString, name);
     QFETCH(bool, refused);
     CNewHighScoreDlg scorePrompt;
     CPlayerNameDlg namePrompt;
@@ -563,11 +566,14 @@ void TestRecordsDialogs::aNameBoxTakesOnlyWhatTheRecordsKeepAndSaysSo() {
                          QTest::keyClick(edit, Qt::Key_Return);
                      }});
     QCOMPARE(prompt.DoModal(), IDOK);
-    QCOMPARE(QByteArray(stored), name);
-    const QString characters = QStringLiteral(
-        "A name can hold the letters, digits and signs of Western European languages only.");
-    QCOMPARE(toolTip, characters);
-    QCOMPARE(said, refused ? characters : QString());
+    QCOMPARE(QString::fromUtf8(stored), name);
+    const QString bytes =
+        QStringLiteral("A name is kept in %1 bytes: a letter of most alphabets takes one or two, "
+                       "a Chinese, Japanese or Korean character three. A character that would "
+                       "not fit is refused.")
+            .arg(highScore ? 31 : 15);
+    QCOMPARE(toolTip, bytes);
+    QCOMPARE(said, refused ? bytes : QString());
 }
 
 // ---- All three ----

@@ -216,9 +216,9 @@ void TestRecordsLayout::cleanupTestCase() {
 }
 
 void TestRecordsLayout::firstRunGivesDefaultNamesAndEmptyTables() {
-    bool loaded = false;
+    RecordsResult loaded{false, {}, {}};
     QCOMPARE(LoadPlayerName(1, &loaded), std::string("Player 1"));
-    QVERIFY(loaded);
+    QVERIFY(loaded.done);
     QCOMPARE(LoadPlayerName(2), std::string("Player 2"));
     HighScoreRecords records = Versioned(5);
     QVERIFY(LoadAll(records));
@@ -320,7 +320,10 @@ void TestRecordsLayout::badValuesReadAsTheLayoutSays_data() {
     row("score empty", "Score0", QByteArray(""), Entry0, empty);
     row("score only a terminator", "Score0", QByteArray(1, '\0'), Entry0,
         QString("0|Anna|") + kSomeDate);
-    row("score longer than 8 bytes", "Score0", Padded("17", 9), Entry0, empty);
+    // A value there that cannot be read keeps its entry out of the table shown, and is never
+    // written over.
+    const QString unreadable = "unreadable";
+    row("score longer than 8 bytes", "Score0", Padded("17", 9), Entry0, unreadable);
     row("score filling 8 bytes without terminator", "Score0", "12345678", Entry0,
         QString("12345678|Anna|") + kSomeDate);
     row("score with a zero inside", "Score0",
@@ -337,21 +340,21 @@ void TestRecordsLayout::badValuesReadAsTheLayoutSays_data() {
         QString("12|Anna|") + kSomeDate);
     row("score beginning with a letter", "Score0", Padded("a12", 8), Entry0,
         QString("0|Anna|") + kSomeDate);
-    row("score of another type", "Score0", Padded("17", 8), Entry0, empty, REG_BINARY);
+    row("score of another type", "Score0", Padded("17", 8), Entry0, unreadable, REG_BINARY);
     row("name missing", "Name0", QByteArray(), Entry0, QString("17|XXX|") + kSomeDate);
-    row("name longer than 32 bytes", "Name0", Padded("Anna", 33), Entry0,
-        QString("17|XXX|") + kSomeDate);
+    row("name longer than 32 bytes", "Name0", Padded("Anna", 33), Entry0, unreadable);
     row("name filling 32 bytes without terminator", "Name0", QByteArray(32, 'a'), Entry0,
         QString("17|%1|%2").arg(QString(32, 'a'), kSomeDate));
     row("name with a zero inside", "Name0", QByteArray("Al\0ice\0", 7), Entry0,
         QString("17|Al|") + kSomeDate);
     row("name empty", "Name0", QByteArray(""), Entry0, QString("17||") + kSomeDate);
-    row("date of another type", "Date0", Padded(kSomeDate, 32), Entry0, "17|Anna|XXX", REG_BINARY);
+    row("date of another type", "Date0", Padded(kSomeDate, 32), Entry0, unreadable, REG_BINARY);
     row("games played missing", "Games Played", QByteArray(), GamesPlayed, "0");
-    row("games played longer than 32 bytes", "Games Played", Padded("4", 33), GamesPlayed, "0");
+    row("games played longer than 32 bytes", "Games Played", Padded("4", 33), GamesPlayed,
+        unreadable);
     row("games played empty", "Games Played", QByteArray(""), GamesPlayed, "");
     row("games played with letters", "Games Played", Padded("12abc", 32), GamesPlayed, "12abc");
-    row("games played of another type", "Games Played", Padded("4", 32), GamesPlayed, "0",
+    row("games played of another type", "Games Played", Padded("4", 32), GamesPlayed, unreadable,
         REG_BINARY);
     row("count beyond int", "Games Played", Padded("99999999999999999999", 32), GamesPlayedNumber,
         "2147483647");
@@ -393,8 +396,12 @@ void TestRecordsLayout::badValuesReadAsTheLayoutSays() {
     HighScoreRecords records;
     QVERIFY(LoadHighScoreTable(records, 0));
     QString actual;
-    if (aspect == Entry0)
+    if (aspect == Entry0 && records.unreadable[0][0])
+        actual = "unreadable";
+    else if (aspect == Entry0)
         actual = EntryText(records, 0, 0);
+    else if (aspect == GamesPlayed && records.countsUnreadable[0])
+        actual = "unreadable";
     else if (aspect == GamesPlayed)
         actual = QString::fromStdString(records.gamesPlayed[0]);
     else if (aspect == GamesPlayedNumber)
@@ -408,9 +415,10 @@ void TestRecordsLayout::badValuesReadAsTheLayoutSays() {
 // would write the defaults over them.
 void TestRecordsLayout::unusableStoreGivesDefaultsAndSaysSo() {
     QVERIFY(QFile(DataHome()).open(QIODevice::WriteOnly));
-    bool loaded = true;
+    RecordsResult loaded;
     QCOMPARE(LoadPlayerName(1, &loaded), std::string("Player 1"));
-    QVERIFY(!loaded);
+    QVERIFY(!loaded.done);
+    QCOMPARE(loaded.problem.fault, RegistryFault::NoPlace);
     HighScoreRecords records = Versioned(5);
     QVERIFY(!LoadHighScoreTable(records, 1));
     QCOMPARE(EntryText(records, 0, 1), QString("999|XXX|XXX"));

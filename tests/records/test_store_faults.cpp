@@ -20,8 +20,8 @@ namespace {
 
 constexpr const char* kDate = "Thu Dec 24 18:00:00 2026";
 const QString kSaveFailed = QStringLiteral("The scores of this game could not be saved: ");
-const QString kKept = QStringLiteral("Quillion keeps them and saves them with the next save that "
-                                     "works, as long as it stays open.");
+const QString kKept = QStringLiteral(
+    "Quillion keeps them, and tries again with the next save and when it closes.");
 const QString kSavedLater =
     QStringLiteral("The scores and names that could not be saved before are now saved.");
 
@@ -181,7 +181,7 @@ void TestStoreFaults::aGameThatCannotBeSavedIsSaidKeptAndTheFileLeftAlone() {
         lock = std::make_unique<LockHolder>(StoreFile());
         QVERIFY(lock->Held());
     } else if (kind == "newer") {
-        QVERIFY(RunSql(StoreFile(), "PRAGMA user_version = 2"));
+        QVERIFY(RunSql(StoreFile(), "PRAGMA user_version = 3"));
     } else if (kind == "home-file") {
         QVERIFY(QFile(DataHome() + "/file").open(QIODevice::WriteOnly));
         qputenv("XDG_DATA_HOME", QFile::encodeName(DataHome() + "/file"));
@@ -204,7 +204,7 @@ void TestStoreFaults::aGameThatCannotBeSavedIsSaidKeptAndTheFileLeftAlone() {
 
     PendingRecords pending;
     Prompts prompts;
-    const RecordsOutcome outcome = FinishGame(Game(24, 26), prompts.Answer(), pending);
+    const RecordsResult outcome = FinishGame(Game(24, 26), prompts.Answer(), pending);
     QVERIFY(!outcome.done);
     // A newer version's store is said first, once, as the store finds it.
     const QString found = kind == "newer" ? "The records file was written by a newer version of "
@@ -213,7 +213,8 @@ void TestStoreFaults::aGameThatCannotBeSavedIsSaidKeptAndTheFileLeftAlone() {
                                             "saved.\n" +
                                                 where + "\n\n"
                                           : QString();
-    QCOMPARE(outcome.message, found + kSaveFailed + why + "\n" + kKept + "\n" + where);
+    const QString kept = kind == "newer" ? "High Scores shows them for this run only." : kKept;
+    QCOMPARE(outcome.message, found + kSaveFailed + why + "\n" + kept + "\n" + where);
     // The prompts still ran, and the game is kept for the next write.
     QCOMPARE(prompts.asked, 3);
     QVERIFY(!pending.Empty());
@@ -240,13 +241,13 @@ void TestStoreFaults::keptGameIsWrittenWhenTheDiskHasRoomAgain() {
 
     // High Scores shows the kept game, and does not say the failure again.
     HighScoreRecords shown;
-    const RecordsOutcome looked = LoadTablesToShow(shown, pending);
+    const RecordsResult looked = LoadTablesToShow(shown, pending);
     QCOMPARE(looked.message, QString());
     QCOMPARE(shown.scores[0][2], 50);
     QCOMPARE(shown.gamesPlayed[2], std::string("2"));
 
     QVERIFY(QFile::remove(DataHome() + "/filler"));
-    const RecordsOutcome renamed = StorePlayerName(2, "Dora", pending);
+    const RecordsResult renamed = StorePlayerName(2, "Dora", pending);
     QVERIFY(renamed.done);
     QCOMPARE(renamed.message, kSavedLater);
     QVERIFY(pending.Empty());
@@ -264,17 +265,17 @@ void TestStoreFaults::keptGameIsWrittenWhenTheLockIsReleased() {
     QVERIFY(FinishGame(Game(30, 28), prompts.Answer(), pending).done);
     LockHolder lock(StoreFile());
     QVERIFY(lock.Held());
-    const RecordsOutcome locked = FinishGame(Game(24, 26), prompts.Answer(), pending);
+    const RecordsResult locked = FinishGame(Game(24, 26), prompts.Answer(), pending);
     QVERIFY(!locked.done);
     QVERIFY(locked.message.startsWith(kSaveFailed + "the records file is in use"));
     HighScoreRecords shown;
-    const RecordsOutcome busy = LoadTablesToShow(shown, pending);
+    const RecordsResult busy = LoadTablesToShow(shown, pending);
     QVERIFY(busy.message.startsWith("The high scores could not be read: the records file is in "
                                     "use by another program."));
     QCOMPARE(shown.scores[0][2], 50); // the kept game, over tables that could not be read
 
     lock.Release();
-    const RecordsOutcome opened = LoadTablesToShow(shown, pending);
+    const RecordsResult opened = LoadTablesToShow(shown, pending);
     QCOMPARE(opened.message, kSavedLater);
     QVERIFY(opened.done);
     QVERIFY(pending.Empty());
@@ -294,7 +295,7 @@ void TestStoreFaults::movedAsideStoreIsSaidOnceWithItsKeptCopy() {
     QVERIFY(std::rename(QFile::encodeName(copy).constData(),
                         QFile::encodeName(StoreFile()).constData()) == 0);
 
-    const RecordsOutcome first = FinishGame(Game(24, 26), prompts.Answer(), pending);
+    const RecordsResult first = FinishGame(Game(24, 26), prompts.Answer(), pending);
     QVERIFY(first.done);
     const QStringList aside =
         QDir(DataHome() + "/quillion").entryList({"registry.sqlite3.corrupt-*"}, QDir::Files);
@@ -302,8 +303,9 @@ void TestStoreFaults::movedAsideStoreIsSaidOnceWithItsKeptCopy() {
     QCOMPARE(first.message, "The records file could not be used, so it was moved aside and kept "
                             "as " +
                                 DataHome() + "/quillion/" + aside.first() +
-                                ". A new records file was begun. Some of its records could not "
-                                "be read and are missing.");
+                                ". A new records file was begun. Some of its records were carried "
+                                "over (96 of the 96 found); part of the file could not be read at "
+                                "all, so others may be missing too.");
     // The values were read; only the key rows were lost, and keys stand by their values.
     const HighScoreRecords stored = StoredTables();
     QCOMPARE(stored.scores[0][2], 50);

@@ -839,9 +839,9 @@ void TestTranslations::aRenamedPlayerIsStoredAlikeInEveryLanguage() {
         AnswerNextModal({.button = IDOK, .editId = IDC_PLAYER_NAME_EDIT, .text = typed});
     QVERIFY(board.SendCommand(ID_BOARD_PLAYER1_NAME));
     QCOMPARE(PendingModalAnswers(), 0);
-    bool loaded = false;
+    RecordsResult loaded{false, {}, {}};
     QCOMPARE(QString::fromStdString(LoadPlayerName(1, &loaded)), stored);
-    QVERIFY(loaded);
+    QVERIFY(loaded.done);
     const QString label = NameLabel(board, 1).GetWindowText();
     QCOMPARE(label, marked && typed.isEmpty() ? kMark + stored : stored);
 }
