@@ -27,8 +27,8 @@ QString DisplayName() {
     return {};
 }
 
-constexpr const char* kStartFailed = QT_TRANSLATE_NOOP(
-    "CommandLine", "the window system could not be started: %1");
+constexpr const char* kStartFailed =
+    QT_TRANSLATE_NOOP("CommandLine", "the window system could not be started: %1");
 
 // What Qt said of the display itself, when the display was what it could not open.
 bool DisplayRefused() {

@@ -77,8 +77,8 @@ struct RegistryProblem {
 // What the store did on its own that its user should hear of.
 struct RegistryNotice {
     enum class Kind {
-        MovedAside,      // a file that could not be used was renamed to keptCopy; a fresh store began
-        NewerVersion,    // the store belongs to a newer version and is only read
+        MovedAside,   // a file that could not be used was renamed to keptCopy; a fresh store began
+        NewerVersion, // the store belongs to a newer version and is only read
         IgnoredDataHome, // XDG_DATA_HOME is relative and was ignored; `keptCopy` holds its value
     };
     // How much of a moved-aside store was carried over into the fresh one: All when every row
@@ -88,8 +88,8 @@ struct RegistryNotice {
     std::string path;
     std::string keptCopy;
     Carried carried = Carried::None;
-    int carriedRows = 0; // rows written into the fresh store
-    int foundRows = 0;   // rows found in the old file, each counted once
+    int carriedRows = 0;    // rows written into the fresh store
+    int foundRows = 0;      // rows found in the old file, each counted once
     bool wholeFile = false; // every table of ours in the old file could be read to its end
 };
 // The notices not yet handed out, oldest first. A moved-aside store's notice is kept in the

@@ -263,7 +263,8 @@ constexpr std::array<unsigned char, 8> kJournalMagic{0xd9, 0xd5, 0x05, 0xf9,
 // What SQLite would play back of the journal: false for a file it would only discard.
 bool ReadJournalHeader(int fd, off_t size, JournalHeader& header) {
     std::vector<unsigned char> bytes(28);
-    if (!ReadAt(fd, bytes, 0) || !std::equal(kJournalMagic.begin(), kJournalMagic.end(), bytes.begin()))
+    if (!ReadAt(fd, bytes, 0) ||
+        !std::equal(kJournalMagic.begin(), kJournalMagic.end(), bytes.begin()))
         return false;
     header = {BigEndian(&bytes[8]), BigEndian(&bytes[16]), BigEndian(&bytes[20]),
               BigEndian(&bytes[24])};
@@ -370,8 +371,7 @@ StoreShape InspectStore(sqlite3* db, bool thorough, int& rc) {
     std::vector<std::string> schema;
     rc = SchemaOf(db, schema);
     if (rc != SQLITE_OK)
-        return ShapeOf(rc) == StoreShape::Unreadable && marked ? StoreShape::Damaged
-                                                               : ShapeOf(rc);
+        return ShapeOf(rc) == StoreShape::Unreadable && marked ? StoreShape::Damaged : ShapeOf(rc);
     if (schema != OurSchema())
         return marked ? StoreShape::Damaged : StoreShape::Foreign;
     if (thorough) {
@@ -397,7 +397,8 @@ SalvageCount SalvageStore(const std::string& oldPath, sqlite3* fresh) {
     if (whole) {
         sqlite3_progress_handler(old, 1000, StopAtDeadline, &deadline);
         // A file that holds none of our tables at all is some other program's, and whole.
-        const bool anyOurs = HasOurTable(old, kTables[0].table) || HasOurTable(old, kTables[1].table);
+        const bool anyOurs =
+            HasOurTable(old, kTables[0].table) || HasOurTable(old, kTables[1].table);
         for (const TableCopy& table : kTables) {
             RowCount rows;
             whole = CopyTable(old, fresh, table, rows) && whole;

@@ -16,9 +16,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdint>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -187,9 +187,9 @@ StoreShape Connect(const std::string& path, bool thorough, sqlite3*& db, int& rc
 // version, whose content its user brings up to date; where it cannot be marked it is still
 // read and written as ours.
 void Stamp(sqlite3* db) {
-    const std::string stamp = "BEGIN IMMEDIATE; PRAGMA application_id = " +
-                              std::to_string(kStoreApplicationId) +
-                              "; PRAGMA user_version = 1; COMMIT;";
+    const std::string stamp =
+        "BEGIN IMMEDIATE; PRAGMA application_id = " + std::to_string(kStoreApplicationId) +
+        "; PRAGMA user_version = 1; COMMIT;";
     if (sqlite3_exec(db, stamp.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
 }
@@ -289,8 +289,7 @@ bool MoveAside(const std::string& path, const std::string& fresh, const std::str
 // Puts a fresh store where nothing is, never over anything that appeared meanwhile (a link, even
 // a dangling one, is the player's and stays).
 bool PutInPlace(const std::string& fresh, const std::string& path) {
-    if (link(fresh.c_str(), path.c_str()) == 0)
-    {
+    if (link(fresh.c_str(), path.c_str()) == 0) {
         unlink(fresh.c_str());
         return true;
     }
@@ -316,7 +315,8 @@ std::string NoticeData(const RegistryNotice& notice) {
 int KeepNotice(sqlite3* db, const RegistryNotice& notice) {
     sqlite3_stmt* insert = nullptr;
     int rc = sqlite3_prepare_v2(
-        db, "INSERT OR REPLACE INTO registry_values (key_path, name, type, data) VALUES (?, ?, 0, ?)",
+        db,
+        "INSERT OR REPLACE INTO registry_values (key_path, name, type, data) VALUES (?, ?, 0, ?)",
         -1, &insert, nullptr);
     const std::string data = NoticeData(notice);
     if (rc == SQLITE_OK)
@@ -457,8 +457,7 @@ long RegistryStore::Open(bool create, bool glance, RegistryStore*& store) {
     if (path.empty()) {
         t_connection.reset();
         const char* home = std::getenv("HOME");
-        return Fail(home && home[0] != '\0' ? RegistryFault::RelativeHome
-                                             : RegistryFault::NoPlace);
+        return Fail(home && home[0] != '\0' ? RegistryFault::RelativeHome : RegistryFault::NoPlace);
     }
     if (t_connection && t_connection->m_pid != getpid()) {
         // A connection must not be used, nor closed, on both sides of a fork: the parent's
@@ -527,8 +526,7 @@ void RegistryStore::LoadNotices() {
 
 long RegistryStore::ForgetNotice(const std::string& keptCopy) {
     Statement forget(m_pDb, "DELETE FROM registry_values WHERE key_path = ? AND name = ?");
-    return StoreResult(
-        Note(forget.Bind(std::string_view(kNoticeKey)).Bind(keptCopy).Step()));
+    return StoreResult(Note(forget.Bind(std::string_view(kNoticeKey)).Bind(keptCopy).Step()));
 }
 
 long RegistryStore::OpenFile(const std::string& path, bool create, bool glance,

@@ -99,6 +99,6 @@ private:
     pid_t m_pid;
     bool m_bSuspect = false;
     std::int64_t m_nSchemaVersion = -1; // the schema's change count when it was last checked
-    bool m_bNewer = false;     // written by a newer version: read, never changed
-    bool m_bUnchecked = false; // served to a glance before its integrity check
+    bool m_bNewer = false;              // written by a newer version: read, never changed
+    bool m_bUnchecked = false;          // served to a glance before its integrity check
 };

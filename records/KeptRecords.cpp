@@ -203,8 +203,8 @@ RecordsResult FinishGame(const FinishedGame& game, const NamePrompt& askName,
     pending.AddGame(std::move(recorded));
     if (!Kept(read)) {
         // The store was in use a moment ago: the game is kept without a second wait.
-        read.message = JoinMessages(TakeStoreNotices(),
-                                    FailureMessage(RecordsTask::SaveGame, read.problem));
+        read.message =
+            JoinMessages(TakeStoreNotices(), FailureMessage(RecordsTask::SaveGame, read.problem));
         return read;
     }
     return WriteKept(pending, keptBefore, RecordsTask::SaveGame);

@@ -43,8 +43,7 @@ QString StoredName(const QString& shown) {
 }
 
 void ShowNameForEditing(CEdit& box, const char* name, int maxBytes) {
-    const QString bytes =
-        QCoreApplication::translate(kNamesContext, kNameBytesText).arg(maxBytes);
+    const QString bytes = QCoreApplication::translate(kNamesContext, kNameBytesText).arg(maxBytes);
     box.SetByteLimit(maxBytes, bytes);
     box.GetSafeHwnd()->setToolTip(bytes);
     box.SetWindowText(ShownName(QString::fromUtf8(name)));

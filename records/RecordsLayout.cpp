@@ -91,7 +91,8 @@ TextRead ReadText(HKEY key, const std::string& name, std::uint32_t capacity) {
     if (type != REG_SZ)
         return {TextRead::Unreadable};
     const auto* text = reinterpret_cast<const char*>(buffer);
-    return {TextRead::Text, length, StoredTextAsUtf8(std::string_view(text, strnlen(text, length)))};
+    return {TextRead::Text, length,
+            StoredTextAsUtf8(std::string_view(text, strnlen(text, length)))};
 }
 
 // Reads a table's values and remembers whether the store failed on any of them.
@@ -332,8 +333,7 @@ bool MigrateTable(HKEY key, int keyIndex) {
     }
     for (const char* count : {kGamesPlayedValue, kTotalPointsValue})
         done = done && MigrateValue(key, count, kRecordTextChars, kTextLength);
-    return done && (!IsPlayer(keyIndex + 1) ||
-                    MigrateValue(key, kNameValue, kPlayerNameChars, 0));
+    return done && (!IsPlayer(keyIndex + 1) || MigrateValue(key, kNameValue, kPlayerNameChars, 0));
 }
 
 } // namespace

@@ -34,8 +34,8 @@ std::string NewId() {
 bool WriteInto(const QString& folder, const QByteArray& text, QString& path) {
     if (!QDir().mkpath(folder))
         return false;
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                      QFileDevice::ExeOwner);
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     path = folder + "/recovery-" + QString::fromStdString(NewId()) + ".txt";
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
@@ -48,9 +48,9 @@ bool MergedBefore(const std::string& id, bool& failed) {
     if (opened == ERROR_FILE_NOT_FOUND)
         return false;
     std::uint32_t length = 0;
-    const long read =
-        opened == ERROR_SUCCESS ? RegQueryValueEx(key, id.c_str(), nullptr, nullptr, &length)
-                                : opened;
+    const long read = opened == ERROR_SUCCESS
+                          ? RegQueryValueEx(key, id.c_str(), nullptr, nullptr, &length)
+                          : opened;
     RegCloseKey(key);
     failed = read != ERROR_SUCCESS && read != ERROR_FILE_NOT_FOUND;
     return read == ERROR_SUCCESS;
@@ -134,9 +134,9 @@ QString MergeRecoveryFiles() {
                 message = RecoveryKeptMessage(problem, dir.filePath(name));
         }
     }
-    return JoinMessages(saved ? Text(QT_TRANSLATE_NOOP("StoreMessages",
-                                                       "The scores and names that Quillion kept "
-                                                       "when it was last closed are now saved."))
-                              : QString(),
-                        message);
+    return JoinMessages(
+        saved ? Text(QT_TRANSLATE_NOOP("StoreMessages", "The scores and names that Quillion kept "
+                                                        "when it was last closed are now saved."))
+              : QString(),
+        message);
 }

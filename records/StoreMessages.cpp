@@ -78,8 +78,9 @@ constexpr std::array<const char*, kTextCount> kTexts{
                                        "for the records file"),
     QT_TRANSLATE_NOOP("StoreMessages", "the disk reported an error"),
     QT_TRANSLATE_NOOP("StoreMessages", "the records file could not be used"),
-    QT_TRANSLATE_NOOP("StoreMessages",
-                      "Quillion keeps them, and tries again with the next save and when it closes."),
+    QT_TRANSLATE_NOOP(
+        "StoreMessages",
+        "Quillion keeps them, and tries again with the next save and when it closes."),
     QT_TRANSLATE_NOOP("StoreMessages",
                       "Quillion keeps it, and tries again with the next save and when it closes."),
     QT_TRANSLATE_NOOP("StoreMessages", "High Scores shows them for this run only."),
@@ -243,9 +244,8 @@ QString ExitQuestion(const PendingRecords& pending, const RegistryProblem& probl
         kept.append(Text(kExitKeptGame).arg(QString::fromStdString(game.dateText)));
     for (int player = 1; player <= 2; ++player) {
         if (const auto& name = pending.Name(player))
-            kept.append(Text(kExitKeptName)
-                            .arg(ShownName(QString::fromStdString(*name)))
-                            .arg(player));
+            kept.append(
+                Text(kExitKeptName).arg(ShownName(QString::fromStdString(*name))).arg(player));
     }
     return Text(kExitQuestion)
         .arg(kept.join(QStringLiteral(", ")), Text(WhyText(problem.fault)),

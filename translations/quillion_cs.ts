@@ -891,6 +891,10 @@ Jména a body se ukládají do $XDG_DATA_HOME/quillion/registry.sqlite3
         <source>the display &quot;%1&quot; cannot be opened; start it from a desktop session.</source>
         <translation>displej „%1“ nelze otevřít; spusť hru z pracovního prostředí.</translation>
     </message>
+    <message>
+        <source>the window system could not be started: %1</source>
+        <translation>systém oken nešlo spustit: %1</translation>
+    </message>
 </context>
 <context>
     <name>Emblem</name>
@@ -1165,8 +1169,8 @@ Jména a body se ukládají do $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>Společně</translation>
     </message>
     <message>
-        <source>A name can hold the letters, digits and signs of Western European languages only.</source>
-        <translation>Jméno smí obsahovat jen písmena, číslice a znaky západoevropských jazyků.</translation>
+        <source>A name is kept in %1 bytes: a letter of most alphabets takes one or two, a Chinese, Japanese or Korean character three. A character that would not fit is refused.</source>
+        <translation>Jméno se ukládá do %1 bajtů: písmeno většiny abeced zabere jeden nebo dva, čínský, japonský nebo korejský znak tři. Znak, který by se nevešel, je odmítnut.</translation>
     </message>
     <message>
         <source>Computer</source>
@@ -1243,14 +1247,6 @@ Jména a body se ukládají do $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>soubor s daty nešlo použít</translation>
     </message>
     <message>
-        <source>Quillion keeps them and saves them with the next save that works, as long as it stays open.</source>
-        <translation>Quillion si je ponechá a uloží je při příštím úspěšném ukládání, dokud zůstane otevřený.</translation>
-    </message>
-    <message>
-        <source>Quillion keeps it and saves it with the next save that works, as long as it stays open.</source>
-        <translation>Quillion si ho ponechá a uloží ho při příštím úspěšném ukládání, dokud zůstane otevřený.</translation>
-    </message>
-    <message>
         <source>The board shows the default names.</source>
         <translation>Deska ukazuje výchozí jména.</translation>
     </message>
@@ -1271,14 +1267,6 @@ Jména a body se ukládají do $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>Soubor s daty nešlo použít, proto byl odsunut stranou a uschován jako %1. Byl založen nový soubor s daty.</translation>
     </message>
     <message>
-        <source>All its records were carried over.</source>
-        <translation>Všechny jeho záznamy byly převzaty.</translation>
-    </message>
-    <message>
-        <source>Some of its records could not be read and are missing.</source>
-        <translation>Některé jeho záznamy nešlo načíst a chybí.</translation>
-    </message>
-    <message>
         <source>None of its records could be read.</source>
         <translation>Žádný z jeho záznamů nešlo načíst.</translation>
     </message>
@@ -1289,6 +1277,88 @@ Jména a body se ukládají do $XDG_DATA_HOME/quillion/registry.sqlite3
     <message>
         <source>Quillion</source>
         <translation>Quillion</translation>
+    </message>
+    <message>
+        <source>The scores and names that Quillion kept when it was last closed are now saved.</source>
+        <translation>Výsledky a jména, která Quillion uschoval při posledním zavření, jsou nyní uložena.</translation>
+    </message>
+    <message>
+        <source>HOME is set to a relative path, which names no place for the records file</source>
+        <translation>HOME je nastaveno na relativní cestu, která neurčuje žádné místo pro soubor s daty</translation>
+    </message>
+    <message>
+        <source>Quillion keeps them, and tries again with the next save and when it closes.</source>
+        <translation>Quillion je uschová a zkusí to znovu při příštím ukládání a při zavření.</translation>
+    </message>
+    <message>
+        <source>Quillion keeps it, and tries again with the next save and when it closes.</source>
+        <translation>Quillion je uschová a zkusí to znovu při příštím ukládání a při zavření.</translation>
+    </message>
+    <message>
+        <source>High Scores shows them for this run only.</source>
+        <translation>Nejlepší výsledky je ukazují jen po dobu tohoto spuštění.</translation>
+    </message>
+    <message>
+        <source>The name is shown for this run only.</source>
+        <translation>Jméno se ukazuje jen po dobu tohoto spuštění.</translation>
+    </message>
+    <message>
+        <source>All its records were carried over (%1).</source>
+        <translation>Byly převzaty všechny jeho záznamy (%1).</translation>
+    </message>
+    <message>
+        <source>Some of its records were carried over (%1 of %2); the others could not be read and are missing.</source>
+        <translation>Byla převzata část jeho záznamů (%1 z %2); ostatní nešlo načíst a chybí.</translation>
+    </message>
+    <message>
+        <source>Some of its records were carried over (%1 of the %2 found); part of the file could not be read at all, so others may be missing too.</source>
+        <translation>Byla převzata část jeho záznamů (%1 z %2 nalezených); část souboru nešla načíst vůbec, takže mohou chybět i další.</translation>
+    </message>
+    <message>
+        <source>None of its records could be carried over (0 of the %1 found).</source>
+        <translation>Nešlo převzít žádný z jeho záznamů (0 z %1 nalezených).</translation>
+    </message>
+    <message>
+        <source>It held no records of Quillion.</source>
+        <translation>Neobsahoval žádné záznamy Quillionu.</translation>
+    </message>
+    <message>
+        <source>XDG_DATA_HOME is set to the relative path &quot;%1&quot;, which is ignored, as the desktop&apos;s rules ask.</source>
+        <translation>XDG_DATA_HOME je nastaveno na relativní cestu „%1“, která se podle pravidel pracovní plochy nebere v úvahu.</translation>
+    </message>
+    <message>
+        <source>In the %1 table, %2 stored values could not be read (of another kind, or too long). They are not shown, and Quillion leaves them as they are in the records file.</source>
+        <translation>V tabulce %1 nešlo načíst %2 uložených hodnot (jiného druhu nebo příliš dlouhých). Nezobrazují se a Quillion je v souboru s daty nechává, jak jsou.</translation>
+    </message>
+    <message>
+        <source>The scores and names that Quillion kept when it was last closed could not be saved yet: %1. They stay in %2, and Quillion tries again at its next start.</source>
+        <translation>Výsledky a jména, která Quillion uschoval při posledním zavření, zatím nešlo uložit: %1. Zůstávají v %2 a Quillion to zkusí znovu při příštím spuštění.</translation>
+    </message>
+    <message>
+        <source>the scores of the game that ended %1</source>
+        <translation>výsledky hry, která skončila %1</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; of player %2</source>
+        <translation>jméno „%1“ hráče %2</translation>
+    </message>
+    <message>
+        <source>Quillion could not save what it kept (%1): %2.
+%3
+
+Try to save them again, or quit and lose them?</source>
+        <translation>Quillion nemohl uložit, co uschoval (%1): %2.
+%3
+
+Zkusit je uložit znovu, nebo skončit a přijít o ně?</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Zkusit znovu</translation>
+    </message>
+    <message>
+        <source>Quit Without Saving</source>
+        <translation>Skončit bez uložení</translation>
     </message>
 </context>
 </TS>

@@ -902,6 +902,10 @@ Namen und Punkte stehen in $XDG_DATA_HOME/quillion/registry.sqlite3
         <source>the display &quot;%1&quot; cannot be opened; start it from a desktop session.</source>
         <translation>die Anzeige „%1“ lässt sich nicht öffnen; starte das Spiel aus einer Desktop-Sitzung.</translation>
     </message>
+    <message>
+        <source>the window system could not be started: %1</source>
+        <translation>das Fenstersystem ließ sich nicht starten: %1</translation>
+    </message>
 </context>
 <context>
     <name>Emblem</name>
@@ -1176,8 +1180,8 @@ Namen und Punkte stehen in $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>Beide</translation>
     </message>
     <message>
-        <source>A name can hold the letters, digits and signs of Western European languages only.</source>
-        <translation>Ein Name darf nur Buchstaben, Ziffern und Zeichen westeuropäischer Sprachen enthalten.</translation>
+        <source>A name is kept in %1 bytes: a letter of most alphabets takes one or two, a Chinese, Japanese or Korean character three. A character that would not fit is refused.</source>
+        <translation>Ein Name wird in %1 Bytes gespeichert: Ein Buchstabe der meisten Alphabete braucht eines oder zwei, ein chinesisches, japanisches oder koreanisches Zeichen drei. Ein Zeichen, das nicht mehr passt, wird abgewiesen.</translation>
     </message>
     <message>
         <source>Computer</source>
@@ -1254,14 +1258,6 @@ Namen und Punkte stehen in $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>die Datendatei ließ sich nicht benutzen</translation>
     </message>
     <message>
-        <source>Quillion keeps them and saves them with the next save that works, as long as it stays open.</source>
-        <translation>Quillion behält die Punkte und speichert sie beim nächsten erfolgreichen Speichern, solange das Spiel geöffnet bleibt.</translation>
-    </message>
-    <message>
-        <source>Quillion keeps it and saves it with the next save that works, as long as it stays open.</source>
-        <translation>Quillion behält den Namen und speichert ihn beim nächsten erfolgreichen Speichern, solange das Spiel geöffnet bleibt.</translation>
-    </message>
-    <message>
         <source>The board shows the default names.</source>
         <translation>Das Spielbrett zeigt die Standardnamen.</translation>
     </message>
@@ -1282,14 +1278,6 @@ Namen und Punkte stehen in $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>Die Datendatei ließ sich nicht benutzen. Sie wurde deshalb beiseitegelegt und als %1 aufbewahrt. Eine neue Datendatei wurde angelegt.</translation>
     </message>
     <message>
-        <source>All its records were carried over.</source>
-        <translation>Alle ihre Einträge wurden übernommen.</translation>
-    </message>
-    <message>
-        <source>Some of its records could not be read and are missing.</source>
-        <translation>Einige ihrer Einträge ließen sich nicht lesen und fehlen.</translation>
-    </message>
-    <message>
         <source>None of its records could be read.</source>
         <translation>Keiner ihrer Einträge ließ sich lesen.</translation>
     </message>
@@ -1300,6 +1288,88 @@ Namen und Punkte stehen in $XDG_DATA_HOME/quillion/registry.sqlite3
     <message>
         <source>Quillion</source>
         <translation>Quillion</translation>
+    </message>
+    <message>
+        <source>The scores and names that Quillion kept when it was last closed are now saved.</source>
+        <translation>Die Ergebnisse und Namen, die Quillion beim letzten Schließen aufbewahrt hat, sind jetzt gespeichert.</translation>
+    </message>
+    <message>
+        <source>HOME is set to a relative path, which names no place for the records file</source>
+        <translation>HOME ist auf einen relativen Pfad gesetzt, der keinen Ort für die Datendatei nennt</translation>
+    </message>
+    <message>
+        <source>Quillion keeps them, and tries again with the next save and when it closes.</source>
+        <translation>Quillion bewahrt sie auf und versucht es beim nächsten Speichern und beim Schließen erneut.</translation>
+    </message>
+    <message>
+        <source>Quillion keeps it, and tries again with the next save and when it closes.</source>
+        <translation>Quillion bewahrt ihn auf und versucht es beim nächsten Speichern und beim Schließen erneut.</translation>
+    </message>
+    <message>
+        <source>High Scores shows them for this run only.</source>
+        <translation>Die Bestenliste zeigt sie nur für diese Sitzung.</translation>
+    </message>
+    <message>
+        <source>The name is shown for this run only.</source>
+        <translation>Der Name wird nur für diese Sitzung angezeigt.</translation>
+    </message>
+    <message>
+        <source>All its records were carried over (%1).</source>
+        <translation>Alle ihre Einträge wurden übernommen (%1).</translation>
+    </message>
+    <message>
+        <source>Some of its records were carried over (%1 of %2); the others could not be read and are missing.</source>
+        <translation>Einige ihrer Einträge wurden übernommen (%1 von %2); die übrigen ließen sich nicht lesen und fehlen.</translation>
+    </message>
+    <message>
+        <source>Some of its records were carried over (%1 of the %2 found); part of the file could not be read at all, so others may be missing too.</source>
+        <translation>Einige ihrer Einträge wurden übernommen (%1 der %2 gefundenen); ein Teil der Datei ließ sich gar nicht lesen, daher können weitere fehlen.</translation>
+    </message>
+    <message>
+        <source>None of its records could be carried over (0 of the %1 found).</source>
+        <translation>Keiner ihrer Einträge ließ sich übernehmen (0 der %1 gefundenen).</translation>
+    </message>
+    <message>
+        <source>It held no records of Quillion.</source>
+        <translation>Sie enthielt keine Einträge von Quillion.</translation>
+    </message>
+    <message>
+        <source>XDG_DATA_HOME is set to the relative path &quot;%1&quot;, which is ignored, as the desktop&apos;s rules ask.</source>
+        <translation>XDG_DATA_HOME ist auf den relativen Pfad „%1“ gesetzt, der nach den Regeln des Desktops nicht beachtet wird.</translation>
+    </message>
+    <message>
+        <source>In the %1 table, %2 stored values could not be read (of another kind, or too long). They are not shown, and Quillion leaves them as they are in the records file.</source>
+        <translation>In der Tabelle %1 ließen sich %2 gespeicherte Werte nicht lesen (von anderer Art oder zu lang). Sie werden nicht angezeigt, und Quillion lässt sie in der Datendatei, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>The scores and names that Quillion kept when it was last closed could not be saved yet: %1. They stay in %2, and Quillion tries again at its next start.</source>
+        <translation>Die Ergebnisse und Namen, die Quillion beim letzten Schließen aufbewahrt hat, ließen sich noch nicht speichern: %1. Sie bleiben in %2, und Quillion versucht es beim nächsten Start erneut.</translation>
+    </message>
+    <message>
+        <source>the scores of the game that ended %1</source>
+        <translation>die Ergebnisse des Spiels, das am %1 endete</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; of player %2</source>
+        <translation>den Namen „%1“ von Spieler %2</translation>
+    </message>
+    <message>
+        <source>Quillion could not save what it kept (%1): %2.
+%3
+
+Try to save them again, or quit and lose them?</source>
+        <translation>Quillion konnte nicht speichern, was es aufbewahrt hat (%1): %2.
+%3
+
+Erneut speichern oder beenden und sie verlieren?</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Quit Without Saving</source>
+        <translation>Ohne Speichern beenden</translation>
     </message>
 </context>
 </TS>

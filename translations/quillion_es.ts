@@ -902,6 +902,10 @@ Los datos se guardan en $XDG_DATA_HOME/quillion/registry.sqlite3
         <source>the display &quot;%1&quot; cannot be opened; start it from a desktop session.</source>
         <translation>no se puede abrir la pantalla &quot;%1&quot;; inícialo desde una sesión de escritorio.</translation>
     </message>
+    <message>
+        <source>the window system could not be started: %1</source>
+        <translation>no se pudo iniciar el sistema de ventanas: %1</translation>
+    </message>
 </context>
 <context>
     <name>Emblem</name>
@@ -1176,8 +1180,8 @@ Los datos se guardan en $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>Ambos</translation>
     </message>
     <message>
-        <source>A name can hold the letters, digits and signs of Western European languages only.</source>
-        <translation>Un nombre solo puede llevar letras, cifras y signos de los idiomas de Europa occidental.</translation>
+        <source>A name is kept in %1 bytes: a letter of most alphabets takes one or two, a Chinese, Japanese or Korean character three. A character that would not fit is refused.</source>
+        <translation>Un nombre se guarda en %1 bytes: una letra de la mayoría de los alfabetos ocupa uno o dos, un carácter chino, japonés o coreano tres. Se rechaza un carácter que no quepa.</translation>
     </message>
     <message>
         <source>Computer</source>
@@ -1254,14 +1258,6 @@ Los datos se guardan en $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>no se pudo usar el archivo de datos</translation>
     </message>
     <message>
-        <source>Quillion keeps them and saves them with the next save that works, as long as it stays open.</source>
-        <translation>Quillion conserva los puntos y los guardará en el próximo guardado que funcione, mientras siga abierto.</translation>
-    </message>
-    <message>
-        <source>Quillion keeps it and saves it with the next save that works, as long as it stays open.</source>
-        <translation>Quillion conserva el nombre y lo guardará en el próximo guardado que funcione, mientras siga abierto.</translation>
-    </message>
-    <message>
         <source>The board shows the default names.</source>
         <translation>El tablero muestra los nombres predeterminados.</translation>
     </message>
@@ -1282,14 +1278,6 @@ Los datos se guardan en $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>No se pudo usar el archivo de datos, así que se ha apartado y guardado como %1. Se ha empezado un archivo de datos nuevo.</translation>
     </message>
     <message>
-        <source>All its records were carried over.</source>
-        <translation>Todos sus datos han pasado al nuevo.</translation>
-    </message>
-    <message>
-        <source>Some of its records could not be read and are missing.</source>
-        <translation>Algunos de sus datos no se pudieron leer y se han perdido.</translation>
-    </message>
-    <message>
         <source>None of its records could be read.</source>
         <translation>No se pudo leer ninguno de sus datos.</translation>
     </message>
@@ -1300,6 +1288,88 @@ Los datos se guardan en $XDG_DATA_HOME/quillion/registry.sqlite3
     <message>
         <source>Quillion</source>
         <translation>Quillion</translation>
+    </message>
+    <message>
+        <source>The scores and names that Quillion kept when it was last closed are now saved.</source>
+        <translation>Los resultados y nombres que Quillion guardó al cerrarse la última vez ya están guardados.</translation>
+    </message>
+    <message>
+        <source>HOME is set to a relative path, which names no place for the records file</source>
+        <translation>HOME indica una ruta relativa, que no señala ningún lugar para el archivo de datos</translation>
+    </message>
+    <message>
+        <source>Quillion keeps them, and tries again with the next save and when it closes.</source>
+        <translation>Quillion los conserva y vuelve a intentarlo al guardar la próxima vez y al cerrarse.</translation>
+    </message>
+    <message>
+        <source>Quillion keeps it, and tries again with the next save and when it closes.</source>
+        <translation>Quillion lo conserva y vuelve a intentarlo al guardar la próxima vez y al cerrarse.</translation>
+    </message>
+    <message>
+        <source>High Scores shows them for this run only.</source>
+        <translation>Récords los muestra solo durante esta sesión.</translation>
+    </message>
+    <message>
+        <source>The name is shown for this run only.</source>
+        <translation>El nombre se muestra solo durante esta sesión.</translation>
+    </message>
+    <message>
+        <source>All its records were carried over (%1).</source>
+        <translation>Se trasladaron todos sus datos (%1).</translation>
+    </message>
+    <message>
+        <source>Some of its records were carried over (%1 of %2); the others could not be read and are missing.</source>
+        <translation>Se trasladaron algunos de sus datos (%1 de %2); los demás no se pudieron leer y faltan.</translation>
+    </message>
+    <message>
+        <source>Some of its records were carried over (%1 of the %2 found); part of the file could not be read at all, so others may be missing too.</source>
+        <translation>Se trasladaron algunos de sus datos (%1 de los %2 encontrados); una parte del archivo no se pudo leer en absoluto, así que pueden faltar otros.</translation>
+    </message>
+    <message>
+        <source>None of its records could be carried over (0 of the %1 found).</source>
+        <translation>No se pudo trasladar ninguno de sus datos (0 de los %1 encontrados).</translation>
+    </message>
+    <message>
+        <source>It held no records of Quillion.</source>
+        <translation>No contenía datos de Quillion.</translation>
+    </message>
+    <message>
+        <source>XDG_DATA_HOME is set to the relative path &quot;%1&quot;, which is ignored, as the desktop&apos;s rules ask.</source>
+        <translation>XDG_DATA_HOME indica la ruta relativa «%1», que se ignora, como piden las normas del escritorio.</translation>
+    </message>
+    <message>
+        <source>In the %1 table, %2 stored values could not be read (of another kind, or too long). They are not shown, and Quillion leaves them as they are in the records file.</source>
+        <translation>En la tabla %1 no se pudieron leer %2 valores guardados (de otro tipo o demasiado largos). No se muestran, y Quillion los deja como están en el archivo de datos.</translation>
+    </message>
+    <message>
+        <source>The scores and names that Quillion kept when it was last closed could not be saved yet: %1. They stay in %2, and Quillion tries again at its next start.</source>
+        <translation>Los resultados y nombres que Quillion conservó al cerrarse la última vez aún no se pudieron guardar: %1. Siguen en %2, y Quillion volverá a intentarlo la próxima vez que se inicie.</translation>
+    </message>
+    <message>
+        <source>the scores of the game that ended %1</source>
+        <translation>los resultados de la partida que terminó el %1</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; of player %2</source>
+        <translation>el nombre «%1» del jugador %2</translation>
+    </message>
+    <message>
+        <source>Quillion could not save what it kept (%1): %2.
+%3
+
+Try to save them again, or quit and lose them?</source>
+        <translation>Quillion no pudo guardar lo que conservaba (%1): %2.
+%3
+
+¿Intentar guardarlos de nuevo, o salir y perderlos?</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Quit Without Saving</source>
+        <translation>Salir sin guardar</translation>
     </message>
 </context>
 </TS>

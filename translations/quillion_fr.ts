@@ -900,6 +900,10 @@ Scores et noms sont gardés dans $XDG_DATA_HOME/quillion/registry.sqlite3
         <source>the display &quot;%1&quot; cannot be opened; start it from a desktop session.</source>
         <translation>l&apos;affichage « %1 » ne peut pas être ouvert ; lancez le jeu depuis une session de bureau.</translation>
     </message>
+    <message>
+        <source>the window system could not be started: %1</source>
+        <translation>le système de fenêtres n&apos;a pas pu démarrer : %1</translation>
+    </message>
 </context>
 <context>
     <name>Emblem</name>
@@ -1174,8 +1178,8 @@ Scores et noms sont gardés dans $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>Cumulé</translation>
     </message>
     <message>
-        <source>A name can hold the letters, digits and signs of Western European languages only.</source>
-        <translation>Un nom ne peut contenir que les lettres, chiffres et signes des langues d&apos;Europe occidentale.</translation>
+        <source>A name is kept in %1 bytes: a letter of most alphabets takes one or two, a Chinese, Japanese or Korean character three. A character that would not fit is refused.</source>
+        <translation>Un nom est conservé sur %1 octets : une lettre de la plupart des alphabets en prend un ou deux, un caractère chinois, japonais ou coréen trois. Un caractère qui ne tiendrait pas est refusé.</translation>
     </message>
     <message>
         <source>Computer</source>
@@ -1252,14 +1256,6 @@ Scores et noms sont gardés dans $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>le fichier de sauvegarde n&apos;a pas pu être utilisé</translation>
     </message>
     <message>
-        <source>Quillion keeps them and saves them with the next save that works, as long as it stays open.</source>
-        <translation>Quillion garde ces scores et les enregistrera à la prochaine sauvegarde réussie, tant qu&apos;il reste ouvert.</translation>
-    </message>
-    <message>
-        <source>Quillion keeps it and saves it with the next save that works, as long as it stays open.</source>
-        <translation>Quillion garde ce nom et l&apos;enregistrera à la prochaine sauvegarde réussie, tant qu&apos;il reste ouvert.</translation>
-    </message>
-    <message>
         <source>The board shows the default names.</source>
         <translation>Le plateau affiche les noms par défaut.</translation>
     </message>
@@ -1280,14 +1276,6 @@ Scores et noms sont gardés dans $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>Le fichier de sauvegarde était inutilisable&#xa0;: il a été mis de côté et conservé sous le nom %1. Un nouveau fichier de sauvegarde a été créé.</translation>
     </message>
     <message>
-        <source>All its records were carried over.</source>
-        <translation>Toutes ses données ont été reprises.</translation>
-    </message>
-    <message>
-        <source>Some of its records could not be read and are missing.</source>
-        <translation>Certaines de ses données n&apos;ont pas pu être lues et manquent.</translation>
-    </message>
-    <message>
         <source>None of its records could be read.</source>
         <translation>Aucune de ses données n&apos;a pu être lue.</translation>
     </message>
@@ -1298,6 +1286,88 @@ Scores et noms sont gardés dans $XDG_DATA_HOME/quillion/registry.sqlite3
     <message>
         <source>Quillion</source>
         <translation>Quillion</translation>
+    </message>
+    <message>
+        <source>The scores and names that Quillion kept when it was last closed are now saved.</source>
+        <translation>Les scores et les noms que Quillion avait gardés à sa dernière fermeture sont maintenant enregistrés.</translation>
+    </message>
+    <message>
+        <source>HOME is set to a relative path, which names no place for the records file</source>
+        <translation>HOME désigne un chemin relatif, qui n&apos;indique aucun emplacement pour le fichier de sauvegarde</translation>
+    </message>
+    <message>
+        <source>Quillion keeps them, and tries again with the next save and when it closes.</source>
+        <translation>Quillion les garde, et réessaie au prochain enregistrement et à sa fermeture.</translation>
+    </message>
+    <message>
+        <source>Quillion keeps it, and tries again with the next save and when it closes.</source>
+        <translation>Quillion le garde, et réessaie au prochain enregistrement et à sa fermeture.</translation>
+    </message>
+    <message>
+        <source>High Scores shows them for this run only.</source>
+        <translation>Les meilleurs scores les montrent pour cette session seulement.</translation>
+    </message>
+    <message>
+        <source>The name is shown for this run only.</source>
+        <translation>Le nom est affiché pour cette session seulement.</translation>
+    </message>
+    <message>
+        <source>All its records were carried over (%1).</source>
+        <translation>Toutes ses données ont été reprises (%1).</translation>
+    </message>
+    <message>
+        <source>Some of its records were carried over (%1 of %2); the others could not be read and are missing.</source>
+        <translation>Une partie de ses données a été reprise (%1 sur %2) ; les autres n&apos;ont pas pu être lues et manquent.</translation>
+    </message>
+    <message>
+        <source>Some of its records were carried over (%1 of the %2 found); part of the file could not be read at all, so others may be missing too.</source>
+        <translation>Une partie de ses données a été reprise (%1 sur les %2 trouvées) ; une partie du fichier n&apos;a pas pu être lue du tout, d&apos;autres peuvent donc manquer aussi.</translation>
+    </message>
+    <message>
+        <source>None of its records could be carried over (0 of the %1 found).</source>
+        <translation>Aucune de ses données n&apos;a pu être reprise (0 sur les %1 trouvées).</translation>
+    </message>
+    <message>
+        <source>It held no records of Quillion.</source>
+        <translation>Il ne contenait aucune donnée de Quillion.</translation>
+    </message>
+    <message>
+        <source>XDG_DATA_HOME is set to the relative path &quot;%1&quot;, which is ignored, as the desktop&apos;s rules ask.</source>
+        <translation>XDG_DATA_HOME désigne le chemin relatif « %1 », qui est ignoré, comme le demandent les règles du bureau.</translation>
+    </message>
+    <message>
+        <source>In the %1 table, %2 stored values could not be read (of another kind, or too long). They are not shown, and Quillion leaves them as they are in the records file.</source>
+        <translation>Dans le tableau %1, %2 valeurs enregistrées n&apos;ont pas pu être lues (d&apos;un autre type, ou trop longues). Elles ne sont pas affichées, et Quillion les laisse telles quelles dans le fichier de sauvegarde.</translation>
+    </message>
+    <message>
+        <source>The scores and names that Quillion kept when it was last closed could not be saved yet: %1. They stay in %2, and Quillion tries again at its next start.</source>
+        <translation>Les scores et les noms que Quillion avait gardés à sa dernière fermeture n&apos;ont pas encore pu être enregistrés : %1. Ils restent dans %2, et Quillion réessaiera à son prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>the scores of the game that ended %1</source>
+        <translation>les scores de la partie terminée le %1</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; of player %2</source>
+        <translation>le nom « %1 » du joueur %2</translation>
+    </message>
+    <message>
+        <source>Quillion could not save what it kept (%1): %2.
+%3
+
+Try to save them again, or quit and lose them?</source>
+        <translation>Quillion n&apos;a pas pu enregistrer ce qu&apos;il avait gardé (%1) : %2.
+%3
+
+Réessayer de les enregistrer, ou quitter et les perdre ?</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Quit Without Saving</source>
+        <translation>Quitter sans enregistrer</translation>
     </message>
 </context>
 </TS>

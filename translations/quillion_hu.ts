@@ -897,6 +897,10 @@ A nevek és pontok helye: $XDG_DATA_HOME/quillion/registry.sqlite3
         <source>the display &quot;%1&quot; cannot be opened; start it from a desktop session.</source>
         <translation>a(z) „%1” kijelző nem nyitható meg; asztali munkamenetből indítsd a játékot.</translation>
     </message>
+    <message>
+        <source>the window system could not be started: %1</source>
+        <translation>az ablakrendszert nem sikerült elindítani: %1</translation>
+    </message>
 </context>
 <context>
     <name>Emblem</name>
@@ -1171,8 +1175,8 @@ A nevek és pontok helye: $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>Együtt</translation>
     </message>
     <message>
-        <source>A name can hold the letters, digits and signs of Western European languages only.</source>
-        <translation>A név csak nyugat-európai nyelvek betűit, számjegyeit és jeleit tartalmazhatja.</translation>
+        <source>A name is kept in %1 bytes: a letter of most alphabets takes one or two, a Chinese, Japanese or Korean character three. A character that would not fit is refused.</source>
+        <translation>Egy név %1 bájton tárolódik: a legtöbb ábécé egy betűje egy vagy két bájtot foglal, egy kínai, japán vagy koreai írásjel hármat. Az a karakter, amely már nem férne el, el lesz utasítva.</translation>
     </message>
     <message>
         <source>Computer</source>
@@ -1249,14 +1253,6 @@ A nevek és pontok helye: $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>az adatfájlt nem sikerült használni</translation>
     </message>
     <message>
-        <source>Quillion keeps them and saves them with the next save that works, as long as it stays open.</source>
-        <translation>A Quillion megőrzi őket, és a következő sikeres mentéskor elmenti, amíg nyitva marad.</translation>
-    </message>
-    <message>
-        <source>Quillion keeps it and saves it with the next save that works, as long as it stays open.</source>
-        <translation>A Quillion megőrzi, és a következő sikeres mentéskor elmenti, amíg nyitva marad.</translation>
-    </message>
-    <message>
         <source>The board shows the default names.</source>
         <translation>A tábla az alapértelmezett neveket mutatja.</translation>
     </message>
@@ -1277,14 +1273,6 @@ A nevek és pontok helye: $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>Az adatfájlt nem sikerült használni, ezért félretettük, és %1 néven megőriztük. Új adatfájl indult.</translation>
     </message>
     <message>
-        <source>All its records were carried over.</source>
-        <translation>Minden bejegyzése átkerült.</translation>
-    </message>
-    <message>
-        <source>Some of its records could not be read and are missing.</source>
-        <translation>Néhány bejegyzését nem sikerült beolvasni, ezek hiányoznak.</translation>
-    </message>
-    <message>
         <source>None of its records could be read.</source>
         <translation>Egyetlen bejegyzését sem sikerült beolvasni.</translation>
     </message>
@@ -1295,6 +1283,88 @@ A nevek és pontok helye: $XDG_DATA_HOME/quillion/registry.sqlite3
     <message>
         <source>Quillion</source>
         <translation>Quillion</translation>
+    </message>
+    <message>
+        <source>The scores and names that Quillion kept when it was last closed are now saved.</source>
+        <translation>Az eredmények és nevek, amelyeket a Quillion a legutóbbi bezáráskor megőrzött, most el vannak mentve.</translation>
+    </message>
+    <message>
+        <source>HOME is set to a relative path, which names no place for the records file</source>
+        <translation>A HOME relatív útvonalra van állítva, amely nem jelöl ki helyet az adatfájlnak</translation>
+    </message>
+    <message>
+        <source>Quillion keeps them, and tries again with the next save and when it closes.</source>
+        <translation>A Quillion megőrzi őket, és a következő mentéskor, valamint bezáráskor újra megpróbálja.</translation>
+    </message>
+    <message>
+        <source>Quillion keeps it, and tries again with the next save and when it closes.</source>
+        <translation>A Quillion megőrzi, és a következő mentéskor, valamint bezáráskor újra megpróbálja.</translation>
+    </message>
+    <message>
+        <source>High Scores shows them for this run only.</source>
+        <translation>A dicsőséglista csak ebben a futásban mutatja őket.</translation>
+    </message>
+    <message>
+        <source>The name is shown for this run only.</source>
+        <translation>A név csak ebben a futásban látszik.</translation>
+    </message>
+    <message>
+        <source>All its records were carried over (%1).</source>
+        <translation>Minden bejegyzését átvettük (%1).</translation>
+    </message>
+    <message>
+        <source>Some of its records were carried over (%1 of %2); the others could not be read and are missing.</source>
+        <translation>Bejegyzéseinek egy részét átvettük (%1 / %2); a többit nem sikerült beolvasni, és hiányzik.</translation>
+    </message>
+    <message>
+        <source>Some of its records were carried over (%1 of the %2 found); part of the file could not be read at all, so others may be missing too.</source>
+        <translation>Bejegyzéseinek egy részét átvettük (%1 a talált %2 közül); a fájl egy részét egyáltalán nem sikerült beolvasni, így mások is hiányozhatnak.</translation>
+    </message>
+    <message>
+        <source>None of its records could be carried over (0 of the %1 found).</source>
+        <translation>Egyetlen bejegyzését sem sikerült átvenni (0 a talált %1 közül).</translation>
+    </message>
+    <message>
+        <source>It held no records of Quillion.</source>
+        <translation>Nem tartalmazott Quillion-bejegyzéseket.</translation>
+    </message>
+    <message>
+        <source>XDG_DATA_HOME is set to the relative path &quot;%1&quot;, which is ignored, as the desktop&apos;s rules ask.</source>
+        <translation>Az XDG_DATA_HOME a(z) „%1” relatív útvonalra van állítva, amelyet az asztali környezet szabályai szerint figyelmen kívül hagyunk.</translation>
+    </message>
+    <message>
+        <source>In the %1 table, %2 stored values could not be read (of another kind, or too long). They are not shown, and Quillion leaves them as they are in the records file.</source>
+        <translation>A(z) %1 táblázatban %2 tárolt értéket nem sikerült beolvasni (más fajtájú vagy túl hosszú). Ezek nem látszanak, és a Quillion változatlanul hagyja őket az adatfájlban.</translation>
+    </message>
+    <message>
+        <source>The scores and names that Quillion kept when it was last closed could not be saved yet: %1. They stay in %2, and Quillion tries again at its next start.</source>
+        <translation>Az eredményeket és neveket, amelyeket a Quillion a legutóbbi bezáráskor megőrzött, még nem sikerült elmenteni: %1. A(z) %2 fájlban maradnak, és a Quillion a következő indításkor újra megpróbálja.</translation>
+    </message>
+    <message>
+        <source>the scores of the game that ended %1</source>
+        <translation>a(z) %1 időpontban véget ért játék eredményei</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; of player %2</source>
+        <translation>a(z) %2. játékos „%1” neve</translation>
+    </message>
+    <message>
+        <source>Quillion could not save what it kept (%1): %2.
+%3
+
+Try to save them again, or quit and lose them?</source>
+        <translation>A Quillion nem tudta elmenteni, amit megőrzött (%1): %2.
+%3
+
+Újra megpróbálja menteni őket, vagy kilép, és elvesznek?</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Újra</translation>
+    </message>
+    <message>
+        <source>Quit Without Saving</source>
+        <translation>Kilépés mentés nélkül</translation>
     </message>
 </context>
 </TS>

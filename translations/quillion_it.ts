@@ -899,6 +899,10 @@ Punteggi e nomi sono in $XDG_DATA_HOME/quillion/registry.sqlite3
         <source>the display &quot;%1&quot; cannot be opened; start it from a desktop session.</source>
         <translation>impossibile aprire il display «%1»; avvialo da una sessione desktop.</translation>
     </message>
+    <message>
+        <source>the window system could not be started: %1</source>
+        <translation>non è stato possibile avviare il sistema di finestre: %1</translation>
+    </message>
 </context>
 <context>
     <name>Emblem</name>
@@ -1173,8 +1177,8 @@ Punteggi e nomi sono in $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>Insieme</translation>
     </message>
     <message>
-        <source>A name can hold the letters, digits and signs of Western European languages only.</source>
-        <translation>Un nome può contenere solo lettere, cifre e segni delle lingue dell&apos;Europa occidentale.</translation>
+        <source>A name is kept in %1 bytes: a letter of most alphabets takes one or two, a Chinese, Japanese or Korean character three. A character that would not fit is refused.</source>
+        <translation>Un nome viene conservato in %1 byte: una lettera della maggior parte degli alfabeti ne occupa uno o due, un carattere cinese, giapponese o coreano tre. Un carattere che non ci starebbe viene rifiutato.</translation>
     </message>
     <message>
         <source>Computer</source>
@@ -1251,14 +1255,6 @@ Punteggi e nomi sono in $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>non è stato possibile usare il file di salvataggio</translation>
     </message>
     <message>
-        <source>Quillion keeps them and saves them with the next save that works, as long as it stays open.</source>
-        <translation>Quillion conserva i punteggi e li salverà al prossimo salvataggio riuscito, finché resta aperto.</translation>
-    </message>
-    <message>
-        <source>Quillion keeps it and saves it with the next save that works, as long as it stays open.</source>
-        <translation>Quillion conserva il nome e lo salverà al prossimo salvataggio riuscito, finché resta aperto.</translation>
-    </message>
-    <message>
         <source>The board shows the default names.</source>
         <translation>Il tabellone mostra i nomi predefiniti.</translation>
     </message>
@@ -1279,14 +1275,6 @@ Punteggi e nomi sono in $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>Non è stato possibile usare il file di salvataggio, quindi è stato messo da parte e conservato come %1. È stato creato un nuovo file di salvataggio.</translation>
     </message>
     <message>
-        <source>All its records were carried over.</source>
-        <translation>Tutti i suoi dati sono stati recuperati.</translation>
-    </message>
-    <message>
-        <source>Some of its records could not be read and are missing.</source>
-        <translation>Alcuni dei suoi dati non si sono potuti leggere e mancano.</translation>
-    </message>
-    <message>
         <source>None of its records could be read.</source>
         <translation>Non è stato possibile leggere nessuno dei suoi dati.</translation>
     </message>
@@ -1297,6 +1285,88 @@ Punteggi e nomi sono in $XDG_DATA_HOME/quillion/registry.sqlite3
     <message>
         <source>Quillion</source>
         <translation>Quillion</translation>
+    </message>
+    <message>
+        <source>The scores and names that Quillion kept when it was last closed are now saved.</source>
+        <translation>I punteggi e i nomi che Quillion aveva conservato all’ultima chiusura ora sono salvati.</translation>
+    </message>
+    <message>
+        <source>HOME is set to a relative path, which names no place for the records file</source>
+        <translation>HOME indica un percorso relativo, che non dà alcun posto per il file di salvataggio</translation>
+    </message>
+    <message>
+        <source>Quillion keeps them, and tries again with the next save and when it closes.</source>
+        <translation>Quillion li conserva e riprova al prossimo salvataggio e alla chiusura.</translation>
+    </message>
+    <message>
+        <source>Quillion keeps it, and tries again with the next save and when it closes.</source>
+        <translation>Quillion lo conserva e riprova al prossimo salvataggio e alla chiusura.</translation>
+    </message>
+    <message>
+        <source>High Scores shows them for this run only.</source>
+        <translation>La classifica li mostra solo per questa sessione.</translation>
+    </message>
+    <message>
+        <source>The name is shown for this run only.</source>
+        <translation>Il nome è mostrato solo per questa sessione.</translation>
+    </message>
+    <message>
+        <source>All its records were carried over (%1).</source>
+        <translation>Tutti i suoi dati sono stati trasferiti (%1).</translation>
+    </message>
+    <message>
+        <source>Some of its records were carried over (%1 of %2); the others could not be read and are missing.</source>
+        <translation>Alcuni dei suoi dati sono stati trasferiti (%1 su %2); gli altri non si potevano leggere e mancano.</translation>
+    </message>
+    <message>
+        <source>Some of its records were carried over (%1 of the %2 found); part of the file could not be read at all, so others may be missing too.</source>
+        <translation>Alcuni dei suoi dati sono stati trasferiti (%1 dei %2 trovati); una parte del file non si poteva leggere affatto, quindi potrebbero mancarne altri.</translation>
+    </message>
+    <message>
+        <source>None of its records could be carried over (0 of the %1 found).</source>
+        <translation>Non è stato possibile trasferire nessuno dei suoi dati (0 dei %1 trovati).</translation>
+    </message>
+    <message>
+        <source>It held no records of Quillion.</source>
+        <translation>Non conteneva dati di Quillion.</translation>
+    </message>
+    <message>
+        <source>XDG_DATA_HOME is set to the relative path &quot;%1&quot;, which is ignored, as the desktop&apos;s rules ask.</source>
+        <translation>XDG_DATA_HOME indica il percorso relativo «%1», che viene ignorato, come chiedono le regole del desktop.</translation>
+    </message>
+    <message>
+        <source>In the %1 table, %2 stored values could not be read (of another kind, or too long). They are not shown, and Quillion leaves them as they are in the records file.</source>
+        <translation>Nella tabella %1 non è stato possibile leggere %2 valori salvati (di un altro tipo o troppo lunghi). Non vengono mostrati, e Quillion li lascia come sono nel file di salvataggio.</translation>
+    </message>
+    <message>
+        <source>The scores and names that Quillion kept when it was last closed could not be saved yet: %1. They stay in %2, and Quillion tries again at its next start.</source>
+        <translation>I punteggi e i nomi che Quillion aveva conservato all’ultima chiusura non si sono ancora potuti salvare: %1. Restano in %2, e Quillion riproverà al prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>the scores of the game that ended %1</source>
+        <translation>i punteggi della partita terminata il %1</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; of player %2</source>
+        <translation>il nome «%1» del giocatore %2</translation>
+    </message>
+    <message>
+        <source>Quillion could not save what it kept (%1): %2.
+%3
+
+Try to save them again, or quit and lose them?</source>
+        <translation>Quillion non ha potuto salvare ciò che conservava (%1): %2.
+%3
+
+Riprovare a salvarli, o uscire e perderli?</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Quit Without Saving</source>
+        <translation>Esci senza salvare</translation>
     </message>
 </context>
 </TS>

@@ -897,6 +897,10 @@ Namen en punten staan in $XDG_DATA_HOME/quillion/registry.sqlite3
         <source>the display &quot;%1&quot; cannot be opened; start it from a desktop session.</source>
         <translation>het beeldscherm ‘%1’ kan niet worden geopend; start het spel vanuit een desktopsessie.</translation>
     </message>
+    <message>
+        <source>the window system could not be started: %1</source>
+        <translation>het venstersysteem kon niet worden gestart: %1</translation>
+    </message>
 </context>
 <context>
     <name>Emblem</name>
@@ -1171,8 +1175,8 @@ Namen en punten staan in $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>Samen</translation>
     </message>
     <message>
-        <source>A name can hold the letters, digits and signs of Western European languages only.</source>
-        <translation>Een naam mag alleen letters, cijfers en tekens van West-Europese talen bevatten.</translation>
+        <source>A name is kept in %1 bytes: a letter of most alphabets takes one or two, a Chinese, Japanese or Korean character three. A character that would not fit is refused.</source>
+        <translation>Een naam wordt in %1 bytes bewaard: een letter van de meeste alfabetten neemt er een of twee in, een Chinees, Japans of Koreaans teken drie. Een teken dat niet meer past, wordt geweigerd.</translation>
     </message>
     <message>
         <source>Computer</source>
@@ -1249,14 +1253,6 @@ Namen en punten staan in $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>het gegevensbestand kon niet worden gebruikt</translation>
     </message>
     <message>
-        <source>Quillion keeps them and saves them with the next save that works, as long as it stays open.</source>
-        <translation>Quillion houdt ze vast en slaat ze op bij de volgende keer opslaan die lukt, zolang het spel open blijft.</translation>
-    </message>
-    <message>
-        <source>Quillion keeps it and saves it with the next save that works, as long as it stays open.</source>
-        <translation>Quillion houdt hem vast en slaat hem op bij de volgende keer opslaan die lukt, zolang het spel open blijft.</translation>
-    </message>
-    <message>
         <source>The board shows the default names.</source>
         <translation>Het bord toont de standaardnamen.</translation>
     </message>
@@ -1277,14 +1273,6 @@ Namen en punten staan in $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>Het gegevensbestand kon niet worden gebruikt. Daarom is het opzij gezet en bewaard als %1. Er is een nieuw gegevensbestand begonnen.</translation>
     </message>
     <message>
-        <source>All its records were carried over.</source>
-        <translation>Alle gegevens zijn overgenomen.</translation>
-    </message>
-    <message>
-        <source>Some of its records could not be read and are missing.</source>
-        <translation>Een deel van de gegevens kon niet worden gelezen en ontbreekt.</translation>
-    </message>
-    <message>
         <source>None of its records could be read.</source>
         <translation>Geen van de gegevens kon worden gelezen.</translation>
     </message>
@@ -1295,6 +1283,88 @@ Namen en punten staan in $XDG_DATA_HOME/quillion/registry.sqlite3
     <message>
         <source>Quillion</source>
         <translation>Quillion</translation>
+    </message>
+    <message>
+        <source>The scores and names that Quillion kept when it was last closed are now saved.</source>
+        <translation>De scores en namen die Quillion bij het laatste sluiten bewaarde, zijn nu opgeslagen.</translation>
+    </message>
+    <message>
+        <source>HOME is set to a relative path, which names no place for the records file</source>
+        <translation>HOME is ingesteld op een relatief pad, dat geen plaats voor het gegevensbestand aanwijst</translation>
+    </message>
+    <message>
+        <source>Quillion keeps them, and tries again with the next save and when it closes.</source>
+        <translation>Quillion bewaart ze en probeert het opnieuw bij de volgende keer opslaan en bij het sluiten.</translation>
+    </message>
+    <message>
+        <source>Quillion keeps it, and tries again with the next save and when it closes.</source>
+        <translation>Quillion bewaart hem en probeert het opnieuw bij de volgende keer opslaan en bij het sluiten.</translation>
+    </message>
+    <message>
+        <source>High Scores shows them for this run only.</source>
+        <translation>Topscores toont ze alleen tijdens deze sessie.</translation>
+    </message>
+    <message>
+        <source>The name is shown for this run only.</source>
+        <translation>De naam wordt alleen tijdens deze sessie getoond.</translation>
+    </message>
+    <message>
+        <source>All its records were carried over (%1).</source>
+        <translation>Alle gegevens zijn overgenomen (%1).</translation>
+    </message>
+    <message>
+        <source>Some of its records were carried over (%1 of %2); the others could not be read and are missing.</source>
+        <translation>Een deel van de gegevens is overgenomen (%1 van %2); de rest kon niet worden gelezen en ontbreekt.</translation>
+    </message>
+    <message>
+        <source>Some of its records were carried over (%1 of the %2 found); part of the file could not be read at all, so others may be missing too.</source>
+        <translation>Een deel van de gegevens is overgenomen (%1 van de %2 gevonden); een deel van het bestand kon helemaal niet worden gelezen, dus er kan ook meer ontbreken.</translation>
+    </message>
+    <message>
+        <source>None of its records could be carried over (0 of the %1 found).</source>
+        <translation>Geen van de gegevens kon worden overgenomen (0 van de %1 gevonden).</translation>
+    </message>
+    <message>
+        <source>It held no records of Quillion.</source>
+        <translation>Het bevatte geen gegevens van Quillion.</translation>
+    </message>
+    <message>
+        <source>XDG_DATA_HOME is set to the relative path &quot;%1&quot;, which is ignored, as the desktop&apos;s rules ask.</source>
+        <translation>XDG_DATA_HOME is ingesteld op het relatieve pad &quot;%1&quot;, dat wordt genegeerd, zoals de regels van het bureaublad vragen.</translation>
+    </message>
+    <message>
+        <source>In the %1 table, %2 stored values could not be read (of another kind, or too long). They are not shown, and Quillion leaves them as they are in the records file.</source>
+        <translation>In de tabel %1 konden %2 opgeslagen waarden niet worden gelezen (van een ander soort of te lang). Ze worden niet getoond, en Quillion laat ze ongewijzigd in het gegevensbestand staan.</translation>
+    </message>
+    <message>
+        <source>The scores and names that Quillion kept when it was last closed could not be saved yet: %1. They stay in %2, and Quillion tries again at its next start.</source>
+        <translation>De scores en namen die Quillion bij het laatste sluiten bewaarde, konden nog niet worden opgeslagen: %1. Ze blijven in %2, en Quillion probeert het bij de volgende start opnieuw.</translation>
+    </message>
+    <message>
+        <source>the scores of the game that ended %1</source>
+        <translation>de scores van het spel dat eindigde op %1</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; of player %2</source>
+        <translation>de naam &quot;%1&quot; van speler %2</translation>
+    </message>
+    <message>
+        <source>Quillion could not save what it kept (%1): %2.
+%3
+
+Try to save them again, or quit and lose them?</source>
+        <translation>Quillion kon niet opslaan wat het bewaarde (%1): %2.
+%3
+
+Opnieuw proberen op te slaan, of afsluiten en ze kwijtraken?</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Opnieuw proberen</translation>
+    </message>
+    <message>
+        <source>Quit Without Saving</source>
+        <translation>Afsluiten zonder opslaan</translation>
     </message>
 </context>
 </TS>

@@ -897,6 +897,10 @@ Nazwy i wyniki są przechowywane w $XDG_DATA_HOME/quillion/registry.sqlite3
         <source>the display &quot;%1&quot; cannot be opened; start it from a desktop session.</source>
         <translation>nie można otworzyć ekranu „%1”; uruchom grę z sesji pulpitu.</translation>
     </message>
+    <message>
+        <source>the window system could not be started: %1</source>
+        <translation>nie udało się uruchomić systemu okien: %1</translation>
+    </message>
 </context>
 <context>
     <name>Emblem</name>
@@ -1171,8 +1175,8 @@ Nazwy i wyniki są przechowywane w $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>Razem</translation>
     </message>
     <message>
-        <source>A name can hold the letters, digits and signs of Western European languages only.</source>
-        <translation>Nazwa może zawierać tylko litery, cyfry i znaki języków zachodnioeuropejskich.</translation>
+        <source>A name is kept in %1 bytes: a letter of most alphabets takes one or two, a Chinese, Japanese or Korean character three. A character that would not fit is refused.</source>
+        <translation>Imię jest przechowywane w %1 bajtach: litera większości alfabetów zajmuje jeden lub dwa, znak chiński, japoński lub koreański trzy. Znak, który by się nie zmieścił, jest odrzucany.</translation>
     </message>
     <message>
         <source>Computer</source>
@@ -1249,14 +1253,6 @@ Nazwy i wyniki są przechowywane w $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>nie udało się użyć pliku danych</translation>
     </message>
     <message>
-        <source>Quillion keeps them and saves them with the next save that works, as long as it stays open.</source>
-        <translation>Quillion zachowa te wyniki i zapisze je przy następnym udanym zapisie, dopóki gra pozostaje otwarta.</translation>
-    </message>
-    <message>
-        <source>Quillion keeps it and saves it with the next save that works, as long as it stays open.</source>
-        <translation>Quillion zachowa tę nazwę i zapisze ją przy następnym udanym zapisie, dopóki gra pozostaje otwarta.</translation>
-    </message>
-    <message>
         <source>The board shows the default names.</source>
         <translation>Plansza pokazuje domyślne nazwy.</translation>
     </message>
@@ -1277,14 +1273,6 @@ Nazwy i wyniki są przechowywane w $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>Nie udało się użyć pliku danych, więc odłożono go na bok i zachowano jako %1. Założono nowy plik danych.</translation>
     </message>
     <message>
-        <source>All its records were carried over.</source>
-        <translation>Przeniesiono wszystkie jego wpisy.</translation>
-    </message>
-    <message>
-        <source>Some of its records could not be read and are missing.</source>
-        <translation>Części jego wpisów nie udało się odczytać i ich brakuje.</translation>
-    </message>
-    <message>
         <source>None of its records could be read.</source>
         <translation>Nie udało się odczytać żadnego z jego wpisów.</translation>
     </message>
@@ -1295,6 +1283,88 @@ Nazwy i wyniki są przechowywane w $XDG_DATA_HOME/quillion/registry.sqlite3
     <message>
         <source>Quillion</source>
         <translation>Quillion</translation>
+    </message>
+    <message>
+        <source>The scores and names that Quillion kept when it was last closed are now saved.</source>
+        <translation>Wyniki i imiona, które Quillion przechował przy ostatnim zamknięciu, są już zapisane.</translation>
+    </message>
+    <message>
+        <source>HOME is set to a relative path, which names no place for the records file</source>
+        <translation>HOME wskazuje ścieżkę względną, która nie wyznacza miejsca na plik danych</translation>
+    </message>
+    <message>
+        <source>Quillion keeps them, and tries again with the next save and when it closes.</source>
+        <translation>Quillion je przechowuje i spróbuje ponownie przy następnym zapisie i przy zamknięciu.</translation>
+    </message>
+    <message>
+        <source>Quillion keeps it, and tries again with the next save and when it closes.</source>
+        <translation>Quillion je przechowuje i spróbuje ponownie przy następnym zapisie i przy zamknięciu.</translation>
+    </message>
+    <message>
+        <source>High Scores shows them for this run only.</source>
+        <translation>Najlepsze wyniki pokazują je tylko w tej sesji.</translation>
+    </message>
+    <message>
+        <source>The name is shown for this run only.</source>
+        <translation>Imię jest pokazywane tylko w tej sesji.</translation>
+    </message>
+    <message>
+        <source>All its records were carried over (%1).</source>
+        <translation>Przeniesiono wszystkie jego wpisy (%1).</translation>
+    </message>
+    <message>
+        <source>Some of its records were carried over (%1 of %2); the others could not be read and are missing.</source>
+        <translation>Przeniesiono część jego wpisów (%1 z %2); pozostałych nie udało się odczytać i ich brakuje.</translation>
+    </message>
+    <message>
+        <source>Some of its records were carried over (%1 of the %2 found); part of the file could not be read at all, so others may be missing too.</source>
+        <translation>Przeniesiono część jego wpisów (%1 z %2 znalezionych); części pliku w ogóle nie udało się odczytać, więc może brakować także innych.</translation>
+    </message>
+    <message>
+        <source>None of its records could be carried over (0 of the %1 found).</source>
+        <translation>Nie udało się przenieść żadnego z jego wpisów (0 z %1 znalezionych).</translation>
+    </message>
+    <message>
+        <source>It held no records of Quillion.</source>
+        <translation>Nie zawierał żadnych wpisów Quillion.</translation>
+    </message>
+    <message>
+        <source>XDG_DATA_HOME is set to the relative path &quot;%1&quot;, which is ignored, as the desktop&apos;s rules ask.</source>
+        <translation>XDG_DATA_HOME wskazuje ścieżkę względną „%1”, którą pominięto, jak każą zasady pulpitu.</translation>
+    </message>
+    <message>
+        <source>In the %1 table, %2 stored values could not be read (of another kind, or too long). They are not shown, and Quillion leaves them as they are in the records file.</source>
+        <translation>W tabeli %1 nie udało się odczytać %2 zapisanych wartości (innego rodzaju lub za długich). Nie są pokazywane, a Quillion zostawia je w pliku danych bez zmian.</translation>
+    </message>
+    <message>
+        <source>The scores and names that Quillion kept when it was last closed could not be saved yet: %1. They stay in %2, and Quillion tries again at its next start.</source>
+        <translation>Wyników i imion, które Quillion przechował przy ostatnim zamknięciu, nie udało się jeszcze zapisać: %1. Pozostają w %2, a Quillion spróbuje ponownie przy następnym uruchomieniu.</translation>
+    </message>
+    <message>
+        <source>the scores of the game that ended %1</source>
+        <translation>wyniki gry zakończonej %1</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; of player %2</source>
+        <translation>imię „%1” gracza %2</translation>
+    </message>
+    <message>
+        <source>Quillion could not save what it kept (%1): %2.
+%3
+
+Try to save them again, or quit and lose them?</source>
+        <translation>Quillion nie mógł zapisać tego, co przechował (%1): %2.
+%3
+
+Spróbować zapisać je ponownie czy zakończyć i je utracić?</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>Quit Without Saving</source>
+        <translation>Zakończ bez zapisu</translation>
     </message>
 </context>
 </TS>

@@ -899,6 +899,10 @@ Os dados ficam em $XDG_DATA_HOME/quillion/registry.sqlite3
         <source>the display &quot;%1&quot; cannot be opened; start it from a desktop session.</source>
         <translation>não é possível abrir a tela &quot;%1&quot;; inicie-o a partir de uma sessão gráfica.</translation>
     </message>
+    <message>
+        <source>the window system could not be started: %1</source>
+        <translation>não foi possível iniciar o sistema de janelas: %1</translation>
+    </message>
 </context>
 <context>
     <name>Emblem</name>
@@ -1173,8 +1177,8 @@ Os dados ficam em $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>Ambos</translation>
     </message>
     <message>
-        <source>A name can hold the letters, digits and signs of Western European languages only.</source>
-        <translation>Um nome só pode ter letras, algarismos e sinais dos idiomas da Europa Ocidental.</translation>
+        <source>A name is kept in %1 bytes: a letter of most alphabets takes one or two, a Chinese, Japanese or Korean character three. A character that would not fit is refused.</source>
+        <translation>Um nome é guardado em %1 bytes: uma letra da maioria dos alfabetos ocupa um ou dois, um caractere chinês, japonês ou coreano três. Um caractere que não caberia é recusado.</translation>
     </message>
     <message>
         <source>Computer</source>
@@ -1251,14 +1255,6 @@ Os dados ficam em $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>não foi possível usar o arquivo de dados</translation>
     </message>
     <message>
-        <source>Quillion keeps them and saves them with the next save that works, as long as it stays open.</source>
-        <translation>O Quillion guarda os pontos e os salva no próximo salvamento que der certo, enquanto continuar aberto.</translation>
-    </message>
-    <message>
-        <source>Quillion keeps it and saves it with the next save that works, as long as it stays open.</source>
-        <translation>O Quillion guarda o nome e o salva no próximo salvamento que der certo, enquanto continuar aberto.</translation>
-    </message>
-    <message>
         <source>The board shows the default names.</source>
         <translation>O tabuleiro mostra os nomes padrão.</translation>
     </message>
@@ -1279,14 +1275,6 @@ Os dados ficam em $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>Não foi possível usar o arquivo de dados, então ele foi posto de lado e guardado como %1. Um novo arquivo de dados foi criado.</translation>
     </message>
     <message>
-        <source>All its records were carried over.</source>
-        <translation>Todos os dados dele foram passados para o novo.</translation>
-    </message>
-    <message>
-        <source>Some of its records could not be read and are missing.</source>
-        <translation>Alguns dados dele não puderam ser lidos e se perderam.</translation>
-    </message>
-    <message>
         <source>None of its records could be read.</source>
         <translation>Nenhum dado dele pôde ser lido.</translation>
     </message>
@@ -1297,6 +1285,88 @@ Os dados ficam em $XDG_DATA_HOME/quillion/registry.sqlite3
     <message>
         <source>Quillion</source>
         <translation>Quillion</translation>
+    </message>
+    <message>
+        <source>The scores and names that Quillion kept when it was last closed are now saved.</source>
+        <translation>Os resultados e nomes que o Quillion guardou ao ser fechado da última vez agora estão salvos.</translation>
+    </message>
+    <message>
+        <source>HOME is set to a relative path, which names no place for the records file</source>
+        <translation>HOME indica um caminho relativo, que não aponta lugar algum para o arquivo de dados</translation>
+    </message>
+    <message>
+        <source>Quillion keeps them, and tries again with the next save and when it closes.</source>
+        <translation>O Quillion os guarda e tenta de novo no próximo salvamento e ao ser fechado.</translation>
+    </message>
+    <message>
+        <source>Quillion keeps it, and tries again with the next save and when it closes.</source>
+        <translation>O Quillion o guarda e tenta de novo no próximo salvamento e ao ser fechado.</translation>
+    </message>
+    <message>
+        <source>High Scores shows them for this run only.</source>
+        <translation>Recordes os mostra somente nesta sessão.</translation>
+    </message>
+    <message>
+        <source>The name is shown for this run only.</source>
+        <translation>O nome é mostrado somente nesta sessão.</translation>
+    </message>
+    <message>
+        <source>All its records were carried over (%1).</source>
+        <translation>Todos os seus dados foram transferidos (%1).</translation>
+    </message>
+    <message>
+        <source>Some of its records were carried over (%1 of %2); the others could not be read and are missing.</source>
+        <translation>Alguns dos seus dados foram transferidos (%1 de %2); os outros não puderam ser lidos e estão faltando.</translation>
+    </message>
+    <message>
+        <source>Some of its records were carried over (%1 of the %2 found); part of the file could not be read at all, so others may be missing too.</source>
+        <translation>Alguns dos seus dados foram transferidos (%1 dos %2 encontrados); uma parte do arquivo não pôde ser lida de forma alguma, então outros também podem estar faltando.</translation>
+    </message>
+    <message>
+        <source>None of its records could be carried over (0 of the %1 found).</source>
+        <translation>Nenhum dos seus dados pôde ser transferido (0 dos %1 encontrados).</translation>
+    </message>
+    <message>
+        <source>It held no records of Quillion.</source>
+        <translation>Ele não continha dados do Quillion.</translation>
+    </message>
+    <message>
+        <source>XDG_DATA_HOME is set to the relative path &quot;%1&quot;, which is ignored, as the desktop&apos;s rules ask.</source>
+        <translation>XDG_DATA_HOME indica o caminho relativo “%1”, que é ignorado, como pedem as regras do ambiente de trabalho.</translation>
+    </message>
+    <message>
+        <source>In the %1 table, %2 stored values could not be read (of another kind, or too long). They are not shown, and Quillion leaves them as they are in the records file.</source>
+        <translation>Na tabela %1, %2 valores gravados não puderam ser lidos (de outro tipo ou longos demais). Eles não são mostrados, e o Quillion os deixa como estão no arquivo de dados.</translation>
+    </message>
+    <message>
+        <source>The scores and names that Quillion kept when it was last closed could not be saved yet: %1. They stay in %2, and Quillion tries again at its next start.</source>
+        <translation>Os resultados e nomes que o Quillion guardou ao ser fechado da última vez ainda não puderam ser salvos: %1. Eles ficam em %2, e o Quillion tenta de novo na próxima vez que for iniciado.</translation>
+    </message>
+    <message>
+        <source>the scores of the game that ended %1</source>
+        <translation>os resultados da partida que terminou em %1</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; of player %2</source>
+        <translation>o nome “%1” do jogador %2</translation>
+    </message>
+    <message>
+        <source>Quillion could not save what it kept (%1): %2.
+%3
+
+Try to save them again, or quit and lose them?</source>
+        <translation>O Quillion não pôde salvar o que guardou (%1): %2.
+%3
+
+Tentar salvá-los de novo, ou sair e perdê-los?</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Tentar de novo</translation>
+    </message>
+    <message>
+        <source>Quit Without Saving</source>
+        <translation>Sair sem salvar</translation>
     </message>
 </context>
 </TS>

@@ -894,6 +894,10 @@ Records are kept in $XDG_DATA_HOME/quillion/registry.sqlite3
         <source>the display &quot;%1&quot; cannot be opened; start it from a desktop session.</source>
         <translation>не удаётся открыть дисплей «%1»; запустите игру из сеанса рабочего стола.</translation>
     </message>
+    <message>
+        <source>the window system could not be started: %1</source>
+        <translation>не удалось запустить оконную систему: %1</translation>
+    </message>
 </context>
 <context>
     <name>Emblem</name>
@@ -1168,8 +1172,8 @@ Records are kept in $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>Вместе</translation>
     </message>
     <message>
-        <source>A name can hold the letters, digits and signs of Western European languages only.</source>
-        <translation>Имя может содержать только буквы, цифры и знаки западноевропейских языков.</translation>
+        <source>A name is kept in %1 bytes: a letter of most alphabets takes one or two, a Chinese, Japanese or Korean character three. A character that would not fit is refused.</source>
+        <translation>Имя хранится в %1 байтах: буква большинства алфавитов занимает один или два, китайский, японский или корейский иероглиф — три. Символ, который не поместится, не принимается.</translation>
     </message>
     <message>
         <source>Computer</source>
@@ -1246,14 +1250,6 @@ Records are kept in $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>не удалось воспользоваться файлом данных</translation>
     </message>
     <message>
-        <source>Quillion keeps them and saves them with the next save that works, as long as it stays open.</source>
-        <translation>Quillion хранит их и сохранит при следующем удачном сохранении, пока игра открыта.</translation>
-    </message>
-    <message>
-        <source>Quillion keeps it and saves it with the next save that works, as long as it stays open.</source>
-        <translation>Quillion хранит его и сохранит при следующем удачном сохранении, пока игра открыта.</translation>
-    </message>
-    <message>
         <source>The board shows the default names.</source>
         <translation>На доске показаны имена по умолчанию.</translation>
     </message>
@@ -1274,14 +1270,6 @@ Records are kept in $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>Файлом данных не удалось воспользоваться, поэтому он отложен и сохранён как %1. Начат новый файл данных.</translation>
     </message>
     <message>
-        <source>All its records were carried over.</source>
-        <translation>Все его записи перенесены.</translation>
-    </message>
-    <message>
-        <source>Some of its records could not be read and are missing.</source>
-        <translation>Часть его записей не удалось прочитать, их нет.</translation>
-    </message>
-    <message>
         <source>None of its records could be read.</source>
         <translation>Ни одну из его записей не удалось прочитать.</translation>
     </message>
@@ -1292,6 +1280,88 @@ Records are kept in $XDG_DATA_HOME/quillion/registry.sqlite3
     <message>
         <source>Quillion</source>
         <translation>Quillion</translation>
+    </message>
+    <message>
+        <source>The scores and names that Quillion kept when it was last closed are now saved.</source>
+        <translation>Результаты и имена, которые Quillion сохранил в памяти при последнем закрытии, теперь записаны.</translation>
+    </message>
+    <message>
+        <source>HOME is set to a relative path, which names no place for the records file</source>
+        <translation>HOME задан относительным путём, который не указывает места для файла данных</translation>
+    </message>
+    <message>
+        <source>Quillion keeps them, and tries again with the next save and when it closes.</source>
+        <translation>Quillion держит их в памяти и попробует снова при следующем сохранении и при закрытии.</translation>
+    </message>
+    <message>
+        <source>Quillion keeps it, and tries again with the next save and when it closes.</source>
+        <translation>Quillion держит его в памяти и попробует снова при следующем сохранении и при закрытии.</translation>
+    </message>
+    <message>
+        <source>High Scores shows them for this run only.</source>
+        <translation>Рекорды показывают их только до конца этого запуска.</translation>
+    </message>
+    <message>
+        <source>The name is shown for this run only.</source>
+        <translation>Имя показывается только до конца этого запуска.</translation>
+    </message>
+    <message>
+        <source>All its records were carried over (%1).</source>
+        <translation>Перенесены все его записи (%1).</translation>
+    </message>
+    <message>
+        <source>Some of its records were carried over (%1 of %2); the others could not be read and are missing.</source>
+        <translation>Перенесена часть его записей (%1 из %2); остальные прочитать не удалось, их нет.</translation>
+    </message>
+    <message>
+        <source>Some of its records were carried over (%1 of the %2 found); part of the file could not be read at all, so others may be missing too.</source>
+        <translation>Перенесена часть его записей (%1 из %2 найденных); часть файла не удалось прочитать вовсе, поэтому могут недоставать и другие.</translation>
+    </message>
+    <message>
+        <source>None of its records could be carried over (0 of the %1 found).</source>
+        <translation>Не удалось перенести ни одной его записи (0 из %1 найденных).</translation>
+    </message>
+    <message>
+        <source>It held no records of Quillion.</source>
+        <translation>В нём не было записей Quillion.</translation>
+    </message>
+    <message>
+        <source>XDG_DATA_HOME is set to the relative path &quot;%1&quot;, which is ignored, as the desktop&apos;s rules ask.</source>
+        <translation>XDG_DATA_HOME задан относительным путём «%1», который не учитывается, как требуют правила рабочего стола.</translation>
+    </message>
+    <message>
+        <source>In the %1 table, %2 stored values could not be read (of another kind, or too long). They are not shown, and Quillion leaves them as they are in the records file.</source>
+        <translation>В таблице «%1» не удалось прочитать %2 сохранённых значений (другого типа или слишком длинных). Они не показываются, и Quillion оставляет их в файле данных как есть.</translation>
+    </message>
+    <message>
+        <source>The scores and names that Quillion kept when it was last closed could not be saved yet: %1. They stay in %2, and Quillion tries again at its next start.</source>
+        <translation>Результаты и имена, которые Quillion сохранил в памяти при последнем закрытии, пока не удалось записать: %1. Они остаются в %2, и Quillion попробует снова при следующем запуске.</translation>
+    </message>
+    <message>
+        <source>the scores of the game that ended %1</source>
+        <translation>результаты игры, закончившейся %1</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; of player %2</source>
+        <translation>имя «%1» игрока %2</translation>
+    </message>
+    <message>
+        <source>Quillion could not save what it kept (%1): %2.
+%3
+
+Try to save them again, or quit and lose them?</source>
+        <translation>Quillion не смог записать то, что держал в памяти (%1): %2.
+%3
+
+Попробовать записать снова или выйти и потерять их?</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Quit Without Saving</source>
+        <translation>Выйти без сохранения</translation>
     </message>
 </context>
 </TS>

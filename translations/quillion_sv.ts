@@ -895,6 +895,10 @@ Namn och poäng sparas i $XDG_DATA_HOME/quillion/registry.sqlite3
         <source>the display &quot;%1&quot; cannot be opened; start it from a desktop session.</source>
         <translation>skärmen ”%1” kan inte öppnas; starta spelet från en skrivbordssession.</translation>
     </message>
+    <message>
+        <source>the window system could not be started: %1</source>
+        <translation>fönstersystemet kunde inte startas: %1</translation>
+    </message>
 </context>
 <context>
     <name>Emblem</name>
@@ -1169,8 +1173,8 @@ Namn och poäng sparas i $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>Tillsammans</translation>
     </message>
     <message>
-        <source>A name can hold the letters, digits and signs of Western European languages only.</source>
-        <translation>Ett namn får bara innehålla bokstäver, siffror och tecken från västeuropeiska språk.</translation>
+        <source>A name is kept in %1 bytes: a letter of most alphabets takes one or two, a Chinese, Japanese or Korean character three. A character that would not fit is refused.</source>
+        <translation>Ett namn sparas i %1 byte: en bokstav i de flesta alfabet tar en eller två, ett kinesiskt, japanskt eller koreanskt tecken tre. Ett tecken som inte skulle få plats avvisas.</translation>
     </message>
     <message>
         <source>Computer</source>
@@ -1247,14 +1251,6 @@ Namn och poäng sparas i $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>datafilen kunde inte användas</translation>
     </message>
     <message>
-        <source>Quillion keeps them and saves them with the next save that works, as long as it stays open.</source>
-        <translation>Quillion behåller dem och sparar dem vid nästa sparning som lyckas, så länge spelet är öppet.</translation>
-    </message>
-    <message>
-        <source>Quillion keeps it and saves it with the next save that works, as long as it stays open.</source>
-        <translation>Quillion behåller det och sparar det vid nästa sparning som lyckas, så länge spelet är öppet.</translation>
-    </message>
-    <message>
         <source>The board shows the default names.</source>
         <translation>Brädet visar standardnamnen.</translation>
     </message>
@@ -1275,14 +1271,6 @@ Namn och poäng sparas i $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>Datafilen kunde inte användas, så den flyttades undan och sparades som %1. En ny datafil påbörjades.</translation>
     </message>
     <message>
-        <source>All its records were carried over.</source>
-        <translation>Alla dess uppgifter fördes över.</translation>
-    </message>
-    <message>
-        <source>Some of its records could not be read and are missing.</source>
-        <translation>En del av dess uppgifter kunde inte läsas och saknas.</translation>
-    </message>
-    <message>
         <source>None of its records could be read.</source>
         <translation>Inga av dess uppgifter kunde läsas.</translation>
     </message>
@@ -1293,6 +1281,88 @@ Namn och poäng sparas i $XDG_DATA_HOME/quillion/registry.sqlite3
     <message>
         <source>Quillion</source>
         <translation>Quillion</translation>
+    </message>
+    <message>
+        <source>The scores and names that Quillion kept when it was last closed are now saved.</source>
+        <translation>Poängen och namnen som Quillion höll kvar när det stängdes senast är nu sparade.</translation>
+    </message>
+    <message>
+        <source>HOME is set to a relative path, which names no place for the records file</source>
+        <translation>HOME är satt till en relativ sökväg, som inte anger någon plats för datafilen</translation>
+    </message>
+    <message>
+        <source>Quillion keeps them, and tries again with the next save and when it closes.</source>
+        <translation>Quillion håller kvar dem och försöker igen vid nästa sparande och när det stängs.</translation>
+    </message>
+    <message>
+        <source>Quillion keeps it, and tries again with the next save and when it closes.</source>
+        <translation>Quillion håller kvar det och försöker igen vid nästa sparande och när det stängs.</translation>
+    </message>
+    <message>
+        <source>High Scores shows them for this run only.</source>
+        <translation>Topplistan visar dem bara under den här körningen.</translation>
+    </message>
+    <message>
+        <source>The name is shown for this run only.</source>
+        <translation>Namnet visas bara under den här körningen.</translation>
+    </message>
+    <message>
+        <source>All its records were carried over (%1).</source>
+        <translation>Alla dess uppgifter fördes över (%1).</translation>
+    </message>
+    <message>
+        <source>Some of its records were carried over (%1 of %2); the others could not be read and are missing.</source>
+        <translation>Några av dess uppgifter fördes över (%1 av %2); de övriga kunde inte läsas och saknas.</translation>
+    </message>
+    <message>
+        <source>Some of its records were carried over (%1 of the %2 found); part of the file could not be read at all, so others may be missing too.</source>
+        <translation>Några av dess uppgifter fördes över (%1 av de %2 som hittades); en del av filen kunde inte läsas alls, så fler kan saknas.</translation>
+    </message>
+    <message>
+        <source>None of its records could be carried over (0 of the %1 found).</source>
+        <translation>Inga av dess uppgifter kunde föras över (0 av de %1 som hittades).</translation>
+    </message>
+    <message>
+        <source>It held no records of Quillion.</source>
+        <translation>Den innehöll inga uppgifter från Quillion.</translation>
+    </message>
+    <message>
+        <source>XDG_DATA_HOME is set to the relative path &quot;%1&quot;, which is ignored, as the desktop&apos;s rules ask.</source>
+        <translation>XDG_DATA_HOME är satt till den relativa sökvägen &quot;%1&quot;, som inte används, som skrivbordets regler kräver.</translation>
+    </message>
+    <message>
+        <source>In the %1 table, %2 stored values could not be read (of another kind, or too long). They are not shown, and Quillion leaves them as they are in the records file.</source>
+        <translation>I tabellen %1 kunde %2 sparade värden inte läsas (av annat slag eller för långa). De visas inte, och Quillion lämnar dem som de är i datafilen.</translation>
+    </message>
+    <message>
+        <source>The scores and names that Quillion kept when it was last closed could not be saved yet: %1. They stay in %2, and Quillion tries again at its next start.</source>
+        <translation>Poängen och namnen som Quillion höll kvar när det stängdes senast kunde inte sparas än: %1. De ligger kvar i %2, och Quillion försöker igen nästa gång det startar.</translation>
+    </message>
+    <message>
+        <source>the scores of the game that ended %1</source>
+        <translation>poängen från spelet som slutade %1</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; of player %2</source>
+        <translation>namnet &quot;%1&quot; för spelare %2</translation>
+    </message>
+    <message>
+        <source>Quillion could not save what it kept (%1): %2.
+%3
+
+Try to save them again, or quit and lose them?</source>
+        <translation>Quillion kunde inte spara det som hölls kvar (%1): %2.
+%3
+
+Försöka spara igen, eller avsluta och förlora dem?</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Försök igen</translation>
+    </message>
+    <message>
+        <source>Quit Without Saving</source>
+        <translation>Avsluta utan att spara</translation>
     </message>
 </context>
 </TS>

@@ -894,6 +894,10 @@ Records are kept in $XDG_DATA_HOME/quillion/registry.sqlite3
         <source>the display &quot;%1&quot; cannot be opened; start it from a desktop session.</source>
         <translation>не вдається відкрити дисплей «%1»; запустіть гру із сеансу робочого столу.</translation>
     </message>
+    <message>
+        <source>the window system could not be started: %1</source>
+        <translation>не вдалося запустити віконну систему: %1</translation>
+    </message>
 </context>
 <context>
     <name>Emblem</name>
@@ -1168,8 +1172,8 @@ Records are kept in $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>Разом</translation>
     </message>
     <message>
-        <source>A name can hold the letters, digits and signs of Western European languages only.</source>
-        <translation>Ім’я може містити лише літери, цифри й знаки західноєвропейських мов.</translation>
+        <source>A name is kept in %1 bytes: a letter of most alphabets takes one or two, a Chinese, Japanese or Korean character three. A character that would not fit is refused.</source>
+        <translation>Ім’я зберігається в %1 байтах: літера більшості абеток займає один або два, китайський, японський чи корейський ієрогліф — три. Символ, який не вміститься, не приймається.</translation>
     </message>
     <message>
         <source>Computer</source>
@@ -1246,14 +1250,6 @@ Records are kept in $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>не вдалося скористатися файлом даних</translation>
     </message>
     <message>
-        <source>Quillion keeps them and saves them with the next save that works, as long as it stays open.</source>
-        <translation>Quillion зберігає їх і збереже під час наступного вдалого збереження, поки гра відкрита.</translation>
-    </message>
-    <message>
-        <source>Quillion keeps it and saves it with the next save that works, as long as it stays open.</source>
-        <translation>Quillion зберігає його і збереже під час наступного вдалого збереження, поки гра відкрита.</translation>
-    </message>
-    <message>
         <source>The board shows the default names.</source>
         <translation>На дошці показано типові імена.</translation>
     </message>
@@ -1274,14 +1270,6 @@ Records are kept in $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>Файлом даних не вдалося скористатися, тому його відкладено й збережено як %1. Почато новий файл даних.</translation>
     </message>
     <message>
-        <source>All its records were carried over.</source>
-        <translation>Усі його записи перенесено.</translation>
-    </message>
-    <message>
-        <source>Some of its records could not be read and are missing.</source>
-        <translation>Частину його записів не вдалося прочитати, їх немає.</translation>
-    </message>
-    <message>
         <source>None of its records could be read.</source>
         <translation>Жодного з його записів не вдалося прочитати.</translation>
     </message>
@@ -1292,6 +1280,88 @@ Records are kept in $XDG_DATA_HOME/quillion/registry.sqlite3
     <message>
         <source>Quillion</source>
         <translation>Quillion</translation>
+    </message>
+    <message>
+        <source>The scores and names that Quillion kept when it was last closed are now saved.</source>
+        <translation>Результати й імена, які Quillion тримав у пам’яті під час останнього закриття, тепер записано.</translation>
+    </message>
+    <message>
+        <source>HOME is set to a relative path, which names no place for the records file</source>
+        <translation>HOME задано відносним шляхом, який не вказує місця для файлу даних</translation>
+    </message>
+    <message>
+        <source>Quillion keeps them, and tries again with the next save and when it closes.</source>
+        <translation>Quillion тримає їх у пам’яті й спробує знову під час наступного збереження та під час закриття.</translation>
+    </message>
+    <message>
+        <source>Quillion keeps it, and tries again with the next save and when it closes.</source>
+        <translation>Quillion тримає його в пам’яті й спробує знову під час наступного збереження та під час закриття.</translation>
+    </message>
+    <message>
+        <source>High Scores shows them for this run only.</source>
+        <translation>Рекорди показують їх лише до кінця цього запуску.</translation>
+    </message>
+    <message>
+        <source>The name is shown for this run only.</source>
+        <translation>Ім’я показується лише до кінця цього запуску.</translation>
+    </message>
+    <message>
+        <source>All its records were carried over (%1).</source>
+        <translation>Перенесено всі його записи (%1).</translation>
+    </message>
+    <message>
+        <source>Some of its records were carried over (%1 of %2); the others could not be read and are missing.</source>
+        <translation>Перенесено частину його записів (%1 з %2); решту не вдалося прочитати, їх бракує.</translation>
+    </message>
+    <message>
+        <source>Some of its records were carried over (%1 of the %2 found); part of the file could not be read at all, so others may be missing too.</source>
+        <translation>Перенесено частину його записів (%1 з %2 знайдених); частину файлу не вдалося прочитати взагалі, тож можуть бракувати й інші.</translation>
+    </message>
+    <message>
+        <source>None of its records could be carried over (0 of the %1 found).</source>
+        <translation>Не вдалося перенести жодного його запису (0 з %1 знайдених).</translation>
+    </message>
+    <message>
+        <source>It held no records of Quillion.</source>
+        <translation>У ньому не було записів Quillion.</translation>
+    </message>
+    <message>
+        <source>XDG_DATA_HOME is set to the relative path &quot;%1&quot;, which is ignored, as the desktop&apos;s rules ask.</source>
+        <translation>XDG_DATA_HOME задано відносним шляхом «%1», який не враховується, як вимагають правила робочого столу.</translation>
+    </message>
+    <message>
+        <source>In the %1 table, %2 stored values could not be read (of another kind, or too long). They are not shown, and Quillion leaves them as they are in the records file.</source>
+        <translation>У таблиці «%1» не вдалося прочитати %2 збережених значень (іншого типу або задовгих). Вони не показуються, і Quillion залишає їх у файлі даних як є.</translation>
+    </message>
+    <message>
+        <source>The scores and names that Quillion kept when it was last closed could not be saved yet: %1. They stay in %2, and Quillion tries again at its next start.</source>
+        <translation>Результати й імена, які Quillion тримав у пам’яті під час останнього закриття, поки не вдалося записати: %1. Вони залишаються в %2, і Quillion спробує знову під час наступного запуску.</translation>
+    </message>
+    <message>
+        <source>the scores of the game that ended %1</source>
+        <translation>результати гри, що закінчилася %1</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; of player %2</source>
+        <translation>ім’я «%1» гравця %2</translation>
+    </message>
+    <message>
+        <source>Quillion could not save what it kept (%1): %2.
+%3
+
+Try to save them again, or quit and lose them?</source>
+        <translation>Quillion не зміг записати те, що тримав у пам’яті (%1): %2.
+%3
+
+Спробувати записати знову чи вийти й втратити їх?</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Повторити</translation>
+    </message>
+    <message>
+        <source>Quit Without Saving</source>
+        <translation>Вийти без збереження</translation>
     </message>
 </context>
 </TS>

@@ -525,7 +525,8 @@ void TestRecordsDialogs::aNameBoxTakesWhatTheRecordsKeepAndSaysSo_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("name"); // as the records get it
     QTest::addColumn<bool>("refused");
-    for (const char* name : {"\u0141ucja", "Zo\u00EB", "\u00D8rjan", "\u0414\u0430\u0440\u044C\u044F"})
+    for (const char* name :
+         {"\u0141ucja", "Zo\u00EB", "\u00D8rjan", "\u0414\u0430\u0440\u044C\u044F"})
         QTest::newRow(name) << false << QString::fromUtf8(name) << QString::fromUtf8(name) << false;
     QTest::newRow("player name, Chinese up to 15 bytes")
         << false << QStringLiteral("\u674E\u5C0F\u9F8D\u674E\u5C0F")

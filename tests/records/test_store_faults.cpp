@@ -20,8 +20,8 @@ namespace {
 
 constexpr const char* kDate = "Thu Dec 24 18:00:00 2026";
 const QString kSaveFailed = QStringLiteral("The scores of this game could not be saved: ");
-const QString kKept = QStringLiteral(
-    "Quillion keeps them, and tries again with the next save and when it closes.");
+const QString kKept =
+    QStringLiteral("Quillion keeps them, and tries again with the next save and when it closes.");
 const QString kSavedLater =
     QStringLiteral("The scores and names that could not be saved before are now saved.");
 
