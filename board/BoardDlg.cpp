@@ -121,9 +121,7 @@ bool CBoardDlg::OnInitDialog() {
     OnNewGame();
     // The keys start where a turn starts, at the first colour, rather than at the first
     // control of the template, an empty slot.
-    if (QWidget* red = m_paletteTiles[ColorItem(kRed)].GetSafeHwnd()) {
-        red->setFocus(Qt::OtherFocusReason);
-    }
+    m_paletteTiles[ColorItem(kRed)].TakeFocus();
     return true;
 }
 
@@ -261,8 +259,7 @@ void CBoardDlg::OnShapeGuess() {
 
 void CBoardDlg::OnGuess(GuessSide side) {
     SideControls controls = Side(side);
-    const QWidget* button = controls.button.GetSafeHwnd();
-    const bool keyed = button != nullptr && button->hasFocus();
+    const bool keyed = controls.button.HasFocus();
     controls.button.EnableWindow(false);
     const int row = SideRow(side);
     if (row > kRows) {
@@ -323,8 +320,7 @@ void CBoardDlg::FinishSide(GuessSide side, const GuessResult& result) {
 }
 
 void CBoardDlg::OnNextPlayer() {
-    const QWidget* button = m_nextPlayerButton.GetSafeHwnd();
-    const bool keyed = button != nullptr && button->hasFocus();
+    const bool keyed = m_nextPlayerButton.HasFocus();
     ClearBoards();
     m_game.StartTurn();
     PrepareColorRow(1);

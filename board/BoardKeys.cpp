@@ -19,12 +19,8 @@ void CBoardDlg::OfferKeys() {
             slot.SetTabStop(true);
         }
     }
-    std::vector<QWidget*> order;
-    const auto add = [&order](CWnd& control) {
-        if (QWidget* widget = control.GetSafeHwnd()) {
-            order.push_back(widget);
-        }
-    };
+    std::vector<CWnd*> order;
+    const auto add = [&order](CWnd& control) { order.push_back(&control); };
     for (GuessSide side : {GuessSide::Color, GuessSide::Shape}) {
         const int first = side == GuessSide::Color ? 0 : kColors;
         for (int item = first; item < first + (side == GuessSide::Color ? kColors : kShapes);
@@ -43,16 +39,12 @@ void CBoardDlg::OfferKeys() {
     for (CEdit& box : m_scoreBoxes) {
         add(box);
     }
-    for (std::size_t i = 1; i < order.size(); ++i) {
-        QWidget::setTabOrder(order[i - 1], order[i]);
-    }
+    CWnd::SetTabOrder(order);
     // A click leaves the focus where the keys had it.
     for (CWnd* button :
          {static_cast<CWnd*>(&m_colorGuessButton), static_cast<CWnd*>(&m_shapeGuessButton),
           static_cast<CWnd*>(&m_nextPlayerButton)}) {
-        if (QWidget* widget = button->GetSafeHwnd()) {
-            widget->setFocusPolicy(Qt::TabFocus);
-        }
+        button->SetTabStop(true);
     }
     for (int item = 0; item < kItems; ++item) {
         for (const QString& key : {QString::fromLatin1(kItemKeys[item].digit), ItemInitial(item)}) {
@@ -130,10 +122,8 @@ void CBoardDlg::FocusAfterGuess(GuessSide side, const GuessResult& result) {
 }
 
 bool CBoardDlg::HoldsFocus(GuessSide side) {
-    const QWidget* focus = focusWidget();
-    const auto holds = [focus](CWnd& tile) {
-        return focus != nullptr && tile.GetSafeHwnd() == focus;
-    };
+    const CWnd* focus = GetFocusControl();
+    const auto holds = [focus](CWnd& tile) { return focus != nullptr && &tile == focus; };
     for (int item = 0; item < kItems; ++item) {
         if (IsColorItem(item) == (side == GuessSide::Color) && holds(m_paletteTiles[item])) {
             return true;
@@ -147,7 +137,7 @@ bool CBoardDlg::HoldsFocus(GuessSide side) {
 void CBoardDlg::MoveFocus(CWnd& to) {
     if (testAttribute(Qt::WA_KeyboardFocusChange)) {
         to.SetFocus();
-    } else if (QWidget* widget = to.GetSafeHwnd()) {
-        widget->setFocus(Qt::OtherFocusReason);
+    } else {
+        to.TakeFocus();
     }
 }

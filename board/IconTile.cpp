@@ -25,8 +25,7 @@ void CIconTile::CachePayload() {
 void CIconTile::OnLButtonDown(Qt::KeyboardModifiers, QPoint) {
     CachePayload();
     if (m_nItem != kNoItem) {
-        m_dataSource.DoDragDrop(GetSafeHwnd(), DROPEFFECT_COPY | DROPEFFECT_MOVE,
-                                kSlotIcons[m_nItem], GetSafeHwnd()->rect());
+        m_dataSource.DoDragDrop(*this, DROPEFFECT_COPY | DROPEFFECT_MOVE, kSlotIcons[m_nItem]);
     }
     m_dataSource.Empty();
 }
@@ -73,12 +72,6 @@ void CIconTile::PutIntoGuess() {
     const bool color = side == GuessSide::Color;
     m_pBoard->Tell(BoardText(open ? (color ? kColorRowFull : kShapeRowFull)
                                   : (color ? kColorSideOver : kShapeSideOver)));
-}
-
-void CIconTile::SetTabStop(bool stop) {
-    if (QWidget* widget = GetSafeHwnd()) {
-        widget->setFocusPolicy(stop ? Qt::TabFocus : Qt::NoFocus);
-    }
 }
 
 bool CIconTile::OnKeyDown(int key, Qt::KeyboardModifiers flags) {

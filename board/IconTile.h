@@ -32,8 +32,6 @@ public:
     // emptied. False, and nothing changes, for any other tile.
     bool RemoveItem();
     bool CanRemoveItem() const;
-    // Whether Tab stops here; arrows reach the tiles that it passes over.
-    void SetTabStop(bool stop);
 
     // Offers the tile's item as text in m_dataSource, the way a drag from it carries it.
     void CachePayload();

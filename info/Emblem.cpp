@@ -10,9 +10,7 @@ namespace {
 // Frame 0 is also the board's empty slot and is named for that, so the emblem control takes
 // the name "emblem" itself, on every frame.
 void Name(CStatic& emblem) {
-    if (QWidget* control = emblem.GetSafeHwnd()) {
-        control->setAccessibleName(QCoreApplication::translate("Emblem", "emblem"));
-    }
+    emblem.SetAccessibleName(QCoreApplication::translate("Emblem", "emblem"));
 }
 
 } // namespace

@@ -35,9 +35,7 @@ void CInstructionsDlg::DoDataExchange(CDataExchange* pDX) {
 bool CInstructionsDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     m_emblem.Start(*this, IDC_INSTRUCTIONS_EMBLEM);
-    if (QWidget* list = m_textList.GetSafeHwnd()) {
-        list->setAccessibleName(tr("Instructions text"));
-    }
+    m_textList.SetAccessibleName(tr("Instructions text"));
     m_disclaimerRadio.SetCheck(true);
     OnDisclaimer();
     return true;

@@ -13,9 +13,13 @@
 #include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTreeWidget>
+#include <QtMath>
 
 namespace {
 
@@ -140,6 +144,38 @@ void CEdit::ScrollCaret() {
 
 void CEdit::SetByteLimit(int maxBytes, const QString& refusalText) {
     ::SetByteLimit(GetSafeHwnd(), maxBytes, refusalText);
+}
+
+namespace {
+// The height of `text` wrapped at `width` as a plain text box wraps it.
+int WrappedHeight(const QString& text, const QFont& font, qreal width) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        height += line.height();
+    }
+    layout.endLayout();
+    return qCeil(height);
+}
+} // namespace
+
+int CEdit::HeightForWholeText() const {
+    const auto* edit = qobject_cast<const QPlainTextEdit*>(GetSafeHwnd());
+    if (edit == nullptr) {
+        return GetRect().height();
+    }
+    const int frame = edit->frameWidth();
+    const qreal margin = edit->document()->documentMargin();
+    const int scrollBar =
+        edit->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, edit->verticalScrollBar());
+    const qreal width = edit->width() - 2 * frame - scrollBar - 2 * margin;
+    return WrappedHeight(edit->toPlainText(), edit->font(), width) + qCeil(2 * margin) + 2 * frame +
+           edit->fontMetrics().lineSpacing();
 }
 
 // ---- CListBox ----
@@ -335,6 +371,13 @@ int CListCtrl::GetItemImage(int row) const {
     const QTreeWidgetItem* item = view != nullptr ? view->topLevelItem(row) : nullptr;
     const QVariant image = item != nullptr ? item->data(0, kImageRole) : QVariant();
     return image.isValid() ? image.toInt() : -1;
+}
+
+void CListCtrl::SetItemAccessibleText(int row, const QString& text) {
+    if (QTreeWidget* view = ViewOf(*this)) {
+        QAbstractItemModel* model = view->model();
+        model->setData(model->index(row, 0), text, Qt::AccessibleTextRole);
+    }
 }
 
 // ---- CBitmapButton ----

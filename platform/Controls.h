@@ -46,6 +46,10 @@ public:
     // The box's text is kept as UTF-8 in `maxBytes` bytes; `refusalText` is what it says when
     // it refuses a character that would not fit.
     void SetByteLimit(int maxBytes, const QString& refusalText);
+    // The height in pixels a multi-line box needs to show its whole text at its width without
+    // scrolling, with room for one line more (a box counts a line as shown only with room to
+    // spare below it); its own height for any other box.
+    int HeightForWholeText() const;
 };
 
 class CListBox : public CWnd {
@@ -94,6 +98,8 @@ public:
     int GetItemCount() const;
     QString GetItemText(int row, int subItem) const;
     int GetItemImage(int row) const; // -1 without an image
+    // What a screen reader reads for the row, instead of its cells one by one.
+    void SetItemAccessibleText(int row, const QString& text);
 
 private:
     const CImageList* m_pImages = nullptr;

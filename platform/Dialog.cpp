@@ -418,6 +418,17 @@ QRect CDialog::MapDialogRect(const QRect& dialogUnits) const {
             MulDiv(dialogUnits.height(), base.height(), 8)};
 }
 
+void CDialog::GrowClientArea(int pixels) {
+    if (m_pClient != nullptr) {
+        m_pClient->setFixedHeight(m_pClient->height() + pixels);
+        layout()->activate(); // the window takes its new size now, not only when shown
+    }
+}
+
+CWnd* CDialog::GetFocusControl() const {
+    return CWnd::FromHandle(focusWidget());
+}
+
 QWidget* CDialog::GetDlgItem(int id) const {
     if (QWidget* control = m_controls.value(id)) {
         return control;

@@ -99,6 +99,11 @@ public:
     void EnableMenuItem(int commandId, bool enabled);
     // The area below the menu bar that holds the template's controls (and the status bar).
     QWidget* GetClientArea() const { return m_pClient; }
+    // The area grows by `pixels` downwards, and the window with it, at once.
+    void GrowClientArea(int pixels);
+    // The bound member of the control that the window gives the keys to, whether the window is
+    // active or not; null for none, or for a control no member is bound to.
+    CWnd* GetFocusControl() const;
 
     // Hooks, public so that tests can drive them the way the window system would.
     virtual void DoDataExchange(CDataExchange* pDX);

@@ -162,13 +162,13 @@ QMimeData* COleDataSource::CreateMimeData() const {
     return data;
 }
 
-DROPEFFECT COleDataSource::DoDragDrop(QWidget* source, DROPEFFECT allowed, int pixmapIcon,
-                                      const QRect& startDragRect) {
+DROPEFFECT COleDataSource::DoDragDrop(const CWnd& control, DROPEFFECT allowed, int pixmapIcon) {
+    QWidget* source = control.GetSafeHwnd();
     if (source == nullptr || !m_text) {
         return DROPEFFECT_NONE;
     }
     QPointer<QWidget> alive = source;
-    DragGestureWatch watch(source, startDragRect);
+    DragGestureWatch watch(source, source->rect());
     if (watch.Wait() != DragGestureWatch::Outcome::Started || !alive) {
         return DROPEFFECT_NONE;
     }

@@ -21,12 +21,11 @@ class COleDataSource {
 public:
     // Caches the text that receivers see as text/plain (the bytes up to the first zero).
     void CacheText(const QByteArray& text);
-    // Once the pointer leaves `startDragRect` (in `source`'s coordinates) with the left button
-    // held, runs the drag from `source` until that button is released; `pixmapIcon` is the icon
-    // id shown under the pointer. Returns the effect the drop target chose: none when the drag
-    // never started, or was cancelled by Escape or by another mouse button going down or up.
-    DROPEFFECT DoDragDrop(QWidget* source, DROPEFFECT allowed, int pixmapIcon,
-                          const QRect& startDragRect);
+    // Once the pointer leaves the control `source` with the left button held, runs the drag
+    // from it until that button is released; `pixmapIcon` is the icon id shown under the
+    // pointer. Returns the effect the drop target chose: none when the drag never started, or
+    // was cancelled by Escape or by another mouse button going down or up.
+    DROPEFFECT DoDragDrop(const CWnd& source, DROPEFFECT allowed, int pixmapIcon);
     void Empty();
     // The payload as it will travel; ownership passes to the caller.
     QMimeData* CreateMimeData() const;

@@ -54,6 +54,74 @@ void CWnd::SetFocus() {
     }
 }
 
+void CWnd::TakeFocus() {
+    if (m_pWidget) {
+        m_pWidget->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool CWnd::HasFocus() const {
+    return m_pWidget && m_pWidget->hasFocus();
+}
+
+void CWnd::SetTabStop(bool stop) {
+    if (m_pWidget) {
+        m_pWidget->setFocusPolicy(stop ? Qt::TabFocus : Qt::NoFocus);
+    }
+}
+
+void CWnd::SetTabOrder(const std::vector<CWnd*>& controls) {
+    QWidget* previous = nullptr;
+    for (const CWnd* control : controls) {
+        if (QWidget* widget = control->GetSafeHwnd()) {
+            if (previous != nullptr) {
+                QWidget::setTabOrder(previous, widget);
+            }
+            previous = widget;
+        }
+    }
+}
+
+void CWnd::SetAccessibleName(const QString& name) {
+    if (m_pWidget) {
+        m_pWidget->setAccessibleName(name);
+    }
+}
+
+QString CWnd::GetAccessibleName() const {
+    return m_pWidget ? m_pWidget->accessibleName() : QString();
+}
+
+void CWnd::SetAccessibleDescription(const QString& description) {
+    if (m_pWidget) {
+        m_pWidget->setAccessibleDescription(description);
+    }
+}
+
+void CWnd::SetToolTip(const QString& tip) {
+    if (m_pWidget) {
+        m_pWidget->setToolTip(tip);
+    }
+}
+
+void CWnd::SetFontPointSize(int points) {
+    if (m_pWidget) {
+        QFont font = m_pWidget->font();
+        font.setPointSize(points);
+        m_pWidget->setFont(font);
+    }
+}
+
+QRect CWnd::GetRect() const {
+    return m_pWidget ? m_pWidget->geometry() : QRect();
+}
+
+void CWnd::MoveWindow(const QRect& rect) {
+    if (m_pWidget) {
+        m_pWidget->setGeometry(rect);
+    }
+}
+
 void CWnd::SetWindowText(const QString& text) {
     SetControlText(m_pWidget, text);
 }

@@ -29,6 +29,26 @@ public:
     // Gives the control the focus as the keys give it: from now on the window shows where the
     // focus is (a ring around it), as it does once Tab has been pressed.
     void SetFocus();
+    // Gives the control the focus the way a program moves it: the window shows the ring only if
+    // the keys have shown it already.
+    void TakeFocus();
+    // Whether the control has the keyboard focus of the running program.
+    bool HasFocus() const;
+    // Whether Tab stops at the control. A click gives it no focus either way.
+    void SetTabStop(bool stop);
+    // Tab goes from each control to the next of `controls`, and Shift+Tab back.
+    static void SetTabOrder(const std::vector<CWnd*>& controls);
+
+    // What a screen reader names the control and how it describes it, and the tooltip.
+    void SetAccessibleName(const QString& name);
+    QString GetAccessibleName() const;
+    void SetAccessibleDescription(const QString& description);
+    void SetToolTip(const QString& tip);
+    // The control's type at `points` points, in its own family.
+    void SetFontPointSize(int points);
+    // The control's rectangle in its parent's pixels, and a new one.
+    QRect GetRect() const;
+    void MoveWindow(const QRect& rect);
     // Caption of buttons and labels, text of edit boxes; also the accessible name of labels.
     virtual void SetWindowText(const QString& text);
     virtual QString GetWindowText() const;

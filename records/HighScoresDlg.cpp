@@ -6,8 +6,6 @@
 #include "records/StoreMessages.h"
 #include "resources/ResourceIds.h"
 
-#include <QAbstractItemModel>
-#include <QAbstractItemView>
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
@@ -119,9 +117,9 @@ bool CHighScoresDlg::OnInitDialog() {
         const Column& c = kColumns[static_cast<std::size_t>(column)];
         m_scoreList.InsertColumn(column, tr(c.heading), c.format, c.width);
     }
-    m_gamesPlayedEdit.GetSafeHwnd()->setAccessibleName(tr("Games Played"));
-    m_averageEdit.GetSafeHwnd()->setAccessibleName(tr("Average Score"));
-    m_scoreList.GetSafeHwnd()->setAccessibleName(tr("High scores"));
+    m_gamesPlayedEdit.SetAccessibleName(tr("Games Played"));
+    m_averageEdit.SetAccessibleName(tr("Average Score"));
+    m_scoreList.SetAccessibleName(tr("High scores"));
     m_combinedRadio.SetCheck(true);
     ShowTable(kCombinedTable);
     return true;
@@ -171,7 +169,8 @@ void CHighScoresDlg::ShowTable(int index) {
         m_scoreList.SetItem(row, 0, QString::number(score), RatingImage(index, score));
         m_scoreList.SetItem(row, 1, name);
         m_scoreList.SetItem(row, 2, ShownDate(date));
-        SetRowAccessibleText(
+        // A screen reader reads a row as one sentence rather than as three bare cells.
+        m_scoreList.SetItemAccessibleText(
             row,
             tr("%1. %2, %3 points, %4").arg(row + 1).arg(name).arg(score).arg(SpokenDate(date)));
         ++row;
@@ -196,12 +195,4 @@ int CHighScoresDlg::RatingImage(int index, int score) {
             ++image;
     }
     return image;
-}
-
-// A screen reader reads a row as one sentence rather than as three bare cells.
-void CHighScoresDlg::SetRowAccessibleText(int row, const QString& text) {
-    if (auto* view = qobject_cast<QAbstractItemView*>(m_scoreList.GetSafeHwnd())) {
-        QAbstractItemModel* model = view->model();
-        model->setData(model->index(row, 0), text, Qt::AccessibleTextRole);
-    }
 }

@@ -33,6 +33,5 @@ public:
     HighScoreRecords m_records{};
 
 private:
-    void SetRowAccessibleText(int row, const QString& text);
     void FitNameColumn();
 };

@@ -45,9 +45,9 @@ QString StoredName(const QString& shown) {
 void ShowNameForEditing(CEdit& box, const char* name, int maxBytes) {
     const QString bytes = QCoreApplication::translate(kNamesContext, kNameBytesText).arg(maxBytes);
     box.SetByteLimit(maxBytes, bytes);
-    box.GetSafeHwnd()->setToolTip(bytes);
+    box.SetToolTip(bytes);
     box.SetWindowText(ShownName(QString::fromUtf8(name)));
-    box.GetSafeHwnd()->setFocus();
+    box.TakeFocus();
     box.SetSel(0, -1);
 }
 

@@ -58,7 +58,7 @@ void CNewHighScoreDlg::DoDataExchange(CDataExchange* pDX) {
 bool CNewHighScoreDlg::OnInitDialog() {
     CNamePromptDlg::OnInitDialog();
     m_comboIcon.SetIcon(m_nIcon);
-    m_nameEdit.GetSafeHwnd()->setAccessibleName(tr("Your name"));
+    m_nameEdit.SetAccessibleName(tr("Your name"));
     ShowNameForEditing(m_nameEdit, m_szName, static_cast<int>(kRecordTextChars));
     DescribeEntry();
     return true;

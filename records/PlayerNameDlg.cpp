@@ -25,7 +25,7 @@ void CPlayerNameDlg::DoDataExchange(CDataExchange* pDX) {
 bool CPlayerNameDlg::OnInitDialog() {
     CNamePromptDlg::OnInitDialog();
     m_emblem.Start(*this, IDC_PLAYER_NAME_EMBLEM);
-    m_nameEdit.GetSafeHwnd()->setAccessibleName(tr("Player name"));
+    m_nameEdit.SetAccessibleName(tr("Player name"));
     ShowNameForEditing(m_nameEdit, m_szName, static_cast<int>(kPlayerNameChars));
     return true;
 }

@@ -1147,9 +1147,10 @@ void TestPlatform::dragPayloadIsTheTextUpToTheFirstZero() {
     std::unique_ptr<QMimeData> empty(source.CreateMimeData());
     QVERIFY(!empty->hasText());
     QWidget tile;
-    QCOMPARE(
-        source.DoDragDrop(&tile, DROPEFFECT_COPY | DROPEFFECT_MOVE, IDI_FIXTURE_APP, tile.rect()),
-        DROPEFFECT_NONE);
+    CStatic control;
+    QVERIFY(control.Attach(&tile));
+    QCOMPARE(source.DoDragDrop(control, DROPEFFECT_COPY | DROPEFFECT_MOVE, IDI_FIXTURE_APP),
+             DROPEFFECT_NONE);
 }
 
 void TestPlatform::dragStartsOnlyOnceThePointerLeavesTheSource_data() {
@@ -1200,7 +1201,9 @@ void TestPlatform::dragStartsOnlyOnceThePointerLeavesTheSource() {
     watchdog.start(10000);
     COleDataSource payload;
     payload.CacheText("3");
-    payload.DoDragDrop(&source, DROPEFFECT_COPY, IDI_FIXTURE_APP, source.rect());
+    CStatic control;
+    QVERIFY(control.Attach(&source));
+    payload.DoDragDrop(control, DROPEFFECT_COPY, IDI_FIXTURE_APP);
     // A drag is made a child of its source, as Qt asks: one is there once the drag has run.
     QCOMPARE(source.findChild<QDrag*>() != nullptr, starts);
     QCoreApplication::sendPostedEvents(); // what the wait left for later
