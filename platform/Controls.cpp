@@ -259,6 +259,16 @@ QTreeWidget* ViewOf(const CWnd& wnd) {
     return qobject_cast<QTreeWidget*>(wnd.GetSafeHwnd());
 }
 
+// The game gives column widths in pixels of a screen at 96 dpi; where the type is set larger
+// they grow with it, as the dialog units do, and are read back in the game's pixels.
+int ToScreenPixels(const QWidget& view, int pixels) {
+    return qRound(pixels * view.logicalDpiX() / 96.0);
+}
+
+int FromScreenPixels(const QWidget& view, int pixels) {
+    return qRound(pixels * 96.0 / view.logicalDpiX());
+}
+
 Qt::Alignment ColumnAlignment(int format) {
     switch (format) {
     case LVCFMT_RIGHT:
@@ -296,14 +306,14 @@ int CListCtrl::InsertColumn(int column, const QString& heading, int format, int 
     }
     header->setText(at, heading);
     header->setTextAlignment(at, ColumnAlignment(format));
-    view->setColumnWidth(at, widthPixels);
+    view->setColumnWidth(at, ToScreenPixels(*view, widthPixels));
     return at;
 }
 
 int CListCtrl::GetColumnWidth(int column) const {
     const QTreeWidget* view = ViewOf(*this);
     return view != nullptr && column >= 0 && column < view->columnCount()
-               ? view->columnWidth(column)
+               ? FromScreenPixels(*view, view->columnWidth(column))
                : 0;
 }
 
@@ -315,7 +325,7 @@ bool CListCtrl::SetColumnWidth(int column, int widthPixels) {
     if (widthPixels == LVSCW_AUTOSIZE) {
         view->resizeColumnToContents(column);
     } else {
-        view->setColumnWidth(column, widthPixels);
+        view->setColumnWidth(column, ToScreenPixels(*view, widthPixels));
     }
     return true;
 }

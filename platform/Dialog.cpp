@@ -19,6 +19,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QMenu>
@@ -90,10 +91,21 @@ QFont DialogFont(const DlgTemplate* dialog) {
     return font;
 }
 
+// The resolution the base units are measured at; a screen whose type is set larger (a font
+// resolution of 144 or 192) scales the units by its own against this, as the type grows.
+constexpr qreal kUnitsDpi = 96.0;
+
 // The dialog manager's base units: the average width of the 52 letters, rounded, and the
-// font's height.
+// font's height, both at kUnitsDpi.
 QSize BaseUnits(const QFont& font) {
-    const QFontMetrics metrics(font);
+    static const QImage atUnitsDpi = [] {
+        QImage image(1, 1, QImage::Format_ARGB32);
+        const int dotsPerMeter = qRound(kUnitsDpi / 0.0254);
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+        return image;
+    }();
+    const QFontMetrics metrics(font, &atUnitsDpi);
     const int letters = metrics.horizontalAdvance(
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     return {(letters / 26 + 1) / 2, metrics.height()};
@@ -411,11 +423,21 @@ QSize CDialog::DialogBaseUnits() const {
     return m_baseUnits;
 }
 
+// The units are measured at kUnitsDpi and scaled to the window's font resolution, so that the
+// controls grow with their text when the type is set larger, and keep their pixels at 96.
 QRect CDialog::MapDialogRect(const QRect& dialogUnits) const {
     const QSize base = DialogBaseUnits();
-    return {MulDiv(dialogUnits.x(), base.width(), 4), MulDiv(dialogUnits.y(), base.height(), 8),
-            MulDiv(dialogUnits.width(), base.width(), 4),
-            MulDiv(dialogUnits.height(), base.height(), 8)};
+    const qreal scale = logicalDpiY() / kUnitsDpi;
+    if (qFuzzyCompare(scale, 1.0)) {
+        return {MulDiv(dialogUnits.x(), base.width(), 4), MulDiv(dialogUnits.y(), base.height(), 8),
+                MulDiv(dialogUnits.width(), base.width(), 4),
+                MulDiv(dialogUnits.height(), base.height(), 8)};
+    }
+    const auto map = [scale](int units, int base, int per) {
+        return qRound(units * base * scale / per);
+    };
+    return {map(dialogUnits.x(), base.width(), 4), map(dialogUnits.y(), base.height(), 8),
+            map(dialogUnits.width(), base.width(), 4), map(dialogUnits.height(), base.height(), 8)};
 }
 
 void CDialog::GrowClientArea(int pixels) {
