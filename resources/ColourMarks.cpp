@@ -64,7 +64,7 @@ constexpr std::array<PictureKind, 7> kKinds{{
 }};
 
 // Two letters stay within this many times the capitals' height, so they keep to the picture.
-constexpr qreal kWidest = 1.7;
+constexpr qreal kWidest = 1.85;
 constexpr qreal kHaloWidth = 1.5; // in the art's units, around the letters
 
 const QHash<QString, Placement>& Placements() {
