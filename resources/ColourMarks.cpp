@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace {
 
@@ -66,6 +65,7 @@ constexpr std::array<PictureKind, 7> kKinds{{
 // Two letters stay within this many times the capitals' height, so they keep to the picture.
 constexpr qreal kWidest = 1.85;
 constexpr qreal kHaloWidth = 1.5; // in the art's units, around the letters
+constexpr qreal kBolder = 0.7;    // the stroke that makes the font's letters bold
 
 const QHash<QString, Placement>& Placements() {
     static const QHash<QString, Placement> placements = [] {
@@ -82,30 +82,71 @@ const QHash<QString, Placement>& Placements() {
     return placements;
 }
 
-QFont MarkFont() {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setWeight(QFont::Bold);
-    font.setPixelSize(100);
-    return font;
+// A mark's letters as the font draws them at its size, and the height of the font's capitals.
+struct MarkOutline {
+    QPainterPath path;
+    qreal capitals;
+};
+
+// Each mark is laid out once: the pictures of one colour differ only in where and how large.
+const MarkOutline& Outline(const QString& mark) {
+    static QHash<QString, MarkOutline> outlines;
+    auto found = outlines.find(mark);
+    if (found == outlines.end()) {
+        const QFont font; // the window's own, which the board has laid out already
+        QPainterPath path;
+        path.addText(0, 0, font, mark);
+        found = outlines.insert(mark, {path, QFontMetricsF(font).capHeight()});
+    }
+    return *found;
 }
 
-// The mark's outline with its capitals `height` pixels high, centred on `centre`; the
-// baseline and the left edge fall on whole pixels, so the strokes stay sharp.
-QPainterPath MarkPath(const QString& mark, QPointF centre, qreal height) {
-    const QFont font = MarkFont();
-    QPainterPath path;
-    path.addText(0, 0, font, mark);
-    const QRectF bounds = path.boundingRect();
-    qreal scale = height / QFontMetricsF(font).capHeight();
-    scale = std::min(scale, kWidest * height / bounds.width());
-    const qreal capitals = QFontMetricsF(font).capHeight() * scale;
-    const qreal left = std::round(centre.x() - bounds.width() * scale / 2);
-    const qreal baseline = std::round(centre.y() + capitals / 2);
+// A mark drawn once at one size with its halo, for every picture of its colour at that size:
+// its pixels, their top left seen from the left end of the mark's baseline, and the mark's
+// width and capitals' height in pixels.
+struct MarkSprite {
+    QImage pixels;
+    QPoint corner;
+    qreal width;
+    qreal capitals;
+};
+
+MarkSprite DrawSprite(const ColourInk& ink, const QString& mark, qreal height, qreal unit) {
+    const MarkOutline& outline = Outline(mark);
+    const QRectF bounds = outline.path.boundingRect();
+    const qreal scale = std::min(height / outline.capitals, kWidest * height / bounds.width());
     QTransform place;
-    place.translate(left - bounds.left() * scale, baseline);
+    place.translate(-bounds.left() * scale, 0);
     place.scale(scale, scale);
-    return place.map(path);
+    const QPainterPath path = place.map(outline.path);
+    const qreal reach = (kHaloWidth + kBolder) * unit + 1;
+    const QRect area = path.boundingRect().adjusted(-reach, -reach, reach, reach).toAlignedRect();
+    QImage pixels(area.size(), QImage::Format_ARGB32_Premultiplied);
+    pixels.fill(Qt::transparent);
+    QPainter painter(&pixels);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(-area.topLeft());
+    const auto pen = [unit](const QColor& colour, qreal width) {
+        return QPen(colour, width * unit, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    };
+    QColor halo = QColor::fromRgba(ink.halo);
+    halo.setAlphaF(0.55f);
+    painter.strokePath(path, pen(halo, 2 * kHaloWidth + kBolder));
+    // The window's own font, made bolder by a stroke of the ink round the letters.
+    const QColor letters = QColor::fromRgba(ink.ink);
+    painter.fillPath(path, letters);
+    painter.strokePath(path, pen(letters, kBolder));
+    return {pixels, area.topLeft(), bounds.width() * scale, outline.capitals * scale};
+}
+
+const MarkSprite& Sprite(int color, qreal height, qreal unit) {
+    static QHash<QString, MarkSprite> sprites;
+    const QString mark = ColourMark(color);
+    const QString key = QStringLiteral("%1 %2 %3 %4").arg(color).arg(mark).arg(height).arg(unit);
+    auto found = sprites.find(key);
+    if (found == sprites.end())
+        found = sprites.insert(key, DrawSprite(kInks[color], mark, height, unit));
+    return *found;
 }
 
 } // namespace
@@ -123,13 +164,9 @@ void DrawColourMark(QImage& image, const char* file) {
     const qreal unit = std::min(image.width(), image.height()) / 32.0;
     const QPointF centre((image.width() - 32 * unit) / 2 + place.x * unit,
                          (image.height() - 32 * unit) / 2 + place.y * unit);
-    const QPainterPath mark = MarkPath(ColourMark(place.color), centre, place.height * unit);
-    const ColourInk& ink = kInks[place.color];
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QColor halo = QColor::fromRgba(ink.halo);
-    halo.setAlphaF(0.55f);
-    painter.strokePath(
-        mark, QPen(halo, kHaloWidth * unit * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.fillPath(mark, QColor::fromRgba(ink.ink));
+    const MarkSprite& sprite = Sprite(place.color, place.height * unit, unit);
+    // The left end and the baseline on whole pixels, so that the strokes stay sharp.
+    const QPoint baseline(qRound(centre.x() - sprite.width / 2),
+                          qRound(centre.y() + sprite.capitals / 2));
+    QPainter(&image).drawImage(baseline + sprite.corner, sprite.pixels);
 }
