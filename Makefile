@@ -28,20 +28,27 @@ asan:
 	$(MAKE) test PRESET=asan
 
 # Debian's flags with all its hardening (stack protector, fortified calls, full RELRO, bind now).
+# They choose the optimisation (-O2): the release preset's own Release flags hold only -DNDEBUG.
+# Without dpkg-buildflags the build optimises with -O2 alone.
 FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get $(1) 2>/dev/null
 
 release:
 	@tools/bootstrap run
 	@[ -f $(RELEASE)/build.ninja ] || \
-	  CXXFLAGS="$$($(call FLAGS,CPPFLAGS)) $$($(call FLAGS,CXXFLAGS))" \
+	  CXXFLAGS="$$($(call FLAGS,CPPFLAGS)) $$($(call FLAGS,CXXFLAGS) || echo -O2)" \
 	  LDFLAGS="$$($(call FLAGS,LDFLAGS))" cmake --preset release
 	cmake --build $(RELEASE)
 
 install: release
 	cmake --install $(RELEASE) --prefix $(PREFIX)
 
+# The package names its maintainer: PACKAGER="Name <address>" (kept in the build's cache), and
+# HOMEPAGE_URL, BUGTRACKER_URL and SCREENSHOT_URL where the game has them.
 package: release
 	@tools/bootstrap package
+	cmake $(RELEASE) $(if $(PACKAGER),-DQUILLION_PACKAGER="$(PACKAGER)") \
+	  $(foreach url,HOMEPAGE_URL BUGTRACKER_URL SCREENSHOT_URL,$(if $($(url)),-DQUILLION_$(url)="$($(url))"))
+	cmake --build $(RELEASE)
 	cd $(RELEASE) && cpack -G DEB
 
 clean:
