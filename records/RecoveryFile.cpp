@@ -9,9 +9,11 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QSaveFile>
 
+#include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -31,14 +33,27 @@ std::string NewId() {
            QByteArray::number(low, 16).rightJustified(16, '0').toStdString();
 }
 
+// Written whole under a name no reader looks for, made durable, then given its name: a full
+// disk or a kill leaves no file cut short under that name.
 bool WriteInto(const QString& folder, const QByteArray& text, QString& path) {
     if (!QDir().mkpath(folder))
         return false;
     QFile::setPermissions(folder,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     path = folder + "/recovery-" + QString::fromStdString(NewId()) + ".txt";
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
+    const QByteArray name = QFile::encodeName(path);
+    const QByteArray temporary = name + ".part";
+    const int fd = open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    bool written = write(fd, text.constData(), static_cast<std::size_t>(text.size())) ==
+                       static_cast<ssize_t>(text.size()) &&
+                   fsync(fd) == 0;
+    written = close(fd) == 0 && written;
+    if (written && std::rename(temporary.constData(), name.constData()) == 0)
+        return true;
+    unlink(temporary.constData());
+    return false;
 }
 
 // Whether the file with this id was merged before, as read in the merge's own transaction.
@@ -116,7 +131,6 @@ std::string WriteRecoveryFile(const PendingRecords& pending) {
         QString path;
         if (WriteInto(QFile::decodeName(folder.c_str()), text, path))
             return QFile::encodeName(path).toStdString();
-        QFile::remove(path);
     }
     return {};
 }
