@@ -280,10 +280,10 @@ bool ReadJournalHeader(int fd, off_t size, JournalHeader& header) {
     return true;
 }
 
-// A journal of our own transaction holds the original of page 1 (every write changes its
-// change counter): the same database header and schema as the file, a counter equal to the
-// file's (the file not written yet, so every page in the journal is still as in the file) or
-// one less (the file's page 1 written, with its counter moved on by one).
+// A journal of our own transaction holds the original of page 1 (every write transaction of
+// ours begins by writing it): the same database header and schema as the file, with a change
+// counter equal to the file's (the file's page 1 not written yet) or one less (written, its
+// counter moved on by one). A journal without page 1, or with another file's, is not ours.
 bool JournalFitsFile(int journal, const JournalHeader& header, int db, off_t dbSize) {
     const std::uint32_t pageSize = header.pageSize;
     std::vector<unsigned char> filePage(pageSize);
@@ -292,44 +292,25 @@ bool JournalFitsFile(int journal, const JournalHeader& header, int db, off_t dbS
     const std::uint32_t filePageSize = filePage[16] * 256u + filePage[17];
     if ((filePageSize == 1 ? 65536u : filePageSize) != pageSize || header.initialPages == 0)
         return false;
+    // Nothing is played back of a journal whose records were never counted but the cut to
+    // its first size, which is harmless when it cuts nothing.
     if (header.records == 0)
         return static_cast<off_t>(header.initialPages) * pageSize >= dbSize;
     std::vector<unsigned char> record(pageSize + 4);
-    std::vector<unsigned char> current(pageSize);
-    bool pageOneFits = false;
-    bool allAsInFile = true;
     const std::uint32_t fileCounter = BigEndian(&filePage[24]);
     for (std::uint32_t n = 0; n < header.records; ++n) {
         const off_t at = header.sector + static_cast<off_t>(n) * (pageSize + 8);
         if (!ReadAt(journal, record, at))
             return false;
-        const std::uint32_t page = BigEndian(record.data());
+        if (BigEndian(record.data()) != 1)
+            continue;
         const unsigned char* image = record.data() + 4;
-        if (page == 1) {
-            const std::uint32_t counter = BigEndian(image + 24);
-            pageOneFits = std::equal(image, image + 24, filePage.begin()) &&
-                          std::equal(image + 100, image + pageSize, filePage.begin() + 100) &&
-                          (counter == fileCounter || counter + 1 == fileCounter);
-            if (!pageOneFits)
-                return false;
-        }
-        const off_t offset = static_cast<off_t>(page - 1) * pageSize;
-        allAsInFile = allAsInFile && page >= 1 && offset + pageSize <= dbSize &&
-                      ReadAt(db, current, offset) &&
-                      std::equal(current.begin(), current.end(), image);
+        const std::uint32_t counter = BigEndian(image + 24);
+        return std::equal(image, image + 24, filePage.begin()) &&
+               std::equal(image + 100, image + pageSize, filePage.begin() + 100) &&
+               (counter == fileCounter || counter + 1 == fileCounter);
     }
-    if (!pageOneFits)
-        return false;
-    // The file's page 1 not written yet: then no other page is either.
-    const std::uint32_t journalCounter = [&] {
-        for (std::uint32_t n = 0; n < header.records; ++n) {
-            const off_t at = header.sector + static_cast<off_t>(n) * (pageSize + 8);
-            if (ReadAt(journal, record, at) && BigEndian(record.data()) == 1)
-                return BigEndian(record.data() + 4 + 24);
-        }
-        return fileCounter;
-    }();
-    return journalCounter != fileCounter || allAsInFile;
+    return false;
 }
 
 bool SameFile(const struct stat& a, const struct stat& b) {

@@ -468,6 +468,8 @@ long RegistryStore::Open(bool create, bool glance, RegistryStore*& store) {
         store = t_connection.get();
         return ERROR_SUCCESS;
     }
+    // A file that proved bad under a glance is not glanced at again, but checked whole.
+    glance = glance && !(t_connection && t_connection->m_bSuspect);
     t_connection.reset();
     const long opened = OpenFile(path, create, glance, t_connection);
     store = t_connection.get();
@@ -689,6 +691,12 @@ long RegistryStore::Begin(bool write) {
     const long begun = Execute(write ? "BEGIN IMMEDIATE" : "BEGIN");
     if (begun != ERROR_SUCCESS)
         return begun;
+    // Page 1 goes into the journal first, so that a journal left by a write of ours can be
+    // told from another file's (JournalIsForeign): the version is written as it stands.
+    if (write && SetVersion(Version()) != ERROR_SUCCESS) {
+        Rollback();
+        return ERROR_REGISTRY_IO_FAILED;
+    }
     Statement version(m_pDb, "PRAGMA data_version");
     struct stat info {};
     if (Note(version.Step()) != SQLITE_ROW || stat(m_path.c_str(), &info) != 0) {
@@ -757,7 +765,7 @@ int RegistryStore::Version() {
 }
 
 long RegistryStore::SetVersion(int version) {
-    if (!InTransaction() || version < 1 || version > kStoreSchemaVersion)
+    if (!InTransaction() || version < 0 || version > kStoreSchemaVersion)
         return ERROR_INVALID_PARAMETER;
     return Execute(("PRAGMA user_version = " + std::to_string(version)).c_str());
 }

@@ -29,10 +29,19 @@ void Enter(HighScoreRecords& records, const RecordedGame& game) {
     }
 }
 
+// A file found damaged in the middle of a call is checked whole by the next call, and moved
+// aside if it is: the call is made once more, on the store that then stands in its place.
+template <class Call> RecordsResult Retried(Call call) {
+    RecordsResult result = call();
+    if (!result && result.problem.fault == RegistryFault::NotAStore)
+        result = call();
+    return result;
+}
+
 // Writes what is kept with the record just added; says why when it fails, and that the
 // records kept from before are saved when it works.
 RecordsResult WriteKept(PendingRecords& pending, bool keptBefore, RecordsTask task) {
-    RecordsResult result = pending.Write();
+    RecordsResult result = Retried([&] { return pending.Write(); });
     if (!result)
         result.message = FailureMessage(task, result.problem);
     else if (keptBefore)
@@ -184,11 +193,10 @@ RecordsResult FinishGame(const FinishedGame& game, const NamePrompt& askName,
     // The names are asked against the tables as they stand when the game ends (a table that
     // cannot be read counts as empty, so its name is asked all the same) ...
     HighScoreRecords seen;
-    RecordsResult read;
-    {
+    RecordsResult read = Retried([&] {
         const RegistryTransaction snapshot(RegistryTransaction::Mode::Read);
-        read = LoadTables(seen);
-    }
+        return LoadTables(seen);
+    });
     pending.ApplyTo(seen);
     RecordedGame recorded{game.scores, game.defaultNames, game.dateText};
     for (int table = 0; table < kHighScoreTables; ++table) {
@@ -217,16 +225,17 @@ RecordsResult StorePlayerName(int player, std::string_view name, PendingRecords&
 }
 
 RecordsResult LoadStartNames(std::array<std::string, 2>& names) {
-    RecordsResult result;
-    {
+    RecordsResult result = Retried([&] {
+        RecordsResult read;
         const RegistryTransaction snapshot(RegistryTransaction::Mode::Glance);
         for (int player = 1; player <= 2; ++player) {
             RecordsResult loaded;
             names[static_cast<std::size_t>(player - 1)] = LoadPlayerName(player, &loaded);
-            if (!loaded && result)
-                result = loaded;
+            if (!loaded && read)
+                read = loaded;
         }
-    }
+        return read;
+    });
     if (!result)
         result.message = FailureMessage(RecordsTask::ReadNames, result.problem);
     result.message = JoinMessages(TakeStoreNotices(), result.message);
@@ -288,8 +297,10 @@ RecordsResult LoadTablesToShow(HighScoreRecords& records, PendingRecords& pendin
     }
     records = HighScoreRecords();
     if (!inUse) {
-        const RegistryTransaction snapshot(RegistryTransaction::Mode::Read);
-        result = LoadTables(records);
+        result = Retried([&] {
+            const RegistryTransaction snapshot(RegistryTransaction::Mode::Read);
+            return LoadTables(records);
+        });
     }
     if (inUse || !result) {
         result.done = false;
