@@ -20,6 +20,8 @@ void WriteNumber(CEdit& box, int value) {
     box.SetSel(0, -1);
     box.ScrollCaret();
     box.ReplaceSel(digits);
+    // A screen reader reads the box's line from the caret on: before the number, all of it.
+    box.SetSel(0, 0);
 }
 
 } // namespace

@@ -299,6 +299,8 @@ void CBoardDlg::OnGuess(GuessSide side) {
         FocusAfterGuess(side, result);
     }
     if (result.gameOver) {
+        // The last code's news is heard before the New High Score prompt speaks.
+        m_speech.TellNow();
         UpdateRecords();
     }
 }

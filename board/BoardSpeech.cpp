@@ -33,10 +33,17 @@ void CBoardSpeech::BeginMove() {
     }
     m_bMoveOpen = true;
     QMetaObject::invokeMethod(
-        this, [this] { EndMove(); }, Qt::QueuedConnection);
+        this, [this] { EndMove(false); }, Qt::QueuedConnection);
 }
 
-void CBoardSpeech::EndMove() {
+void CBoardSpeech::TellNow() {
+    EndMove(true);
+}
+
+void CBoardSpeech::EndMove(bool now) {
+    if (!m_bMoveOpen) {
+        return;
+    }
     m_bMoveOpen = false;
     QStringList said = m_news;
     m_news.clear();
@@ -44,7 +51,12 @@ void CBoardSpeech::EndMove() {
         said << m_status;
         m_spokenStatus = m_status;
     }
-    if (!said.isEmpty()) {
+    if (said.isEmpty()) {
+        return;
+    }
+    if (now) {
+        m_bar.AnnounceNow(said.join(QLatin1Char(' ')));
+    } else {
         m_bar.Announce(said.join(QLatin1Char(' ')));
     }
 }

@@ -18,10 +18,12 @@ public:
     void Tell(const QString& news);
     // The status bar now shows `text`.
     void StatusShown(const QString& text);
+    // Tells the move at once, before a window opens that a screen reader turns to.
+    void TellNow();
 
 private:
     void BeginMove();
-    void EndMove();
+    void EndMove(bool now);
 
     CStatusBarCtrl& m_bar;
     QStringList m_news;

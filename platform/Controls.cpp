@@ -480,6 +480,10 @@ void CStatusBarCtrl::Announce(const QString& text) {
     ::Announce(AnnouncerOf(*this), text);
 }
 
+void CStatusBarCtrl::AnnounceNow(const QString& text) {
+    ::AnnounceNow(AnnouncerOf(*this), text);
+}
+
 QString CStatusBarCtrl::GetText(int part) const {
     const QLabel* label = PartOf(*this);
     return label != nullptr && part == 0 ? label->text() : QString();

@@ -125,8 +125,10 @@ public:
     bool SetText(const QString& text, int part = 0);
     // For a window that tells screen readers itself what is new, once per move.
     void SpeakTexts(bool speak) { m_bSpeaksTexts = speak; }
-    // Has screen readers speak a text without showing it.
+    // Has screen readers speak a text without showing it, once the event loop has control
+    // again; AnnounceNow at once.
     void Announce(const QString& text);
+    void AnnounceNow(const QString& text);
     QString GetText(int part = 0) const; // for tests; the game never reads it back
 
 private:

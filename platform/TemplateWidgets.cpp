@@ -1,6 +1,7 @@
 // Template items turned into Qt widgets, looking and behaving as the game's controls do.
 #include "platform/TemplateWidgets.h"
 
+#include "platform/EditAccessible.h"
 #include "platform/IconPixmaps.h"
 #include "platform/ReportView.h"
 #include "platform/ResourceModule.h"
@@ -8,6 +9,7 @@
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -171,6 +173,20 @@ QWidget* CreateIcon(const DlgItemTemplate& item, QWidget* parent) {
     return icon;
 }
 
+// A box to read, not to type in: Tab selects nothing in it, since there is nothing to type
+// over, and a screen reader would read the selection out as such ("27 selected") after the
+// value.
+class ReadOnlyLineEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        QFocusEvent plain(event->type(), Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&plain);
+    }
+};
+
 QWidget* CreateEdit(const DlgItemTemplate& item, QWidget* parent) {
     if (Has(item.style, cs::ES_MULTILINE)) {
         auto* edit = new QPlainTextEdit(parent);
@@ -183,7 +199,9 @@ QWidget* CreateEdit(const DlgItemTemplate& item, QWidget* parent) {
         ApplyEdge(edit, item);
         return edit;
     }
-    auto* edit = new QLineEdit(parent);
+    InstallAccessibleControls();
+    auto* edit =
+        Has(item.style, cs::ES_READONLY) ? new ReadOnlyLineEdit(parent) : new QLineEdit(parent);
     edit->setFrame(Has(item.style, ws::BORDER) || item.exStyle != 0);
     edit->setReadOnly(Has(item.style, cs::ES_READONLY));
     edit->setValidator(new EditValidator(edit, Has(item.style, cs::ES_NUMBER)));
@@ -347,6 +365,9 @@ QAccessibleInterface* TemplateAccessible(const QString& className, QObject* obje
     if (className == QLatin1String("QWidget") && widget->property(kAnnouncer).toBool()) {
         return new AnnouncementAccessible(widget);
     }
+    if (className == QLatin1String("QLineEdit")) {
+        return CreateEditAccessible(static_cast<QLineEdit*>(widget));
+    }
     return nullptr;
 }
 
@@ -401,11 +422,22 @@ void Announce(QWidget* announcer, const QString& text) {
     QMetaObject::invokeMethod(
         announcer,
         [announcer] {
-            announcer->setProperty(kAnnouncementDue, false);
-            QAccessibleEvent shown(announcer, QAccessible::ObjectShow);
-            QAccessible::updateAccessibility(&shown);
+            // AnnounceNow may have told it already.
+            if (announcer->property(kAnnouncementDue).toBool()) {
+                AnnounceNow(announcer, announcer->property(kAnnouncement).toString());
+            }
         },
         Qt::QueuedConnection);
+}
+
+void AnnounceNow(QWidget* announcer, const QString& text) {
+    if (announcer == nullptr) {
+        return;
+    }
+    announcer->setProperty(kAnnouncement, text);
+    announcer->setProperty(kAnnouncementDue, false);
+    QAccessibleEvent shown(announcer, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 IconLabel::IconLabel(QWidget* parent) : QLabel(parent) {

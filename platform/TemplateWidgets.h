@@ -57,6 +57,9 @@ void InstallAccessibleControls();
 // text: a notification shown anew.
 QWidget* CreateAnnouncer(QWidget* parent);
 void Announce(QWidget* announcer, const QString& text);
+// Speaks the text before anything else happens: before a window opens that would take the
+// screen reader's attention.
+void AnnounceNow(QWidget* announcer, const QString& text);
 
 // The ring a focused icon control or bitmap button draws over its picture, once the keys have
 // moved the focus in its window.

@@ -8,7 +8,9 @@
 #include "tests/support/ModalAnswer.h"
 
 #include <QAccessible>
+#include <QAccessibleTextInterface>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTest>
@@ -180,6 +182,7 @@ private slots:
     void cleanup();
     void eachMoveIsToldOnceItsNewsFirst();
     void aScoreBoxWhoseNumberStaysIsNotWritten();
+    void aScoreBoxReadsItsWholeNumberOnce();
     void turnsSayWhetherTheyAreDoneCurrentOrWaiting();
     void theChartTellsDealtFromRuledOutAndSumsItselfUp();
     void aGuessedRowReadsAsOneLineFromEachSlot();
@@ -245,6 +248,28 @@ void SpeechTest::aScoreBoxWhoseNumberStaysIsNotWritten() {
         QVERIFY2((scores.writes[box] > 0) == changes, qPrintable(QString::number(box)));
     }
     QCOMPARE(ScoreTexts(*m_board)[0], "2");
+}
+
+// A screen reader reads a box's text run by run from the caret's line, and reads a selection out
+// as one: "11" was heard as "1" and "0 selected" as the number and its copy.
+void SpeechTest::aScoreBoxReadsItsWholeNumberOnce() {
+    for (int row = 1; row <= 8; ++row) {
+        Play(*m_board, Move::GuessColors); // the colours not found: 10
+    }
+    Play(*m_board, Move::FindTheShapes);
+    auto* total = qobject_cast<QLineEdit*>(m_board->GetDlgItem(IDC_TOTAL_PLAYER1));
+    QCOMPARE(total->text(), "11");
+    QFocusEvent tab(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(total, &tab);
+    QVERIFY(!total->hasSelectedText());
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(total)->textInterface();
+    int start = -1;
+    int end = -1;
+    text->attributes(0, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(0, 2));
+    QCOMPARE(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end),
+             "11");
+    QCOMPARE(text->selectionCount(), 0);
 }
 
 void SpeechTest::turnsSayWhetherTheyAreDoneCurrentOrWaiting() {
