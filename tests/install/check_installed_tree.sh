@@ -83,6 +83,10 @@ else
       || fail "the $language manual page is not data/man/quillion.$language.6, compressed"
   done
   grep -q '^License: GPL-3+' "$stage/$share/doc/quillion/copyright" || fail "the copyright file names no GPL-3+"
+  grep -q '@' "$stage/$share/doc/quillion/copyright" && fail "the copyright file keeps a placeholder"
+  if command -v readelf >/dev/null; then
+    readelf -S "$stage/$program" | grep -q ' \.comment ' && fail "$program keeps the compiler's .comment"
+  fi
 fi
 
 if [ ${#failures[@]} -gt 0 ]; then
