@@ -67,6 +67,14 @@ constexpr auto kRules = std::to_array<const char*>({
                       "located next to the icon containers."),
     " ",
     QT_TRANSLATE_NOOP("CInstructionsDlg",
+                      "You can play by keyboard as well. Tab moves around the board and the\n"
+                      "arrow keys along a row; Enter or Space puts the selected icon into the\n"
+                      "first empty slot of the current row, or copies an icon from an earlier\n"
+                      "guess. Delete removes an icon from the current guess. The keys 1 to 5\n"
+                      "place the colors and 6 to 0 the shapes, and each icon's tooltip names\n"
+                      "its keys. Enter on the color or shape guess icon enters the guess."),
+    " ",
+    QT_TRANSLATE_NOOP("CInstructionsDlg",
                       "The program will respond by allocating black or white chips next to\n"
                       "your guess. Each black chip indicates that a guessed color or shape is\n"
                       "in the hidden code and in the correct position. Each white chip\n"

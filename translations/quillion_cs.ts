@@ -678,6 +678,20 @@ vrátí, až svůj kód prolomí. Snadná hádá libovolný ještě možný kód
 Expertní ten nejlepší tip. Jeho hry se zapisují mezi nejlepší
 výsledky pod jménem Počítač.</translation>
     </message>
+    <message>
+        <source>You can play by keyboard as well. Tab moves around the board and the
+arrow keys along a row; Enter or Space puts the selected icon into the
+first empty slot of the current row, or copies an icon from an earlier
+guess. Delete removes an icon from the current guess. The keys 1 to 5
+place the colors and 6 to 0 the shapes, and each icon&apos;s tooltip names
+its keys. Enter on the color or shape guess icon enters the guess.</source>
+        <translation>Hrát můžeš i klávesnicí. Tab přechází po desce a šipky po řadě; Enter
+nebo mezerník vloží vybraný symbol do prvního volného pole aktuální
+řady, nebo zkopíruje symbol z dřívějšího tipu. Delete odebere symbol
+z aktuálního tipu. Klávesy 1 až 5 vkládají barvy a 6 až 0 tvary;
+bublinová nápověda každého symbolu uvádí jeho klávesy. Enter na
+symbolu Tip barev nebo Tip tvarů tip odešle.</translation>
+    </message>
 </context>
 <context>
     <name>CNewHighScoreDlg</name>

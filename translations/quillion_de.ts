@@ -689,6 +689,21 @@ um Zug, und überlässt dir das Brett, sobald sein Code geknackt ist.
 „Leicht“ rät irgendeinen noch möglichen Code, „Experte“ den besten.
 Seine Spiele stehen in der Bestenliste unter dem Namen Computer.</translation>
     </message>
+    <message>
+        <source>You can play by keyboard as well. Tab moves around the board and the
+arrow keys along a row; Enter or Space puts the selected icon into the
+first empty slot of the current row, or copies an icon from an earlier
+guess. Delete removes an icon from the current guess. The keys 1 to 5
+place the colors and 6 to 0 the shapes, and each icon&apos;s tooltip names
+its keys. Enter on the color or shape guess icon enters the guess.</source>
+        <translation>Du kannst auch mit der Tastatur spielen. Tab wechselt über das Brett,
+die Pfeiltasten gehen eine Reihe entlang. Enter oder Leertaste legt das
+gewählte Symbol in das erste freie Feld der aktuellen Reihe oder
+übernimmt ein Symbol aus einem früheren Tipp. Entf nimmt ein Symbol aus
+dem aktuellen Tipp. Die Tasten 1 bis 5 setzen die Farben, 6 bis 0 die
+Formen; der Tooltip jedes Symbols nennt seine Tasten. Enter auf dem
+Farbtipp- oder Formtipp-Symbol gibt den Tipp ab.</translation>
+    </message>
 </context>
 <context>
     <name>CNewHighScoreDlg</name>

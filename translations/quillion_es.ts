@@ -689,6 +689,21 @@ ha descifrado su código. Fácil prueba cualquier código aún posible;
 Experto, el mejor intento que hay. Sus partidas entran en los récords
 con el nombre Ordenador.</translation>
     </message>
+    <message>
+        <source>You can play by keyboard as well. Tab moves around the board and the
+arrow keys along a row; Enter or Space puts the selected icon into the
+first empty slot of the current row, or copies an icon from an earlier
+guess. Delete removes an icon from the current guess. The keys 1 to 5
+place the colors and 6 to 0 the shapes, and each icon&apos;s tooltip names
+its keys. Enter on the color or shape guess icon enters the guess.</source>
+        <translation>También puedes jugar con el teclado. Tab recorre el tablero y las
+flechas avanzan por una fila; Intro o Espacio pone el icono elegido en
+la primera casilla libre de la fila actual, o copia un icono de un
+intento anterior. Supr quita un icono del intento actual. Las teclas
+1 a 5 ponen los colores y 6 a 0 las formas, y la ayuda emergente de
+cada icono dice sus teclas. Intro sobre el icono Adivinar colores o
+Adivinar formas confirma el intento.</translation>
+    </message>
 </context>
 <context>
     <name>CNewHighScoreDlg</name>

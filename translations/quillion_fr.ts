@@ -687,6 +687,21 @@ Facile propose n&apos;importe quel code encore possible ; Expert, le
 meilleur essai qui soit. Ses parties entrent dans les meilleurs scores
 sous le nom Ordinateur.</translation>
     </message>
+    <message>
+        <source>You can play by keyboard as well. Tab moves around the board and the
+arrow keys along a row; Enter or Space puts the selected icon into the
+first empty slot of the current row, or copies an icon from an earlier
+guess. Delete removes an icon from the current guess. The keys 1 to 5
+place the colors and 6 to 0 the shapes, and each icon&apos;s tooltip names
+its keys. Enter on the color or shape guess icon enters the guess.</source>
+        <translation>Vous pouvez aussi jouer au clavier. Tab parcourt le plateau et les
+flèches avancent le long d&apos;une rangée ; Entrée ou Espace place l&apos;icône
+choisie dans la première case libre de la rangée en cours, ou copie
+une icône d&apos;un essai précédent. Suppr retire une icône de l&apos;essai en
+cours. Les touches 1 à 5 placent les couleurs et 6 à 0 les formes, et
+l&apos;infobulle de chaque icône donne ses touches. Entrée sur l&apos;icône
+d&apos;essai des couleurs ou des formes valide l&apos;essai.</translation>
+    </message>
 </context>
 <context>
     <name>CNewHighScoreDlg</name>

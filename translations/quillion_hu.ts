@@ -684,6 +684,21 @@ neked a táblát. A Könnyű bármely még lehetséges kódot tippel, a
 Szakértő a legjobbat. A játszmái Számítógép néven kerülnek a
 ranglistákra.</translation>
     </message>
+    <message>
+        <source>You can play by keyboard as well. Tab moves around the board and the
+arrow keys along a row; Enter or Space puts the selected icon into the
+first empty slot of the current row, or copies an icon from an earlier
+guess. Delete removes an icon from the current guess. The keys 1 to 5
+place the colors and 6 to 0 the shapes, and each icon&apos;s tooltip names
+its keys. Enter on the color or shape guess icon enters the guess.</source>
+        <translation>Billentyűzettel is játszhatsz. A Tab körbejár a táblán, a nyilak egy
+sor mentén lépnek; az Enter vagy a Szóköz a kiválasztott jelet az
+aktuális sor első üres mezőjébe teszi, vagy átvesz egy jelet egy
+korábbi tippből. A Delete kivesz egy jelet az aktuális tippből. Az 1–5
+billentyűk a színeket, a 6–0 a formákat teszik le; minden jel
+buboréksúgója megadja a billentyűit. Az Enter a Színtipp vagy a
+Formatipp jelen leadja a tippet.</translation>
+    </message>
 </context>
 <context>
     <name>CNewHighScoreDlg</name>

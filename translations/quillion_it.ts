@@ -686,6 +686,21 @@ ha decifrato il suo codice. Facile prova un codice ancora possibile;
 Esperto, il tentativo migliore. Le sue partite entrano in classifica
 con il nome Computer.</translation>
     </message>
+    <message>
+        <source>You can play by keyboard as well. Tab moves around the board and the
+arrow keys along a row; Enter or Space puts the selected icon into the
+first empty slot of the current row, or copies an icon from an earlier
+guess. Delete removes an icon from the current guess. The keys 1 to 5
+place the colors and 6 to 0 the shapes, and each icon&apos;s tooltip names
+its keys. Enter on the color or shape guess icon enters the guess.</source>
+        <translation>Si può giocare anche con la tastiera. Tab si sposta sul tabellone e
+le frecce lungo una fila; Invio o Spazio mette l&apos;icona scelta nella
+prima casella libera della fila corrente, o copia un&apos;icona da un
+tentativo precedente. Canc toglie un&apos;icona dal tentativo corrente. I
+tasti da 1 a 5 mettono i colori e da 6 a 0 le forme, e il suggerimento
+di ogni icona indica i suoi tasti. Invio sull&apos;icona Tentativo colori o
+Tentativo forme conferma il tentativo.</translation>
+    </message>
 </context>
 <context>
     <name>CNewHighScoreDlg</name>

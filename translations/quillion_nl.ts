@@ -684,6 +684,21 @@ zet voor zet, en laat het bord aan jou als zijn code gekraakt is.
 Makkelijk raadt een code die nog kan; Expert de beste gok die er is.
 Zijn spellen komen in de topscores onder de naam Computer.</translation>
     </message>
+    <message>
+        <source>You can play by keyboard as well. Tab moves around the board and the
+arrow keys along a row; Enter or Space puts the selected icon into the
+first empty slot of the current row, or copies an icon from an earlier
+guess. Delete removes an icon from the current guess. The keys 1 to 5
+place the colors and 6 to 0 the shapes, and each icon&apos;s tooltip names
+its keys. Enter on the color or shape guess icon enters the guess.</source>
+        <translation>Je kunt ook met het toetsenbord spelen. Tab gaat rond over het bord en
+de pijltjestoetsen langs een rij; Enter of spatie zet het gekozen
+symbool in het eerste lege vak van de huidige rij, of neemt een symbool
+over uit een eerdere poging. Delete haalt een symbool uit de huidige
+poging. De toetsen 1 tot 5 zetten de kleuren en 6 tot 0 de vormen, en de
+tooltip van elk symbool noemt zijn toetsen. Enter op het symbool
+Kleurpoging of Vormpoging dient de poging in.</translation>
+    </message>
 </context>
 <context>
     <name>CNewHighScoreDlg</name>

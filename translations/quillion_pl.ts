@@ -684,6 +684,20 @@ i oddaje ci planszę, gdy odgadnie swój kod. Łatwy zgaduje dowolny
 wciąż możliwy kod, Ekspert – najlepszy. Jego gry trafiają do
 najlepszych wyników pod nazwą Komputer.</translation>
     </message>
+    <message>
+        <source>You can play by keyboard as well. Tab moves around the board and the
+arrow keys along a row; Enter or Space puts the selected icon into the
+first empty slot of the current row, or copies an icon from an earlier
+guess. Delete removes an icon from the current guess. The keys 1 to 5
+place the colors and 6 to 0 the shapes, and each icon&apos;s tooltip names
+its keys. Enter on the color or shape guess icon enters the guess.</source>
+        <translation>Można też grać klawiaturą. Tab przechodzi po planszy, a strzałki
+wzdłuż rzędu; Enter lub Spacja wstawia wybraną ikonę w pierwsze wolne
+pole bieżącego rzędu albo kopiuje ikonę z wcześniejszej próby. Delete
+usuwa ikonę z bieżącej próby. Klawisze 1 do 5 wstawiają kolory, a 6 do
+0 kształty; podpowiedź każdej ikony podaje jej klawisze. Enter na
+ikonie zgadywania kolorów lub kształtów zatwierdza próbę.</translation>
+    </message>
 </context>
 <context>
     <name>CNewHighScoreDlg</name>

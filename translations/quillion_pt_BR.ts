@@ -686,6 +686,20 @@ quando decifra o código dele. Fácil tenta qualquer código ainda
 possível; Especialista, o melhor palpite. Os jogos dele entram nos
 recordes com o nome Computador.</translation>
     </message>
+    <message>
+        <source>You can play by keyboard as well. Tab moves around the board and the
+arrow keys along a row; Enter or Space puts the selected icon into the
+first empty slot of the current row, or copies an icon from an earlier
+guess. Delete removes an icon from the current guess. The keys 1 to 5
+place the colors and 6 to 0 the shapes, and each icon&apos;s tooltip names
+its keys. Enter on the color or shape guess icon enters the guess.</source>
+        <translation>Você também pode jogar pelo teclado. Tab percorre o tabuleiro e as
+setas andam por uma fileira; Enter ou Espaço põe o ícone escolhido na
+primeira casa livre da fileira atual, ou copia um ícone de um palpite
+anterior. Delete tira um ícone do palpite atual. As teclas 1 a 5 põem
+as cores e 6 a 0 as formas, e a dica de cada ícone mostra suas teclas.
+Enter no ícone Palpite de cores ou Palpite de formas confirma o palpite.</translation>
+    </message>
 </context>
 <context>
     <name>CNewHighScoreDlg</name>

@@ -681,6 +681,20 @@ Its games enter the high-score tables under the name Computer.</source>
 угадывает любой ещё возможный код, «Эксперт» — лучший. Его партии
 попадают в таблицы рекордов под именем Компьютер.</translation>
     </message>
+    <message>
+        <source>You can play by keyboard as well. Tab moves around the board and the
+arrow keys along a row; Enter or Space puts the selected icon into the
+first empty slot of the current row, or copies an icon from an earlier
+guess. Delete removes an icon from the current guess. The keys 1 to 5
+place the colors and 6 to 0 the shapes, and each icon&apos;s tooltip names
+its keys. Enter on the color or shape guess icon enters the guess.</source>
+        <translation>Играть можно и с клавиатуры. Tab переходит по доске, стрелки — вдоль
+ряда; Enter или пробел ставит выбранный значок в первую пустую
+клетку текущего ряда или копирует значок из прежней попытки. Delete
+убирает значок из текущей попытки. Клавиши 1–5 ставят цвета, а 6–0 —
+фигуры; подсказка каждого значка называет его клавиши. Enter на
+значке «Попытка цветов» или «Попытка фигур» делает попытку.</translation>
+    </message>
 </context>
 <context>
     <name>CNewHighScoreDlg</name>

@@ -682,6 +682,21 @@ lämnar brädet till dig när dess kod är knäckt. Lätt gissar en kod som
 fortfarande är möjlig, Expert den bästa gissningen. Dess spel hamnar
 i topplistorna under namnet Datorn.</translation>
     </message>
+    <message>
+        <source>You can play by keyboard as well. Tab moves around the board and the
+arrow keys along a row; Enter or Space puts the selected icon into the
+first empty slot of the current row, or copies an icon from an earlier
+guess. Delete removes an icon from the current guess. The keys 1 to 5
+place the colors and 6 to 0 the shapes, and each icon&apos;s tooltip names
+its keys. Enter on the color or shape guess icon enters the guess.</source>
+        <translation>Du kan också spela med tangentbordet. Tabb går runt på brädet och
+piltangenterna längs en rad; Enter eller blanksteg lägger den valda
+symbolen i den första tomma rutan på den aktuella raden, eller kopierar
+en symbol från en tidigare gissning. Delete tar bort en symbol ur den
+aktuella gissningen. Tangenterna 1 till 5 lägger färgerna och 6 till 0
+formerna, och varje symbols verktygstips anger dess tangenter. Enter på
+symbolen Färggissning eller Formgissning lämnar in gissningen.</translation>
+    </message>
 </context>
 <context>
     <name>CNewHighScoreDlg</name>

@@ -681,6 +681,21 @@ Its games enter the high-score tables under the name Computer.</source>
 ще можливий код, «Експерт» — найкращий. Його партії потрапляють до
 таблиць рекордів під ім’ям Комп’ютер.</translation>
     </message>
+    <message>
+        <source>You can play by keyboard as well. Tab moves around the board and the
+arrow keys along a row; Enter or Space puts the selected icon into the
+first empty slot of the current row, or copies an icon from an earlier
+guess. Delete removes an icon from the current guess. The keys 1 to 5
+place the colors and 6 to 0 the shapes, and each icon&apos;s tooltip names
+its keys. Enter on the color or shape guess icon enters the guess.</source>
+        <translation>Грати можна й з клавіатури. Tab переходить по дошці, стрілки — уздовж
+ряду; Enter або пробіл ставить вибраний значок у першу порожню
+клітинку поточного ряду або копіює значок із попередньої спроби.
+Delete прибирає значок із поточної спроби. Клавіші 1–5 ставлять
+кольори, а 6–0 — фігури; підказка кожного значка називає його
+клавіші. Enter на значку «Спроба кольорів» або «Спроба фігур» робить
+спробу.</translation>
+    </message>
 </context>
 <context>
     <name>CNewHighScoreDlg</name>

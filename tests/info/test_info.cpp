@@ -231,13 +231,16 @@ void TestInfo::eachPageHasItsLinesInOrder_data() {
     QTest::newRow("Disclaimer 18")
         << disclaimer << 25 << 18 << "experience as a result of running Quillion. I can't";
     QTest::newRow("Disclaimer 22") << disclaimer << 25 << 22 << "Thanks for Playing.";
-    QTest::newRow("Rules 1") << rules << 42 << 1
+    QTest::newRow("Rules 1") << rules << 49 << 1
                              << "Quillion is centered around a set of 25 color/shape";
-    QTest::newRow("Rules 4 is blank") << rules << 42 << 4 << " ";
-    QTest::newRow("Rules 30")
-        << rules << 42 << 30
+    QTest::newRow("Rules 4 is blank") << rules << 49 << 4 << " ";
+    QTest::newRow("Rules 21 tells the keys")
+        << rules << 49 << 21
+        << "You can play by keyboard as well. Tab moves around the board and the";
+    QTest::newRow("Rules 37")
+        << rules << 49 << 37
         << "obligated to finish guessing colors before you guess shapes or vice versa.";
-    QTest::newRow("Rules 36") << rules << 42 << 36 << "player scores for the ultimate challenge.";
+    QTest::newRow("Rules 43") << rules << 49 << 43 << "player scores for the ultimate challenge.";
     QTest::newRow("Example 3") << example << 18 << 3
                                << "BLUE/HEART    RED/DIAMOND    YELLOW/OCTAGON";
     QTest::newRow("Example 6 ends in a blank")
@@ -269,14 +272,14 @@ void TestInfo::switchingPagesNeverDoublesTheList_data() {
     const QString example =
         "For an example of how guessing works, imagine a hidden code as follows:";
     QTest::newRow("Disclaimer again") << QList{IDC_DISCLAIMER_RADIO} << 25 << disclaimer;
-    QTest::newRow("Rules twice") << QList{IDC_RULES_RADIO, IDC_RULES_RADIO} << 42 << rules;
+    QTest::newRow("Rules twice") << QList{IDC_RULES_RADIO, IDC_RULES_RADIO} << 49 << rules;
     QTest::newRow("Example twice") << QList{IDC_EXAMPLE_RADIO, IDC_EXAMPLE_RADIO} << 18 << example;
     QTest::newRow("Rules, then Disclaimer")
         << QList{IDC_RULES_RADIO, IDC_DISCLAIMER_RADIO} << 25 << disclaimer;
     QTest::newRow("Rules, Example, Rules")
-        << QList{IDC_RULES_RADIO, IDC_EXAMPLE_RADIO, IDC_RULES_RADIO} << 42 << rules;
+        << QList{IDC_RULES_RADIO, IDC_EXAMPLE_RADIO, IDC_RULES_RADIO} << 49 << rules;
     QTest::newRow("Example, then Rules")
-        << QList{IDC_EXAMPLE_RADIO, IDC_RULES_RADIO} << 42 << rules;
+        << QList{IDC_EXAMPLE_RADIO, IDC_RULES_RADIO} << 49 << rules;
 }
 
 void TestInfo::switchingPagesNeverDoublesTheList() {
@@ -303,7 +306,7 @@ void TestInfo::reopeningTheInstructionsStartsOnTheDisclaimer() {
     QCOMPARE(instructions.m_textList.GetCount(), 25);
     // The controls are new, so their clicks must be wired up again.
     QTest::mouseClick(Radio(instructions, IDC_RULES_RADIO), Qt::LeftButton);
-    QCOMPARE(instructions.m_textList.GetCount(), 42);
+    QCOMPARE(instructions.m_textList.GetCount(), 49);
 }
 
 void TestInfo::controlsHaveAccessibleNames() {
