@@ -1,6 +1,7 @@
 // Quillion: a two-player code-breaking board game.
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
+#include "resources/GameResources.h"
 #include "translations/Translations.h"
 
 #include <QApplication>
@@ -76,6 +77,8 @@ QStringList Arguments(int argc, char* argv[]) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // The platform serves the windows' templates, the menu and the pictures by id from these.
+    SetResourceModule(&GameResources());
     if (const auto answered = AnswerWithoutDisplay(Arguments(argc, argv))) {
         return *answered;
     }

@@ -8,6 +8,7 @@
 #include "records/RecordsLayout.h"
 #include "resources/ResourceIds.h"
 #include "tests/board/BoardHarness.h"
+#include "tests/support/GameTestMain.h"
 #include "tests/support/ModalAnswer.h"
 #include "tests/support/ScratchSettings.h"
 #include "translations/Translations.h"
@@ -575,5 +576,5 @@ void AppTest::commandLineSpeaksTheLanguageOfTheLocale() {
     QCOMPARE(refusal.err, QStringLiteral("quillion: %1 %2\n").arg(unknown, tryHelp));
 }
 
-QUILLION_TEST_MAIN(AppTest)
+QUILLION_GAME_TEST_MAIN(AppTest)
 #include "test_app.moc"

@@ -9,6 +9,7 @@
 #include "records/RecordsLayout.h"
 #include "resources/IconTable.h"
 #include "resources/ResourceIds.h"
+#include "tests/support/GameTestMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -572,5 +573,5 @@ void BoardTest::escapeAndCloseBoxEndTheBoardWithoutAPrompt() {
     QCOMPARE(TakeAnsweredModalTexts(), QStringList{QStringLiteral("Quillion")});
 }
 
-QUILLION_TEST_MAIN(BoardTest)
+QUILLION_GAME_TEST_MAIN(BoardTest)
 #include "test_board.moc"

@@ -10,6 +10,7 @@
 #include "records/RecordsLayout.h"
 #include "resources/ResourceIds.h"
 #include "rules/Solver.h"
+#include "tests/support/GameTestMain.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -378,5 +379,5 @@ void BoardComputerTest::aGameAgainstTheComputerEntersTheRecordsUnderItsName() {
     }
 }
 
-QUILLION_TEST_MAIN(BoardComputerTest)
+QUILLION_GAME_TEST_MAIN(BoardComputerTest)
 #include "test_board_computer.moc"

@@ -4,6 +4,7 @@
 #include "tests/board/BoardHarness.h"
 
 #include "resources/ResourceIds.h"
+#include "tests/support/GameTestMain.h"
 #include "tests/support/ModalAnswer.h"
 
 #include <QAccessible>
@@ -562,5 +563,5 @@ void KeysTest::aRenamedPlayersScoresAndTurnsTakeTheName() {
     QCOMPARE(name(IDC_TOTAL_PLAYER1), QStringLiteral("Player 1 total score"));
 }
 
-QUILLION_TEST_MAIN(KeysTest)
+QUILLION_GAME_TEST_MAIN(KeysTest)
 #include "test_board_keys.moc"

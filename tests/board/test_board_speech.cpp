@@ -5,6 +5,7 @@
 #include "tests/board/BoardHarness.h"
 
 #include "resources/ResourceIds.h"
+#include "tests/support/GameTestMain.h"
 #include "tests/support/ModalAnswer.h"
 
 #include <QAccessible>
@@ -361,5 +362,5 @@ void SpeechTest::theBoardIsAFrameAndItsTilesAreButtons() {
     QCOMPARE(DescriptionOf(PaletteTile(*m_board, 6)), "Shapes palette, keys 7 and H");
 }
 
-QTEST_MAIN(SpeechTest)
+QUILLION_GAME_TEST_MAIN(SpeechTest)
 #include "test_board_speech.moc"

@@ -4,6 +4,7 @@
 
 #include "board/TileDropTarget.h"
 #include "resources/ResourceIds.h"
+#include "tests/support/GameTestMain.h"
 #include "tests/support/ModalAnswer.h"
 
 #include <QMimeData>
@@ -340,5 +341,5 @@ void TilesTest::finishedSideKeepsItsButtonAsItIs() {
              QStringLiteral("Select the Shape Guess icon to enter this guess."));
 }
 
-QUILLION_TEST_MAIN(TilesTest)
+QUILLION_GAME_TEST_MAIN(TilesTest)
 #include "test_board_tiles.moc"

@@ -4,6 +4,7 @@
 #include "tests/support/ModalAnswer.h"
 
 #include "resources/ResourceIds.h"
+#include "tests/support/GameTestMain.h"
 #include "tutorial/TutorialDlg.h"
 
 #include <QApplication>
@@ -282,5 +283,5 @@ void TutorialOnBoardTest::cancelEndsTheTutorialWithAFreshGame() {
     QCOMPARE(Game(*m_board).patternIndex, 0);
 }
 
-QUILLION_TEST_MAIN(TutorialOnBoardTest)
+QUILLION_GAME_TEST_MAIN(TutorialOnBoardTest)
 #include "test_board_tutorial.moc"

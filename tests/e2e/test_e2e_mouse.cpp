@@ -4,6 +4,7 @@
 #include "resources/ResourceIds.h"
 #include "tests/e2e/BoardShots.h"
 #include "tests/e2e/E2eDriver.h"
+#include "tests/support/GameTestMain.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -146,5 +147,6 @@ void E2eMouseTest::aWindowsTitleBarReadsItsCaptionAlone() {
     QCOMPARE(title, QStringLiteral("Instructions"));
 }
 
+Q_COREAPP_STARTUP_FUNCTION(UseGameResources)
 QTEST_MAIN(E2eMouseTest)
 #include "test_e2e_mouse.moc"

@@ -5,6 +5,7 @@
 #include "resources/ResourceIds.h"
 #include "tests/e2e/BoardShots.h"
 #include "tests/e2e/E2eDriver.h"
+#include "tests/support/GameTestMain.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -97,5 +98,6 @@ void E2eWaylandTest::draggingFromThePaletteIntoTheActiveRowShowsTheIcon() {
     QVERIFY2(weston.Running(), "weston ended");
 }
 
+Q_COREAPP_STARTUP_FUNCTION(UseGameResources)
 QTEST_MAIN(E2eWaylandTest)
 #include "test_e2e_wayland.moc"

@@ -6,6 +6,7 @@
 #include "records/PlayerNameDlg.h"
 #include "resources/ResourceIds.h"
 #include "tests/support/DialogProbes.h"
+#include "tests/support/GameTestMain.h"
 #include "tests/support/ModalAnswer.h"
 
 #include <QAbstractButton>
@@ -327,5 +328,5 @@ void TestInfo::controlsHaveAccessibleNames() {
     QCOMPARE(about.m_emblem.Control().GetSafeHwnd()->accessibleName(), "emblem");
 }
 
-QUILLION_TEST_MAIN(TestInfo)
+QUILLION_GAME_TEST_MAIN(TestInfo)
 #include "test_info.moc"

@@ -7,6 +7,7 @@
 #include "records/PlayerNameDlg.h"
 #include "resources/ResourceIds.h"
 #include "tests/support/DialogProbes.h"
+#include "tests/support/GameTestMain.h"
 #include "tests/support/ModalAnswer.h"
 #include "tests/support/TextFit.h"
 
@@ -635,5 +636,5 @@ void TestRecordsDialogs::everyLabelShowsItsWholeText() {
     QCOMPARE(CutTexts(dialog), QStringList());
 }
 
-QUILLION_TEST_MAIN(TestRecordsDialogs)
+QUILLION_GAME_TEST_MAIN(TestRecordsDialogs)
 #include "test_records_dialogs.moc"

@@ -8,6 +8,7 @@
 #include "resources/ColourMarks.h"
 #include "resources/IconTable.h"
 #include "resources/ResourceIds.h"
+#include "tests/support/GameTestMain.h"
 
 #include <QFile>
 #include <QLabel>
@@ -199,5 +200,6 @@ void TestIconPixmaps::onlyTheColoursPicturesCarryAMark() {
     }
 }
 
+Q_COREAPP_STARTUP_FUNCTION(UseGameResources)
 QTEST_MAIN(TestIconPixmaps)
 #include "test_icon_pixmaps.moc"

@@ -17,6 +17,7 @@
 #include "resources/IconTable.h"
 #include "resources/ResourceIds.h"
 #include "tests/board/BoardHarness.h"
+#include "tests/support/GameTestMain.h"
 #include "tests/support/ModalAnswer.h"
 #include "tests/support/TextFit.h"
 #include "translations/Translations.h"
@@ -846,5 +847,5 @@ void TestTranslations::aRenamedPlayerIsStoredAlikeInEveryLanguage() {
     QCOMPARE(label, marked && typed.isEmpty() ? kMark + stored : stored);
 }
 
-QUILLION_TEST_MAIN(TestTranslations)
+QUILLION_GAME_TEST_MAIN(TestTranslations)
 #include "test_translations.moc"

@@ -2,6 +2,7 @@
 #include "resources/DialogTemplates.h"
 #include "resources/ResourceIds.h"
 #include "rules/GameModel.h"
+#include "tests/support/GameTestMain.h"
 #include "tests/support/ModalAnswer.h"
 #include "tutorial/TutorialDlg.h"
 #include "tutorial/TutorialScript.h"
@@ -326,5 +327,5 @@ void TestTutorial::aScreenReaderHearsTheExplanationWithThePrompt() {
     QCOMPARE(heard, (QStringList{TutorialSteps()[0].text, TutorialSteps()[1].text}));
 }
 
-QUILLION_TEST_MAIN(TestTutorial)
+QUILLION_GAME_TEST_MAIN(TestTutorial)
 #include "test_tutorial.moc"
