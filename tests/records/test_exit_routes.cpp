@@ -7,6 +7,7 @@
 #include "records/KeptRecords.h"
 #include "records/RecoveryFile.h"
 #include "resources/ResourceIds.h"
+#include "tests/support/GameTestMain.h"
 #include "tests/support/ModalAnswer.h"
 #include "tests/support/SmallDisk.h"
 
@@ -316,5 +317,5 @@ void TestExitRoutes::twoCopiesStartingTogetherMergeARecoveryFileOnce() {
     QVERIFY(!QFile::exists(QString::fromStdString(file)));
 }
 
-QUILLION_TEST_MAIN(TestExitRoutes)
+QUILLION_GAME_TEST_MAIN(TestExitRoutes)
 #include "test_exit_routes.moc"
