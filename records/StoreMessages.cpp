@@ -222,6 +222,9 @@ QString FailureMessage(RecordsTask task, const RegistryProblem& problem) {
         text += "\n" + Text(never ? kNameShownThisRun : kKeptNameForLater);
     if (task == RecordsTask::ReadNames)
         text += "\n" + Text(kDefaultNamesShown);
+    // A relative HOME names no file, and the reason says so already.
+    if (problem.fault == RegistryFault::RelativeHome)
+        return text;
     return text + "\n" + Where(problem.path.empty() ? RegistryFilePath() : problem.path);
 }
 

@@ -3,6 +3,7 @@
 // carried, of how many found), keeps the bad file as it was, and obeys nothing a crafted file
 // defines. Kills while a bad store is moved aside or salvaged leave nothing unsaid.
 #include "records/KeptRecords.h"
+#include "records/RecordsLayout.h"
 
 #include <QDir>
 #include <QFile>
@@ -125,6 +126,8 @@ private slots:
     void eachBadStoreStartsQuicklyAndIsToldTruly_data();
     void eachBadStoreStartsQuicklyAndIsToldTruly();
     void killsWhileMovingAsideOrSalvagingLeaveNothingUnsaid();
+    void anOlderStoresLatin1NamesBecomeUtf8Once();
+    void aKillDuringTheMigrationLeavesTheOldStoreWhole();
 
 private:
     QString DataHome() const { return m_pHome->path() + "/data"; }
@@ -334,6 +337,90 @@ void TestBadStores::killsWhileMovingAsideOrSalvagingLeaveNothingUnsaid() {
                  qPrintable(start.said));
         QCOMPARE(Rows(StoreFile()), rows);
     }
+}
+
+namespace {
+
+// A store as the version before UTF-8 wrote it: Latin-1 names in the same fields.
+bool MakeLatin1Store(const QString& file) {
+    return RunSql(file, "UPDATE registry_values SET data = CAST(X'5A6FEB00' AS BLOB)"
+                        " WHERE name = 'DialogName' AND key_path LIKE '%Player1';"
+                        " UPDATE registry_values SET data = CAST(X'D8726A616E' AS BLOB) ||"
+                        " zeroblob(27) WHERE name = 'Name0' AND key_path LIKE '%Combined';"
+                        " UPDATE registry_values SET data = X'" +
+                            QByteArray(31, '\xE9').toHex().toUpper() +
+                            "00' WHERE name = 'Name1' AND key_path LIKE '%Combined';"
+                            " PRAGMA user_version = 1");
+}
+
+QByteArray Raw(const QString& file, const char* key, const char* name) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* read = nullptr;
+    QByteArray data;
+    if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_prepare_v2(db,
+                           "SELECT data FROM registry_values WHERE key_path LIKE ? AND name = ?",
+                           -1, &read, nullptr) == SQLITE_OK &&
+        sqlite3_bind_text(read, 1, key, -1, SQLITE_STATIC) == SQLITE_OK &&
+        sqlite3_bind_text(read, 2, name, -1, SQLITE_STATIC) == SQLITE_OK &&
+        sqlite3_step(read) == SQLITE_ROW)
+        data = QByteArray(static_cast<const char*>(sqlite3_column_blob(read, 0)),
+                          sqlite3_column_bytes(read, 0));
+    sqlite3_finalize(read);
+    sqlite3_close(db);
+    return data;
+}
+
+} // namespace
+
+// Latin-1 turned into UTF-8 in the same fields, a text too long for its field cut on a
+// character, and the store's version raised, all in one transaction at the start.
+void TestBadStores::anOlderStoresLatin1NamesBecomeUtf8Once() {
+    Play();
+    QVERIFY(MakeLatin1Store(StoreFile()));
+    const Start start = StartCopy();
+    QCOMPARE(start.said, QString());
+    QCOMPARE(Count(StoreFile(), "PRAGMA user_version"), 2);
+    QCOMPARE(Raw(StoreFile(), "%Player1", "DialogName"), QByteArray("Zo\xC3\xAB\0", 5));
+    QCOMPARE(Raw(StoreFile(), "%Combined", "Name0"),
+             QByteArray("\xC3\x98rjan") + QByteArray(26, '\0'));
+    // 31 Latin-1 letters take 62 bytes: 15 of them fit the 31 bytes.
+    QCOMPARE(Raw(StoreFile(), "%Combined", "Name1"),
+             QByteArray("\xC3\xA9").repeated(15) + QByteArray(2, '\0'));
+    QCOMPARE(LoadPlayerName(1), std::string("Zo\xC3\xAB"));
+    // Once: a store of the new version is never converted again.
+    const QByteArray migrated = FileBytes(StoreFile());
+    StartCopy();
+    QCOMPARE(FileBytes(StoreFile()), migrated);
+}
+
+void TestBadStores::aKillDuringTheMigrationLeavesTheOldStoreWhole() {
+    Play();
+    QVERIFY(MakeLatin1Store(StoreFile()));
+    const QByteArray old = FileBytes(StoreFile());
+    auto* random = QRandomGenerator::global();
+    int before = 0;
+    int after = 0;
+    for (int kill = 0; kill < 20; ++kill) {
+        QFile::remove(StoreFile() + "-journal");
+        QVERIFY(WriteFile(StoreFile(), old));
+        StartCopy(random->bounded(0, 25));
+        // The next start plays back what the killed one left; the store is then one or the
+        // other, whole.
+        QCOMPARE(Count(StoreFile(), "SELECT count(*) FROM registry_values"), 98);
+        const int version = Count(StoreFile(), "PRAGMA user_version");
+        const QByteArray name = Raw(StoreFile(), "%Player1", "DialogName");
+        if (version == 1) {
+            QCOMPARE(name, QByteArray("Zo\xEB\0", 4));
+            ++before;
+        } else {
+            QCOMPARE(version, 2);
+            QCOMPARE(name, QByteArray("Zo\xC3\xAB\0", 5));
+            ++after;
+        }
+    }
+    qInfo("%d kills before the migration's end, %d after", before, after);
 }
 
 QTEST_GUILESS_MAIN(TestBadStores)

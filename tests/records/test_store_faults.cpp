@@ -5,6 +5,7 @@
 #include "tests/support/SmallDisk.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -91,6 +92,45 @@ private:
     bool m_bHeld = false;
 };
 
+const char* kPlayer1Key = "HKEY_LOCAL_MACHINE\\Software\\Marrowby\\Vantor\\Player1";
+
+bool SetRaw(const QString& file, const QByteArray& name, const QByteArray& data, uint type) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* update = nullptr;
+    const bool done =
+        sqlite3_open(file.toUtf8().constData(), &db) == SQLITE_OK &&
+        sqlite3_prepare_v2(db,
+                           "UPDATE registry_values SET type = ?, data = ? WHERE key_path = ?"
+                           " AND name = ?",
+                           -1, &update, nullptr) == SQLITE_OK &&
+        sqlite3_bind_int(update, 1, static_cast<int>(type)) == SQLITE_OK &&
+        sqlite3_bind_blob(update, 2, data.constData(), static_cast<int>(data.size()),
+                          SQLITE_STATIC) == SQLITE_OK &&
+        sqlite3_bind_text(update, 3, kPlayer1Key, -1, SQLITE_STATIC) == SQLITE_OK &&
+        sqlite3_bind_text(update, 4, name.constData(), -1, SQLITE_STATIC) == SQLITE_OK &&
+        sqlite3_step(update) == SQLITE_DONE && sqlite3_changes(db) == 1;
+    sqlite3_finalize(update);
+    sqlite3_close(db);
+    return done;
+}
+
+QByteArray RawValue(const QString& file, const QByteArray& name) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* read = nullptr;
+    QByteArray data;
+    if (sqlite3_open(file.toUtf8().constData(), &db) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT data FROM registry_values WHERE key_path = ? AND name = ?",
+                           -1, &read, nullptr) == SQLITE_OK &&
+        sqlite3_bind_text(read, 1, kPlayer1Key, -1, SQLITE_STATIC) == SQLITE_OK &&
+        sqlite3_bind_text(read, 2, name.constData(), -1, SQLITE_STATIC) == SQLITE_OK &&
+        sqlite3_step(read) == SQLITE_ROW)
+        data = QByteArray(static_cast<const char*>(sqlite3_column_blob(read, 0)),
+                          sqlite3_column_bytes(read, 0));
+    sqlite3_finalize(read);
+    sqlite3_close(db);
+    return data;
+}
+
 HighScoreRecords StoredTables() {
     HighScoreRecords records;
     for (int table = 0; table < kHighScoreTables; ++table)
@@ -112,6 +152,11 @@ private slots:
     void keptGameIsWrittenWhenTheLockIsReleased();
     void movedAsideStoreIsSaidOnceWithItsKeptCopy();
     void valuesWhoseKeyRowIsGoneAreNotOverwritten();
+    void valuesThatCannotBeReadAreKeptAndSaid_data();
+    void valuesThatCannotBeReadAreKeptAndSaid();
+    void aTriggerAddedWhileTheGameRunsIsNeverRun();
+    void aHeldLockCostsOneWaitAtTheEndOfAGame();
+    void aRelativeDataHomeIsIgnoredWithAWord();
 
 private:
     QString DataHome() const { return m_pHome->path() + "/data"; }
@@ -152,6 +197,9 @@ void TestStoreFaults::aGameThatCannotBeSavedIsSaidKeptAndTheFileLeftAlone_data()
            "change them.";
     QTest::newRow("data home is a file") << "home-file" << noPlace;
     QTest::newRow("no home and no data home") << "no-home" << noPlace;
+    QTest::newRow("a relative home")
+        << "relative-home"
+        << "HOME is set to a relative path, which names no place for the records file.";
     QTest::newRow("path too long") << "long" << noPlace;
     QTest::newRow("dangling link at the store's path") << "dangling" << noPlace;
     QTest::newRow("link to itself at the store's path") << "loop" << noPlace;
@@ -190,6 +238,10 @@ void TestStoreFaults::aGameThatCannotBeSavedIsSaidKeptAndTheFileLeftAlone() {
         qunsetenv("XDG_DATA_HOME");
         qunsetenv("HOME");
         where = "There is no place for a records file: neither HOME nor XDG_DATA_HOME is set.";
+    } else if (kind == "relative-home") {
+        qunsetenv("XDG_DATA_HOME");
+        qputenv("HOME", "home");
+        where = QString();
     } else if (kind == "long") {
         const QString home = DataHome() + "/" + QString(300, 'x');
         qputenv("XDG_DATA_HOME", QFile::encodeName(home));
@@ -214,7 +266,8 @@ void TestStoreFaults::aGameThatCannotBeSavedIsSaidKeptAndTheFileLeftAlone() {
                                                 where + "\n\n"
                                           : QString();
     const QString kept = kind == "newer" ? "High Scores shows them for this run only." : kKept;
-    QCOMPARE(outcome.message, found + kSaveFailed + why + "\n" + kept + "\n" + where);
+    QCOMPARE(outcome.message,
+             found + kSaveFailed + why + "\n" + kept + (where.isEmpty() ? "" : "\n" + where));
     // The prompts still ran, and the game is kept for the next write.
     QCOMPARE(prompts.asked, 3);
     QVERIFY(!pending.Empty());
@@ -323,6 +376,99 @@ void TestStoreFaults::valuesWhoseKeyRowIsGoneAreNotOverwritten() {
     QCOMPARE(stored.scores[0][2], 50);
     QCOMPARE(stored.scores[1][2], 58);
     QCOMPARE(stored.gamesPlayed[2], std::string("2"));
+}
+
+void TestStoreFaults::valuesThatCannotBeReadAreKeptAndSaid_data() {
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<uint>("type");
+    QTest::newRow("a score of another type")
+        << QByteArray("Score0") << QByteArray("7\0", 2) << uint(REG_BINARY);
+    QTest::newRow("a score of 9 bytes")
+        << QByteArray("Score0") << QByteArray("7\0\0\0\0\0\0\0\0", 9) << uint(REG_SZ);
+    QTest::newRow("a name of 40 bytes")
+        << QByteArray("Name0") << QByteArray(40, 'N') << uint(REG_SZ);
+    QTest::newRow("a blob of 4 MB")
+        << QByteArray("Score0") << QByteArray(4 << 20, '7') << uint(REG_SZ);
+}
+
+// The top entry of Player 1's table cannot be read, an 8 and an 18 follow: a game of 80 goes
+// after them, the 8 stays, and the value that cannot be read is left exactly as it is.
+void TestStoreFaults::valuesThatCannotBeReadAreKeptAndSaid() {
+    QFETCH(QByteArray, value);
+    QFETCH(QByteArray, data);
+    QFETCH(uint, type);
+    PendingRecords pending;
+    Prompts prompts;
+    QVERIFY(FinishGame(Game(18, 30), prompts.Answer(), pending).done);
+    QVERIFY(FinishGame(Game(8, 30), prompts.Answer(), pending).done);
+    // Entries 0 and 1 are 8 and 18; entry 0 is moved to 2 by hand and its place made unreadable.
+    HighScoreRecords stored = StoredTables();
+    QCOMPARE(stored.scores[0][0], 8);
+    stored.scores[2][0] = stored.scores[1][0];
+    stored.scores[1][0] = 8;
+    QVERIFY(SaveHighScoreTable(stored, 0));
+    // Written by another program, as a hand edit would be.
+    QVERIFY(SetRaw(StoreFile(), value, data, type));
+    QVERIFY(FinishGame(Game(80, 30), prompts.Answer(), pending).done);
+    HighScoreRecords shown;
+    const RecordsResult looked = LoadTablesToShow(shown, pending);
+    QVERIFY(shown.unreadable[0][0]);
+    QCOMPARE(shown.scores[1][0], 8);
+    QCOMPARE(shown.scores[2][0], 18);
+    QCOMPARE(shown.scores[3][0], 80);
+    QCOMPARE(looked.message,
+             QString("In the Player 1 table, 1 stored values could not be read (of another kind, "
+                     "or too long). They are not shown, and Quillion leaves them as they are in "
+                     "the records file."));
+    QCOMPARE(RawValue(StoreFile(), value), data);
+}
+
+void TestStoreFaults::aTriggerAddedWhileTheGameRunsIsNeverRun() {
+    PendingRecords pending;
+    Prompts prompts;
+    QVERIFY(FinishGame(Game(30, 28), prompts.Answer(), pending).done);
+    QVERIFY(RunSql(StoreFile(), "CREATE TRIGGER t AFTER UPDATE ON registry_values"
+                                " BEGIN DELETE FROM registry_values WHERE name = 'Name0'; END"));
+    const RecordsResult second = FinishGame(Game(24, 26), prompts.Answer(), pending);
+    QVERIFY(second.done);
+    QVERIFY(second.message.startsWith("The records file could not be used, so it was moved aside"));
+    const HighScoreRecords stored = StoredTables();
+    QCOMPARE(stored.scores[0][0], 24);
+    QCOMPARE(stored.names[0][0], std::string("Anna"));
+    QCOMPARE(stored.scores[1][0], 30);
+    QCOMPARE(stored.names[1][0], std::string("Anna"));
+}
+
+// Before, the end of a game waited once before its prompts and once after them.
+void TestStoreFaults::aHeldLockCostsOneWaitAtTheEndOfAGame() {
+    PendingRecords pending;
+    Prompts prompts;
+    QVERIFY(FinishGame(Game(30, 28), prompts.Answer(), pending).done);
+    LockHolder lock(StoreFile());
+    QVERIFY(lock.Held());
+    QElapsedTimer clock;
+    clock.start();
+    const RecordsResult locked = FinishGame(Game(24, 26), prompts.Answer(), pending);
+    const qint64 waited = clock.elapsed();
+    QVERIFY(!locked.done);
+    QVERIFY(locked.message.startsWith(kSaveFailed + "the records file is in use"));
+    QVERIFY2(waited < 1800, qPrintable(QString("waited %1 ms").arg(waited)));
+    QVERIFY(!pending.Empty());
+}
+
+void TestStoreFaults::aRelativeDataHomeIsIgnoredWithAWord() {
+    qputenv("XDG_DATA_HOME", "data");
+    PendingRecords pending;
+    Prompts prompts;
+    const RecordsResult saved = FinishGame(Game(30, 28), prompts.Answer(), pending);
+    QVERIFY(saved.done);
+    const QString file = m_pHome->path() + "/home/.local/share/quillion/registry.sqlite3";
+    QCOMPARE(saved.message, "XDG_DATA_HOME is set to the relative path \"data\", which is ignored, "
+                            "as the desktop's rules ask.\nRecords file: " +
+                                file);
+    QVERIFY(QFile::exists(file));
+    QVERIFY(!QFile::exists("data/quillion"));
 }
 
 QTEST_GUILESS_MAIN(TestStoreFaults)
