@@ -35,11 +35,12 @@ bool RunSql(const QString& file, const QString& sql) {
     return done;
 }
 
+// Opened as the next program would open it, which plays back a journal a killed one left.
 int Count(const QString& file, const char* sql) {
     sqlite3* db = nullptr;
     sqlite3_stmt* statement = nullptr;
     int count = -1;
-    if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+    if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) ==
             SQLITE_OK &&
         sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
         sqlite3_step(statement) == SQLITE_ROW)
