@@ -7,6 +7,7 @@
 #include "tests/support/GameTestMain.h"
 #include "tutorial/TutorialDlg.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 
@@ -185,6 +186,7 @@ private slots:
 
     void everyPromptShowsItsStepOfTheTurn();
     void promptsStandBesideTheMovesTheyExplain();
+    void aScreenReaderHearsTheChartsMarksAndTheEnd();
     void cancelEndsTheTutorialWithAFreshGame_data();
     void cancelEndsTheTutorialWithAFreshGame();
 
@@ -262,6 +264,35 @@ void TutorialOnBoardTest::promptsStandBesideTheMovesTheyExplain() {
         QVERIFY2(std::abs(offset.y() - down) <= 1, qPrintable(QString::number(prompt)));
         QCOMPARE(seen.position, seen.requested);
     }
+}
+
+// The chart's marks say why a combination is gone, as in a game: round 1's codes were dealt,
+// the spades and diamonds ruled out by the shapes found; and the end is told.
+void TutorialOnBoardTest::aScreenReaderHearsTheChartsMarksAndTheEnd() {
+    QStringList heard;
+    for (int prompt = 1; prompt <= kPrompts; ++prompt) {
+        ModalAnswer answer;
+        answer.inspect = [this, &heard](QWidget*) {
+            const auto name = [this](int combination) {
+                return ChartCell(*m_board, combination).GetSafeHwnd()->accessibleName();
+            };
+            heard << name(Combination(kBlue, kOctagon)) + " / " + name(Combination(kBlue, kSpade));
+        };
+        AnswerNextModal(answer);
+    }
+    QVERIFY(m_board->SendCommand(ID_BOARD_TUTORIAL));
+    QCOMPARE(heard.first(), "blue octagon, dealt / blue spade");
+    QCOMPARE(heard[8], "blue octagon, dealt / blue spade, ruled out");
+    QCoreApplication::sendPostedEvents();
+    QString told;
+    for (QWidget* control : m_board->findChildren<QWidget*>()) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+        if (face->role() == QAccessible::Notification) {
+            told = face->text(QAccessible::Name);
+        }
+    }
+    QVERIFY2(told.startsWith("The tutorial is over. New game. Player 1, round 1."),
+             qPrintable(told));
 }
 
 void TutorialOnBoardTest::cancelEndsTheTutorialWithAFreshGame_data() {
