@@ -70,28 +70,6 @@ QAccessibleInterface* BoardAccessible(const QString& className, QObject* object)
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
 }
 
-// Each change of a name or a description is an event that a screen reader digests; one that
-// changes nothing is not sent.
-void Describe(CWnd& control, const QString& description) {
-    QWidget* widget = control.GetSafeHwnd();
-    if (widget != nullptr && widget->accessibleDescription() != description) {
-        widget->setAccessibleDescription(description);
-    }
-}
-
-void Name(CWnd& control, const QString& name) {
-    QWidget* widget = control.GetSafeHwnd();
-    if (widget != nullptr && widget->accessibleName() != name) {
-        widget->setAccessibleName(name);
-    }
-}
-
-void Tip(CWnd& control, const QString& tip) {
-    if (QWidget* widget = control.GetSafeHwnd()) {
-        widget->setToolTip(tip);
-    }
-}
-
 // A turn as a screen reader names it: the player by the name on the board, and the round.
 QString TurnText(const QString& player, int turn) {
     //: %1 is a player's name, %2 the number of the round
@@ -131,21 +109,23 @@ void CBoardDlg::DescribeControls() {
     for (int k = 0; k < kRows * kSlotsPerRow; ++k) {
         const int row = k / kSlotsPerRow + 1;
         const int place = k % kSlotsPerRow + 1;
-        Describe(m_colorChipIcons[k], tr("color row %1, chip %2").arg(row).arg(place));
-        Describe(m_shapeChipIcons[k], tr("shape row %1, chip %2").arg(row).arg(place));
+        m_colorChipIcons[k].SetAccessibleDescription(
+            tr("color row %1, chip %2").arg(row).arg(place));
+        m_shapeChipIcons[k].SetAccessibleDescription(
+            tr("shape row %1, chip %2").arg(row).arg(place));
     }
     DescribeSlots();
     for (int c = 0; c < kCombinations; ++c) {
-        Describe(m_chartCells[c], BoardText(kChartCellPlace));
+        m_chartCells[c].SetAccessibleDescription(BoardText(kChartCellPlace));
     }
     for (int item = 0; item < kItems; ++item) {
-        Describe(m_paletteTiles[item],
-                 BoardText(kPalettePlace)
-                     .arg(IsColorItem(item) ? tr("Colors palette") : tr("Shapes palette"),
-                          QLatin1String(kItemKeys[item].digit), ItemInitial(item)));
+        m_paletteTiles[item].SetAccessibleDescription(
+            BoardText(kPalettePlace)
+                .arg(IsColorItem(item) ? tr("Colors palette") : tr("Shapes palette"),
+                     QLatin1String(kItemKeys[item].digit), ItemInitial(item)));
     }
-    Name(m_colorGuessButton, tr("Color Guess"));
-    Name(m_shapeGuessButton, tr("Shape Guess"));
+    m_colorGuessButton.SetAccessibleName(tr("Color Guess"));
+    m_shapeGuessButton.SetAccessibleName(tr("Shape Guess"));
     ShowTips();
 }
 
@@ -154,7 +134,8 @@ void CBoardDlg::DescribeControls() {
 void CBoardDlg::DescribeSlots() {
     for (GuessSide side : {GuessSide::Color, GuessSide::Shape}) {
         for (int k = 0; k < kRows * kSlotsPerRow; ++k) {
-            Describe(Side(side).tiles[k], SlotPlace(side, k / kSlotsPerRow + 1, k % kSlotsPerRow));
+            Side(side).tiles[k].SetAccessibleDescription(
+                SlotPlace(side, k / kSlotsPerRow + 1, k % kSlotsPerRow));
         }
     }
 }
@@ -163,14 +144,14 @@ void CBoardDlg::DescribeGuessedRow(GuessSide side, int row, const std::array<Chi
     SideControls controls = Side(side);
     QStringList shown;
     for (int column = 0; column < kSlotsPerRow; ++column) {
-        shown << controls.tiles[SlotIndex(row, column)].GetSafeHwnd()->accessibleName();
+        shown << controls.tiles[SlotIndex(row, column)].GetAccessibleName();
     }
     const QString line =
         BoardText(kGuessedRowLine)
             .arg(RowName(side, row), shown.join(QStringLiteral(", ")), ChipsSentence(chips));
     for (int column = 0; column < kSlotsPerRow; ++column) {
-        Describe(controls.tiles[SlotIndex(row, column)],
-                 BoardText(kGuessedSlot).arg(line).arg(column + 1));
+        controls.tiles[SlotIndex(row, column)].SetAccessibleDescription(
+            BoardText(kGuessedSlot).arg(line).arg(column + 1));
     }
 }
 
@@ -194,19 +175,19 @@ void CBoardDlg::Tell(const QString& news) {
 // Every control a player acts on says what it does and which keys do it.
 void CBoardDlg::ShowTips() {
     for (int item = 0; item < kItems; ++item) {
-        const QString name = m_paletteTiles[item].GetSafeHwnd()->accessibleName();
-        Tip(m_paletteTiles[item],
-            BoardText(kPaletteTip)
-                .arg(name.left(1).toUpper() + name.mid(1), QLatin1String(kItemKeys[item].digit),
-                     ItemInitial(item)));
+        const QString name = m_paletteTiles[item].GetAccessibleName();
+        m_paletteTiles[item].SetToolTip(BoardText(kPaletteTip)
+                                            .arg(name.left(1).toUpper() + name.mid(1),
+                                                 QLatin1String(kItemKeys[item].digit),
+                                                 ItemInitial(item)));
     }
     for (int k = 0; k < kRows * kSlotsPerRow; ++k) {
-        Tip(m_colorSlots[k], BoardText(kColorSlotTip));
-        Tip(m_shapeSlots[k], BoardText(kShapeSlotTip));
+        m_colorSlots[k].SetToolTip(BoardText(kColorSlotTip));
+        m_shapeSlots[k].SetToolTip(BoardText(kShapeSlotTip));
     }
-    Tip(m_colorGuessButton, BoardText(kColorGuessTip));
-    Tip(m_shapeGuessButton, BoardText(kShapeGuessTip));
-    Tip(m_nextPlayerButton, BoardText(kNextPlayerTip));
+    m_colorGuessButton.SetToolTip(BoardText(kColorGuessTip));
+    m_shapeGuessButton.SetToolTip(BoardText(kShapeGuessTip));
+    m_nextPlayerButton.SetToolTip(BoardText(kNextPlayerTip));
 }
 
 QString CBoardDlg::ChipsSentence(const std::array<ChipKind, 3>& chips) const {
@@ -227,11 +208,13 @@ QString CBoardDlg::ChipsSentence(const std::array<ChipKind, 3>& chips) const {
 void CBoardDlg::NameScoresAndTurns(int player) {
     const QString name = ShownPlayerName(player);
     for (int t = player - 1; t < CGameModel::kTurns; t += 2) {
-        Describe(m_turnIndicators[t], tr("%1 turn indicator").arg(TurnText(name, t)));
-        Name(m_scoreBoxes[t], tr("%1 score").arg(TurnText(name, t)));
+        m_turnIndicators[t].SetAccessibleDescription(
+            tr("%1 turn indicator").arg(TurnText(name, t)));
+        m_scoreBoxes[t].SetAccessibleName(tr("%1 score").arg(TurnText(name, t)));
     }
     //: %1 is a player's name
-    Name(m_scoreBoxes[player == 1 ? kPlayer1Total : kPlayer2Total], tr("%1 total score").arg(name));
+    m_scoreBoxes[player == 1 ? kPlayer1Total : kPlayer2Total].SetAccessibleName(
+        tr("%1 total score").arg(name));
 }
 
 // A turn is done once its code is broken, current while it is played, waiting until then. The
@@ -245,7 +228,7 @@ QString CBoardDlg::TurnState(int turn) const {
 
 void CBoardDlg::DescribeTurnStates() {
     for (int t = 0; t < CGameModel::kTurns; ++t) {
-        Describe(m_scoreBoxes[t], TurnState(t));
+        m_scoreBoxes[t].SetAccessibleDescription(TurnState(t));
     }
 }
 
@@ -275,7 +258,8 @@ void CBoardDlg::ShowChartSummary() {
             possible << ComboName(c);
         }
     }
-    Describe(m_chartBox, BoardText(kChartSummary).arg(possible.join(QStringLiteral(", "))));
+    m_chartBox.SetAccessibleDescription(
+        BoardText(kChartSummary).arg(possible.join(QStringLiteral(", "))));
 }
 
 // The chart's group box is reached by Tab and reads what is still possible.

@@ -53,8 +53,7 @@ bool CIconTile::RemoveItem() {
 void CIconTile::TakeItem(int item) {
     SetIcon(kSlotIcons[item]);
     m_nItem = item;
-    m_pBoard->Tell(
-        BoardText(kPlacedNews).arg(GetSafeHwnd()->accessibleName(), m_pBoard->PlaceOf(*this)));
+    m_pBoard->Tell(BoardText(kPlacedNews).arg(GetAccessibleName(), m_pBoard->PlaceOf(*this)));
     m_pBoard->UpdateGuessButtons();
 }
 

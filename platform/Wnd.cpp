@@ -82,8 +82,10 @@ void CWnd::SetTabOrder(const std::vector<CWnd*>& controls) {
     }
 }
 
+// A screen reader digests each change of a name or a description as an event; one that changes
+// nothing is not sent.
 void CWnd::SetAccessibleName(const QString& name) {
-    if (m_pWidget) {
+    if (m_pWidget && m_pWidget->accessibleName() != name) {
         m_pWidget->setAccessibleName(name);
     }
 }
@@ -93,7 +95,7 @@ QString CWnd::GetAccessibleName() const {
 }
 
 void CWnd::SetAccessibleDescription(const QString& description) {
-    if (m_pWidget) {
+    if (m_pWidget && m_pWidget->accessibleDescription() != description) {
         m_pWidget->setAccessibleDescription(description);
     }
 }
