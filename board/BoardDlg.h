@@ -97,6 +97,8 @@ private:
         CBitmapButton& button;
     };
     SideControls Side(GuessSide side);
+    // Whether the side's open row holds an icon the player put there.
+    bool HasPlacedIcon(GuessSide side);
     // The model's row counter of the side: its open row 1-8, or 11-20 once it is finished.
     int SideRow(GuessSide side) const;
 

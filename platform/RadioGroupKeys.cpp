@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QKeyEvent>
+#include <QShortcutEvent>
 #include <algorithm>
 #include <cstdlib>
 
@@ -58,6 +59,17 @@ bool RadioGroupKeys::eventFilter(QObject* watched, QEvent* event) {
         UpdateTabStop();
         return false;
     }
+    auto* button = static_cast<QAbstractButton*>(watched);
+    // A button's own mnemonic checks it at once, before it takes the focus, so that a screen
+    // reader names the button checked, not as it was a moment before the click.
+    if (event->type() == QEvent::Shortcut &&
+        !static_cast<const QShortcutEvent*>(event)->isAmbiguous()) {
+        if (Usable(button)) {
+            button->click();
+            button->setFocus(Qt::ShortcutFocusReason);
+        }
+        return true;
+    }
     if (event->type() != QEvent::KeyPress) {
         return false;
     }
@@ -65,7 +77,6 @@ bool RadioGroupKeys::eventFilter(QObject* watched, QEvent* event) {
     if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
         return false;
     }
-    auto* button = static_cast<QAbstractButton*>(watched);
     switch (key->key()) {
     case Qt::Key_Right:
     case Qt::Key_Down:

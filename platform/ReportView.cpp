@@ -184,11 +184,19 @@ void ReportView::selectionChanged(const QItemSelection& selected,
 }
 
 // The keys start on the first row: it is current, and chosen, as soon as the list has the focus.
+// The row is told once the list's own focus has been told, which comes after this event: told
+// before it, a screen reader would hear the list last and never read the row.
 void ReportView::focusInEvent(QFocusEvent* event) {
     QTreeWidget::focusInEvent(event);
     if (currentItem() == nullptr && topLevelItemCount() > 0) {
         setCurrentItem(topLevelItem(0));
-    } else if (const int row = indexOfTopLevelItem(currentItem()); row >= 0) {
-        TellRow(QAccessible::Focus, row);
     }
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus()) {
+                TellRow(QAccessible::Focus, indexOfTopLevelItem(currentItem()));
+            }
+        },
+        Qt::QueuedConnection);
 }

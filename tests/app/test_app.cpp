@@ -355,8 +355,9 @@ void AppTest::radioGroupsAnswerTheKeys() {
         QVERIFY(focus != nullptr);
         QTest::keyClick(focus, key.key(), key.keyboardModifiers());
     }
-    // A mnemonic clicks its button after the short press it shows.
-    QTRY_COMPARE(CheckedRadio(*window), checked);
+    // A mnemonic checks its button at once, as the arrows do: a screen reader reading the focus
+    // that moves there must find it checked.
+    QCOMPARE(CheckedRadio(*window), checked);
     QCOMPARE(FocusedControl(), focused);
     QCOMPARE(ShownChoice(*window), shown);
     window->DestroyWindow();
@@ -366,7 +367,7 @@ void AppTest::radioGroupsAnswerTheKeys() {
 constexpr int kNoQuestion = -2;
 
 // How far the game on the board has gone when Escape is pressed.
-enum class Progress { Dealt, OneGuess, BetweenCodes, GameOver };
+enum class Progress { Dealt, OneIcon, OneGuess, BetweenCodes, GameOver };
 
 void AppTest::escapeOnTheBoardAsksOnlyWithAGameInProgress_data() {
     QTest::addColumn<Progress>("progress");
@@ -374,6 +375,7 @@ void AppTest::escapeOnTheBoardAsksOnlyWithAGameInProgress_data() {
     QTest::addColumn<bool>("closes");
     const int none = kNoQuestion;
     QTest::newRow("a new deal closes at once") << Progress::Dealt << none << true;
+    QTest::newRow("an icon placed, Cancel plays on") << Progress::OneIcon << IDCANCEL << false;
     QTest::newRow("after a guess, OK closes") << Progress::OneGuess << IDOK << true;
     QTest::newRow("after a guess, Cancel plays on") << Progress::OneGuess << IDCANCEL << false;
     QTest::newRow("after a guess, the close box plays on")
@@ -408,6 +410,8 @@ void AppTest::escapeOnTheBoardAsksOnlyWithAGameInProgress() {
     QCOMPARE(Game(board).IsGameOver(), progress == Progress::GameOver);
     if (progress == Progress::OneGuess)
         Guess(board, GuessSide::Color, {0, 1, 2});
+    if (progress == Progress::OneIcon)
+        DropItem(Slot(board, GuessSide::Shape, 1, 0), 5);
     QCOMPARE(PendingModalAnswers(), 0);
     TakeAnsweredModalTexts();
     board.show();
