@@ -6,7 +6,7 @@
 #include "resources/IconTable.h"
 
 const ResourceModule& GameResources() {
-    static constexpr ResourceModule kGameResources{
-        FindDialogTemplate, FindMenu, FindIcon, FindBitmap, DrawArt, "IconTable"};
+    static constexpr ResourceModule kGameResources{FindDialogTemplate, FindMenu, FindIcon,
+                                                   FindBitmap,         DrawArt,  "IconTable"};
     return kGameResources;
 }
