@@ -23,6 +23,7 @@ CComputerPlayer::CComputerPlayer(CComputerSeat& board)
 
 void CComputerPlayer::PlayCode() {
     m_plannedGuess.reset();
+    m_nPacesToWait = 2;
     m_bPlaying = m_board.StartStepTimer(static_cast<int>(m_pace.count()), [this] { Step(); });
 }
 
@@ -37,6 +38,10 @@ void CComputerPlayer::Stop() {
 void CComputerPlayer::Step() {
     // A step waits while the player reads a window or a menu: it would go unseen.
     if (!m_bPlaying || m_board.PlayerIsBusyElsewhere()) {
+        return;
+    }
+    if (m_nPacesToWait > 0) {
+        --m_nPacesToWait;
         return;
     }
     // Colours first, then shapes, as most people play a code.

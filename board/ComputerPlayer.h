@@ -29,7 +29,9 @@ public:
     void SetPace(std::chrono::milliseconds pace) { m_pace = pace; }
     std::chrono::milliseconds Pace() const { return m_pace; }
 
-    // Begins the code open on the board; the first step comes one pace later.
+    // Begins the code open on the board; the first step comes three paces later, so that the
+    // hand-over is seen, and heard whole before the first move is told (Orca, busy with the
+    // focus the hand-over moves, lost it when the first move came a pace after).
     void PlayCode();
     // Stops between two steps: every step is whole, so nothing is left half done.
     void Stop();
@@ -47,6 +49,7 @@ private:
     ComputerLevel m_level = ComputerLevel::Expert;
     std::chrono::milliseconds m_pace = kDefaultPace;
     bool m_bPlaying = false;
+    int m_nPacesToWait = 0; // before the next step
     // The guess being put into the current row, chosen as its first icon goes in.
     std::optional<SideCode> m_plannedGuess;
     std::mt19937 m_random;

@@ -5,6 +5,7 @@
 #include "tests/support/DialogProbes.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDragLeaveEvent>
@@ -285,4 +286,42 @@ void SetComputerPace(CBoardDlg& board, std::chrono::milliseconds pace) {
 void ComputerStep(CBoardDlg& board) {
     QVERIFY(RunningTimers(board) == 1);
     board.OnTimer(ID_COMPUTER_TIMER);
+}
+
+namespace {
+bool IsAnnouncer(QObject* object) {
+    QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(object);
+    return heard != nullptr && heard->role() == QAccessible::Notification;
+}
+} // namespace
+
+QString Announced(const CBoardDlg& board) {
+    for (QWidget* control : board.findChildren<QWidget*>()) {
+        if (IsAnnouncer(control)) {
+            return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+        }
+    }
+    return QStringLiteral("no announcer");
+}
+
+void EndMove() {
+    for (int pass = 0; pass < 3; ++pass) {
+        QCoreApplication::sendPostedEvents();
+    }
+}
+
+AnnouncementCounter::AnnouncementCounter(const CBoardDlg& board) {
+    for (QWidget* control : board.findChildren<QWidget*>()) {
+        if (IsAnnouncer(control)) {
+            control->installEventFilter(this);
+        }
+    }
+}
+
+bool AnnouncementCounter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::DynamicPropertyChange &&
+        static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "announcement") {
+        ++count;
+    }
+    return QObject::eventFilter(watched, event);
 }

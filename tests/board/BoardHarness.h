@@ -6,6 +6,7 @@
 #include "tests/support/DialogProbes.h"
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -84,6 +85,20 @@ QStringList ScoreTexts(const CBoardDlg& board);
 std::vector<int> UsedCombinations(const CBoardDlg& board);
 // Chart icons with every combination available except `used`.
 std::vector<int> ChartWithUsed(const std::vector<int>& used);
+
+// What a screen reader hears from the board: the text of its announcer, and how many texts it
+// gives the announcer to speak, each one an announcement. A move is told once the event loop has
+// it back (EndMove).
+QString Announced(const CBoardDlg& board);
+void EndMove();
+class AnnouncementCounter : public QObject {
+public:
+    explicit AnnouncementCounter(const CBoardDlg& board);
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
 
 // The computer's pace, and one of its steps as the pace's timer would run it.
 void SetComputerPace(CBoardDlg& board, std::chrono::milliseconds pace);

@@ -95,6 +95,7 @@ private slots:
     void switchingNamesPlayer2AndStartsANewGame();
     void computerPlaysEachStepVisiblyAndTakesNoPlayerInput();
     void aStepWaitsWhileAWindowIsOpenOverTheBoard();
+    void eachMoveOfTheComputerIsHeardOnceAsAPersonsIs();
     void eachLevelBreaksItsCodeAndHandsTheBoardBack_data();
     void eachLevelBreaksItsCodeAndHandsTheBoardBack();
     void newGameAndTutorialStopTheComputer_data();
@@ -177,6 +178,9 @@ void BoardComputerTest::computerPlaysEachStepVisiblyAndTakesNoPlayerInput() {
     PlayAndHandOver(board);
     QVERIFY(board.ComputerOnTurn());
     QCOMPARE(StatusText(board), QString::fromLatin1(kComputerTurn));
+    // The first two paces only let the hand-over be seen.
+    ComputerStep(board);
+    ComputerStep(board);
     QCOMPARE(FilledSlots(board, GuessSide::Color, 1), 0);
 
     for (int step = 1; step <= 3; ++step) {
@@ -223,6 +227,8 @@ void BoardComputerTest::aStepWaitsWhileAWindowIsOpenOverTheBoard() {
     SwitchComputer(board);
     SetComputerPace(board, kHeldPace);
     PlayAndHandOver(board);
+    ComputerStep(board); // the hand-over's paces
+    ComputerStep(board);
     int filledWhileOpen = -1;
     AnswerNextModal({.button = IDOK, .inspect = [&](QWidget*) {
                          ComputerStep(board);
@@ -234,6 +240,45 @@ void BoardComputerTest::aStepWaitsWhileAWindowIsOpenOverTheBoard() {
     QCOMPARE(filledWhileOpen, 0);
     ComputerStep(board);
     QCOMPARE(FilledSlots(board, GuessSide::Color, 1), 1);
+}
+
+// Not a flood: the hand-over and each step are one announcement each, the step's news first.
+void BoardComputerTest::eachMoveOfTheComputerIsHeardOnceAsAPersonsIs() {
+    CBoardDlg board;
+    QVERIFY(board.Create());
+    SwitchComputer(board);
+    SetComputerPace(board, kHeldPace);
+    DealSeededGame(board, kSeed);
+    Guess(board, GuessSide::Color, CodeColors(board));
+    Guess(board, GuessSide::Shape, CodeShapes(board));
+    EndMove();
+    AnnouncementCounter heard(board);
+    Click(NextPlayerButton(board));
+    EndMove();
+    QCOMPARE(heard.count, 1);
+    QCOMPARE(Announced(board),
+             QStringLiteral("Computer, round 1. ") + QString::fromLatin1(kComputerTurn));
+    // A screen reader still busy with the focus the hand-over moved drops the hand-over's words
+    // when the first move is told too soon: the first move waits two paces, silent meanwhile.
+    ComputerStep(board);
+    ComputerStep(board);
+    EndMove();
+    QCOMPARE(heard.count, 1);
+
+    const QStringList places{QStringLiteral("color row 1, slot 1."),
+                             QStringLiteral("color row 1, slot 2."),
+                             QStringLiteral("color row 1, slot 3.")};
+    for (int step = 1; step <= 4; ++step) {
+        ComputerStep(board);
+        EndMove();
+        QCOMPARE(heard.count, 1 + step);
+        const QString said = Announced(board);
+        if (step <= 3) {
+            QVERIFY2(said.contains(places[step - 1]), qPrintable(said));
+        } else {
+            QVERIFY2(said.startsWith(QStringLiteral("Color row 1: ")), qPrintable(said));
+        }
+    }
 }
 
 void BoardComputerTest::eachLevelBreaksItsCodeAndHandsTheBoardBack_data() {

@@ -132,17 +132,6 @@ void Key(CIconTile& tile, int key) {
     QTest::keyClick(tile.GetSafeHwnd(), static_cast<Qt::Key>(key));
 }
 
-// What a screen reader hears from the board: the notification it raises with each message.
-QString LastAnnouncement(const CBoardDlg& board) {
-    for (QWidget* control : board.findChildren<QWidget*>()) {
-        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(control);
-        if (heard != nullptr && heard->role() == QAccessible::Notification) {
-            return heard->text(QAccessible::Name);
-        }
-    }
-    return QStringLiteral("no announcer");
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Target)
@@ -494,12 +483,11 @@ void KeysTest::aGuessedRowsChipsReadAsOneSentenceAndAreAnnounced() {
             ChipControl(*m_keys, side, 1, position).GetSafeHwnd());
         QCOMPARE(chip->text(QAccessible::Name), sentence);
     }
-    QCOMPARE(LastAnnouncement(*m_keys),
-             QStringLiteral("%1 row 1: %2. %3").arg(board, sentence, status));
+    QCOMPARE(Announced(*m_keys), QStringLiteral("%1 row 1: %2. %3").arg(board, sentence, status));
     // Every status text is heard as it is shown (the events themselves: end to end).
     SetStatusText(*m_keys, QStringLiteral("a message"));
     QCoreApplication::sendPostedEvents();
-    QCOMPARE(LastAnnouncement(*m_keys), QStringLiteral("a message"));
+    QCOMPARE(Announced(*m_keys), QStringLiteral("a message"));
 }
 
 void KeysTest::controlsSayWhatTheyDoAndTheirKeys() {

@@ -29,49 +29,6 @@ const QString kConstruct =
 const QString kAdditional =
     QStringLiteral("Drag additional icons from the Color or Shape boxes to complete your guess.");
 
-bool IsAnnouncer(QObject* object) {
-    QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(object);
-    return heard != nullptr && heard->role() == QAccessible::Notification;
-}
-
-QString Announced(const CBoardDlg& board) {
-    for (QWidget* control : board.findChildren<QWidget*>()) {
-        if (IsAnnouncer(control)) {
-            return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
-        }
-    }
-    return QStringLiteral("no announcer");
-}
-
-// A move is over once the event loop has it back.
-void EndMove() {
-    for (int pass = 0; pass < 3; ++pass) {
-        QCoreApplication::sendPostedEvents();
-    }
-}
-
-// Counts the texts the board gives its announcer to speak, each one an announcement.
-class AnnouncementCounter : public QObject {
-public:
-    explicit AnnouncementCounter(const CBoardDlg& board) {
-        for (QWidget* control : board.findChildren<QWidget*>()) {
-            if (IsAnnouncer(control)) {
-                control->installEventFilter(this);
-            }
-        }
-    }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::DynamicPropertyChange &&
-            static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "announcement") {
-            ++count;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 // Counts the writes to each score box: each moves its caret or selection.
 class ScoreWrites : public QObject {
 public:
