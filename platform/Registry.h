@@ -90,7 +90,7 @@ struct RegistryNotice {
     Carried carried = Carried::None;
     int carriedRows = 0;    // rows written into the fresh store
     int foundRows = 0;      // rows found in the old file, each counted once
-    bool wholeFile = false; // every table of ours in the old file could be read to its end
+    bool wholeFile = false; // the old file was sound and its tables could be read to their end
 };
 // The notices not yet handed out, oldest first. A moved-aside store's notice is kept in the
 // fresh store until RegistryNoticesShown, so that a process that dies before it could say it

@@ -387,6 +387,10 @@ SalvageCount SalvageStore(const std::string& oldPath, sqlite3* fresh) {
             count.found += static_cast<int>(rows.seen.size());
         }
         whole = whole || !anyOurs;
+        // Pages lost whole leave no trace in a reading: only a file that passes the check of
+        // every page and key can be known to have held no more than was found.
+        bool sound = false;
+        whole = whole && CheckIntegrity(old, sound) == SQLITE_ROW && sound;
         if (sqlite3_exec(fresh, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
             sqlite3_exec(fresh, "ROLLBACK", nullptr, nullptr, nullptr);
             count.carried = 0;

@@ -41,7 +41,8 @@ StoreShape InspectStore(sqlite3* db, bool thorough, int& rc);
 int Harden(sqlite3* db);
 
 // What the salvage of a store carried: rows written into the fresh store of those found, and
-// whether every table of ours in it could be read to its end.
+// whether every table of ours in it could be read to its end in a file that passes the
+// integrity check, so that nothing more can have been in it.
 struct SalvageCount {
     int carried = 0;
     int found = 0;

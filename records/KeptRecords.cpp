@@ -256,6 +256,8 @@ RecordsResult CheckRecordsAtStart(bool& movedAside) {
         probe.Commit();
         result = MigrateToUtf8();
     }
+    for (int table = 0; table < kHighScoreTables; ++table)
+        notices = JoinMessages(notices, MissingMessage(table, MissingTableValues(table)));
     result.message = JoinMessages(notices, MergeRecoveryFiles());
     return result;
 }

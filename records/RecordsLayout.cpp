@@ -338,6 +338,28 @@ bool MigrateTable(HKEY key, int keyIndex) {
 
 } // namespace
 
+int MissingTableValues(int index) {
+    const RegistryTransaction snapshot(RegistryTransaction::Mode::Read);
+    OpenKey key;
+    if (!IsTable(index) || OpenForReading(snapshot, index, key) != ERROR_SUCCESS)
+        return 0;
+    int missing = 0;
+    int values = 0;
+    const auto look = [&](const std::string& name) {
+        std::uint32_t length = 0;
+        const long status = RegQueryValueEx(key.Get(), name.c_str(), nullptr, nullptr, &length);
+        missing += status == ERROR_FILE_NOT_FOUND ? 1 : 0;
+        ++values;
+    };
+    for (int entry = 0; entry < kHighScoreEntries; ++entry) {
+        for (const char* prefix : {"Name", "Date", "Score"})
+            look(EntryValue(prefix, entry));
+    }
+    look(kGamesPlayedValue);
+    look(kTotalPointsValue);
+    return missing == values ? 0 : missing;
+}
+
 RecordsResult MigrateToUtf8() {
     RegistryTransaction transaction(RegistryTransaction::Mode::Write);
     if (transaction.Status() != ERROR_SUCCESS)

@@ -70,6 +70,10 @@ RecordsResult SaveHighScoreTable(const HighScoreRecords& records, int index);
 std::string FitText(std::string_view text, std::size_t maxBytes);
 // A stored text as UTF-8: text that is not valid UTF-8 was stored as Latin-1 by an older store.
 std::string StoredTextAsUtf8(std::string_view stored);
+// How many of the values of table `index` that every table holds from its first game on are
+// missing while others are there: values a damaged file lost in a way no check of the file
+// can see (a value's name changed in place). 0 for a whole table and for one never written.
+int MissingTableValues(int index);
 // Turns an older store's Latin-1 names and table texts into UTF-8 and gives the store its
 // UTF-8 version, inside the caller's write transaction (which it joins): all of it or, should
 // anything fail, nothing. Done at once for a store already of that version.

@@ -47,6 +47,7 @@ enum TextId {
     kIgnoredDataHome,
     kUnreadable,
     kRecoveryKept,
+    kMissingValues,
     kExitKeptGame,
     kExitKeptName,
     kExitQuestion,
@@ -98,8 +99,8 @@ constexpr std::array<const char*, kTextCount> kTexts{
     QT_TRANSLATE_NOOP("StoreMessages", "Some of its records were carried over (%1 of %2); the "
                                        "others could not be read and are missing."),
     QT_TRANSLATE_NOOP("StoreMessages",
-                      "Some of its records were carried over (%1 of the %2 found); part of the "
-                      "file could not be read at all, so others may be missing too."),
+                      "Some of its records were carried over (%1 of the %2 found); the file was "
+                      "damaged, so others may be missing too."),
     QT_TRANSLATE_NOOP("StoreMessages", "None of its records could be read."),
     QT_TRANSLATE_NOOP("StoreMessages",
                       "None of its records could be carried over (0 of the %1 found)."),
@@ -119,6 +120,9 @@ constexpr std::array<const char*, kTextCount> kTexts{
                       "The scores and names that Quillion kept when it was last closed could not "
                       "be saved yet: %1. They stay in %2, and Quillion tries again at its next "
                       "start."),
+    QT_TRANSLATE_NOOP("StoreMessages",
+                      "In the %1 table, %2 stored values are missing: the records file was "
+                      "damaged. The entries they belonged to are empty from now on."),
     QT_TRANSLATE_NOOP("StoreMessages", "the scores of the game that ended %1"),
     QT_TRANSLATE_NOOP("StoreMessages", "the name \"%1\" of player %2"),
     QT_TRANSLATE_NOOP("StoreMessages",
@@ -228,13 +232,21 @@ QString FailureMessage(RecordsTask task, const RegistryProblem& problem) {
     return text + "\n" + Where(problem.path.empty() ? RegistryFilePath() : problem.path);
 }
 
-QString UnreadableMessage(int table, int count) {
+QString TableName(int table) {
     static constexpr std::array<const char*, 3> kTables{"Player 1", "Player 2", "Combined"};
-    if (count == 0 || table < 0 || table >= static_cast<int>(kTables.size()))
+    return ShownName(QString::fromLatin1(kTables[static_cast<std::size_t>(table)]));
+}
+
+QString UnreadableMessage(int table, int count) {
+    if (count == 0 || table < 0 || table >= kHighScoreTables)
         return {};
-    return Text(kUnreadable)
-        .arg(ShownName(QString::fromLatin1(kTables[static_cast<std::size_t>(table)])))
-        .arg(count);
+    return Text(kUnreadable).arg(TableName(table)).arg(count);
+}
+
+QString MissingMessage(int table, int count) {
+    if (count == 0 || table < 0 || table >= kHighScoreTables)
+        return {};
+    return Text(kMissingValues).arg(TableName(table)).arg(count);
 }
 
 QString RecoveryKeptMessage(const RegistryProblem& problem, const QString& file) {

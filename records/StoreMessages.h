@@ -21,6 +21,8 @@ QString TakeStoreNotices();
 QString SavedLaterMessage();
 // That `count` stored values of table `table` could not be read and are left as they are.
 QString UnreadableMessage(int table, int count);
+// That `count` values of table `table` are missing from a file that was damaged.
+QString MissingMessage(int table, int count);
 // That the recovery file `file` could not be merged yet, and why.
 QString RecoveryKeptMessage(const RegistryProblem& problem, const QString& file);
 // Asked when the game is about to close with records it could not save: what is kept, why it

@@ -1325,10 +1325,6 @@ Jména a body se ukládají do $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>Byla převzata část jeho záznamů (%1 z %2); ostatní nešlo načíst a chybí.</translation>
     </message>
     <message>
-        <source>Some of its records were carried over (%1 of the %2 found); part of the file could not be read at all, so others may be missing too.</source>
-        <translation>Byla převzata část jeho záznamů (%1 z %2 nalezených); část souboru nešla načíst vůbec, takže mohou chybět i další.</translation>
-    </message>
-    <message>
         <source>None of its records could be carried over (0 of the %1 found).</source>
         <translation>Nešlo převzít žádný z jeho záznamů (0 z %1 nalezených).</translation>
     </message>
@@ -1373,6 +1369,14 @@ Zkusit je uložit znovu, nebo skončit a přijít o ně?</translation>
     <message>
         <source>Quit Without Saving</source>
         <translation>Skončit bez uložení</translation>
+    </message>
+    <message>
+        <source>Some of its records were carried over (%1 of the %2 found); the file was damaged, so others may be missing too.</source>
+        <translation>Byla převzata část jeho záznamů (%1 z %2 nalezených); soubor byl poškozen, takže mohou chybět i další.</translation>
+    </message>
+    <message>
+        <source>In the %1 table, %2 stored values are missing: the records file was damaged. The entries they belonged to are empty from now on.</source>
+        <translation>V tabulce %1 chybí %2 uložených hodnot: soubor s daty byl poškozen. Položky, ke kterým patřily, jsou odteď prázdné.</translation>
     </message>
 </context>
 </TS>

@@ -1337,10 +1337,6 @@ Namen und Punkte stehen in $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>Einige ihrer Einträge wurden übernommen (%1 von %2); die übrigen ließen sich nicht lesen und fehlen.</translation>
     </message>
     <message>
-        <source>Some of its records were carried over (%1 of the %2 found); part of the file could not be read at all, so others may be missing too.</source>
-        <translation>Einige ihrer Einträge wurden übernommen (%1 der %2 gefundenen); ein Teil der Datei ließ sich gar nicht lesen, daher können weitere fehlen.</translation>
-    </message>
-    <message>
         <source>None of its records could be carried over (0 of the %1 found).</source>
         <translation>Keiner ihrer Einträge ließ sich übernehmen (0 der %1 gefundenen).</translation>
     </message>
@@ -1385,6 +1381,14 @@ Erneut speichern oder beenden und sie verlieren?</translation>
     <message>
         <source>Quit Without Saving</source>
         <translation>Ohne Speichern beenden</translation>
+    </message>
+    <message>
+        <source>Some of its records were carried over (%1 of the %2 found); the file was damaged, so others may be missing too.</source>
+        <translation>Einige ihrer Einträge wurden übernommen (%1 der %2 gefundenen); die Datei war beschädigt, daher können weitere fehlen.</translation>
+    </message>
+    <message>
+        <source>In the %1 table, %2 stored values are missing: the records file was damaged. The entries they belonged to are empty from now on.</source>
+        <translation>In der Tabelle %1 fehlen %2 gespeicherte Werte: Die Datendatei war beschädigt. Die Einträge, zu denen sie gehörten, sind von nun an leer.</translation>
     </message>
 </context>
 </TS>

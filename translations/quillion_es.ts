@@ -1337,10 +1337,6 @@ Los datos se guardan en $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>Se trasladaron algunos de sus datos (%1 de %2); los demás no se pudieron leer y faltan.</translation>
     </message>
     <message>
-        <source>Some of its records were carried over (%1 of the %2 found); part of the file could not be read at all, so others may be missing too.</source>
-        <translation>Se trasladaron algunos de sus datos (%1 de los %2 encontrados); una parte del archivo no se pudo leer en absoluto, así que pueden faltar otros.</translation>
-    </message>
-    <message>
         <source>None of its records could be carried over (0 of the %1 found).</source>
         <translation>No se pudo trasladar ninguno de sus datos (0 de los %1 encontrados).</translation>
     </message>
@@ -1385,6 +1381,14 @@ Try to save them again, or quit and lose them?</source>
     <message>
         <source>Quit Without Saving</source>
         <translation>Salir sin guardar</translation>
+    </message>
+    <message>
+        <source>Some of its records were carried over (%1 of the %2 found); the file was damaged, so others may be missing too.</source>
+        <translation>Se trasladaron algunos de sus datos (%1 de los %2 encontrados); el archivo estaba dañado, así que pueden faltar otros.</translation>
+    </message>
+    <message>
+        <source>In the %1 table, %2 stored values are missing: the records file was damaged. The entries they belonged to are empty from now on.</source>
+        <translation>En la tabla %1 faltan %2 valores guardados: el archivo de datos estaba dañado. Las entradas a las que pertenecían quedan vacías a partir de ahora.</translation>
     </message>
 </context>
 </TS>

@@ -1335,10 +1335,6 @@ Scores et noms sont gardés dans $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>Une partie de ses données a été reprise (%1 sur %2) ; les autres n&apos;ont pas pu être lues et manquent.</translation>
     </message>
     <message>
-        <source>Some of its records were carried over (%1 of the %2 found); part of the file could not be read at all, so others may be missing too.</source>
-        <translation>Une partie de ses données a été reprise (%1 sur les %2 trouvées) ; une partie du fichier n&apos;a pas pu être lue du tout, d&apos;autres peuvent donc manquer aussi.</translation>
-    </message>
-    <message>
         <source>None of its records could be carried over (0 of the %1 found).</source>
         <translation>Aucune de ses données n&apos;a pu être reprise (0 sur les %1 trouvées).</translation>
     </message>
@@ -1383,6 +1379,14 @@ Réessayer de les enregistrer, ou quitter et les perdre ?</translation>
     <message>
         <source>Quit Without Saving</source>
         <translation>Quitter sans enregistrer</translation>
+    </message>
+    <message>
+        <source>Some of its records were carried over (%1 of the %2 found); the file was damaged, so others may be missing too.</source>
+        <translation>Une partie de ses données a été reprise (%1 sur les %2 trouvées) ; le fichier était endommagé, d&apos;autres peuvent donc manquer aussi.</translation>
+    </message>
+    <message>
+        <source>In the %1 table, %2 stored values are missing: the records file was damaged. The entries they belonged to are empty from now on.</source>
+        <translation>Dans le tableau %1, %2 valeurs enregistrées manquent : le fichier de sauvegarde était endommagé. Les entrées auxquelles elles appartenaient sont désormais vides.</translation>
     </message>
 </context>
 </TS>

@@ -1332,10 +1332,6 @@ A nevek és pontok helye: $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>Bejegyzéseinek egy részét átvettük (%1 / %2); a többit nem sikerült beolvasni, és hiányzik.</translation>
     </message>
     <message>
-        <source>Some of its records were carried over (%1 of the %2 found); part of the file could not be read at all, so others may be missing too.</source>
-        <translation>Bejegyzéseinek egy részét átvettük (%1 a talált %2 közül); a fájl egy részét egyáltalán nem sikerült beolvasni, így mások is hiányozhatnak.</translation>
-    </message>
-    <message>
         <source>None of its records could be carried over (0 of the %1 found).</source>
         <translation>Egyetlen bejegyzését sem sikerült átvenni (0 a talált %1 közül).</translation>
     </message>
@@ -1380,6 +1376,14 @@ Try to save them again, or quit and lose them?</source>
     <message>
         <source>Quit Without Saving</source>
         <translation>Kilépés mentés nélkül</translation>
+    </message>
+    <message>
+        <source>Some of its records were carried over (%1 of the %2 found); the file was damaged, so others may be missing too.</source>
+        <translation>Bejegyzéseinek egy részét átvettük (%1 a talált %2 közül); a fájl sérült volt, így mások is hiányozhatnak.</translation>
+    </message>
+    <message>
+        <source>In the %1 table, %2 stored values are missing: the records file was damaged. The entries they belonged to are empty from now on.</source>
+        <translation>A(z) %1 táblázatból %2 tárolt érték hiányzik: az adatfájl sérült volt. A bejegyzések, amelyekhez tartoztak, mostantól üresek.</translation>
     </message>
 </context>
 </TS>

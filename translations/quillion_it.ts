@@ -1334,10 +1334,6 @@ Punteggi e nomi sono in $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>Alcuni dei suoi dati sono stati trasferiti (%1 su %2); gli altri non si potevano leggere e mancano.</translation>
     </message>
     <message>
-        <source>Some of its records were carried over (%1 of the %2 found); part of the file could not be read at all, so others may be missing too.</source>
-        <translation>Alcuni dei suoi dati sono stati trasferiti (%1 dei %2 trovati); una parte del file non si poteva leggere affatto, quindi potrebbero mancarne altri.</translation>
-    </message>
-    <message>
         <source>None of its records could be carried over (0 of the %1 found).</source>
         <translation>Non è stato possibile trasferire nessuno dei suoi dati (0 dei %1 trovati).</translation>
     </message>
@@ -1382,6 +1378,14 @@ Riprovare a salvarli, o uscire e perderli?</translation>
     <message>
         <source>Quit Without Saving</source>
         <translation>Esci senza salvare</translation>
+    </message>
+    <message>
+        <source>Some of its records were carried over (%1 of the %2 found); the file was damaged, so others may be missing too.</source>
+        <translation>Alcuni dei suoi dati sono stati trasferiti (%1 dei %2 trovati); il file era danneggiato, quindi potrebbero mancarne altri.</translation>
+    </message>
+    <message>
+        <source>In the %1 table, %2 stored values are missing: the records file was damaged. The entries they belonged to are empty from now on.</source>
+        <translation>Nella tabella %1 mancano %2 valori salvati: il file di salvataggio era danneggiato. Le voci a cui appartenevano d’ora in poi sono vuote.</translation>
     </message>
 </context>
 </TS>

@@ -1332,10 +1332,6 @@ Namen en punten staan in $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>Een deel van de gegevens is overgenomen (%1 van %2); de rest kon niet worden gelezen en ontbreekt.</translation>
     </message>
     <message>
-        <source>Some of its records were carried over (%1 of the %2 found); part of the file could not be read at all, so others may be missing too.</source>
-        <translation>Een deel van de gegevens is overgenomen (%1 van de %2 gevonden); een deel van het bestand kon helemaal niet worden gelezen, dus er kan ook meer ontbreken.</translation>
-    </message>
-    <message>
         <source>None of its records could be carried over (0 of the %1 found).</source>
         <translation>Geen van de gegevens kon worden overgenomen (0 van de %1 gevonden).</translation>
     </message>
@@ -1380,6 +1376,14 @@ Opnieuw proberen op te slaan, of afsluiten en ze kwijtraken?</translation>
     <message>
         <source>Quit Without Saving</source>
         <translation>Afsluiten zonder opslaan</translation>
+    </message>
+    <message>
+        <source>Some of its records were carried over (%1 of the %2 found); the file was damaged, so others may be missing too.</source>
+        <translation>Een deel van de gegevens is overgenomen (%1 van de %2 gevonden); het bestand was beschadigd, dus er kan ook meer ontbreken.</translation>
+    </message>
+    <message>
+        <source>In the %1 table, %2 stored values are missing: the records file was damaged. The entries they belonged to are empty from now on.</source>
+        <translation>In de tabel %1 ontbreken %2 opgeslagen waarden: het gegevensbestand was beschadigd. De vermeldingen waar ze bij hoorden, zijn vanaf nu leeg.</translation>
     </message>
 </context>
 </TS>

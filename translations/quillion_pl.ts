@@ -1331,10 +1331,6 @@ Nazwy i wyniki są przechowywane w $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>Przeniesiono część jego wpisów (%1 z %2); pozostałych nie udało się odczytać i ich brakuje.</translation>
     </message>
     <message>
-        <source>Some of its records were carried over (%1 of the %2 found); part of the file could not be read at all, so others may be missing too.</source>
-        <translation>Przeniesiono część jego wpisów (%1 z %2 znalezionych); części pliku w ogóle nie udało się odczytać, więc może brakować także innych.</translation>
-    </message>
-    <message>
         <source>None of its records could be carried over (0 of the %1 found).</source>
         <translation>Nie udało się przenieść żadnego z jego wpisów (0 z %1 znalezionych).</translation>
     </message>
@@ -1379,6 +1375,14 @@ Spróbować zapisać je ponownie czy zakończyć i je utracić?</translation>
     <message>
         <source>Quit Without Saving</source>
         <translation>Zakończ bez zapisu</translation>
+    </message>
+    <message>
+        <source>Some of its records were carried over (%1 of the %2 found); the file was damaged, so others may be missing too.</source>
+        <translation>Przeniesiono część jego wpisów (%1 z %2 znalezionych); plik był uszkodzony, więc może brakować także innych.</translation>
+    </message>
+    <message>
+        <source>In the %1 table, %2 stored values are missing: the records file was damaged. The entries they belonged to are empty from now on.</source>
+        <translation>W tabeli %1 brakuje %2 zapisanych wartości: plik danych był uszkodzony. Wpisy, do których należały, są od teraz puste.</translation>
     </message>
 </context>
 </TS>

@@ -1333,10 +1333,6 @@ Os dados ficam em $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>Alguns dos seus dados foram transferidos (%1 de %2); os outros não puderam ser lidos e estão faltando.</translation>
     </message>
     <message>
-        <source>Some of its records were carried over (%1 of the %2 found); part of the file could not be read at all, so others may be missing too.</source>
-        <translation>Alguns dos seus dados foram transferidos (%1 dos %2 encontrados); uma parte do arquivo não pôde ser lida de forma alguma, então outros também podem estar faltando.</translation>
-    </message>
-    <message>
         <source>None of its records could be carried over (0 of the %1 found).</source>
         <translation>Nenhum dos seus dados pôde ser transferido (0 dos %1 encontrados).</translation>
     </message>
@@ -1381,6 +1377,14 @@ Tentar salvá-los de novo, ou sair e perdê-los?</translation>
     <message>
         <source>Quit Without Saving</source>
         <translation>Sair sem salvar</translation>
+    </message>
+    <message>
+        <source>Some of its records were carried over (%1 of the %2 found); the file was damaged, so others may be missing too.</source>
+        <translation>Alguns dos seus dados foram transferidos (%1 dos %2 encontrados); o arquivo estava danificado, então outros também podem estar faltando.</translation>
+    </message>
+    <message>
+        <source>In the %1 table, %2 stored values are missing: the records file was damaged. The entries they belonged to are empty from now on.</source>
+        <translation>Na tabela %1 faltam %2 valores gravados: o arquivo de dados estava danificado. As entradas a que pertenciam ficam vazias de agora em diante.</translation>
     </message>
 </context>
 </TS>

@@ -1328,10 +1328,6 @@ Records are kept in $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>Перенесена часть его записей (%1 из %2); остальные прочитать не удалось, их нет.</translation>
     </message>
     <message>
-        <source>Some of its records were carried over (%1 of the %2 found); part of the file could not be read at all, so others may be missing too.</source>
-        <translation>Перенесена часть его записей (%1 из %2 найденных); часть файла не удалось прочитать вовсе, поэтому могут недоставать и другие.</translation>
-    </message>
-    <message>
         <source>None of its records could be carried over (0 of the %1 found).</source>
         <translation>Не удалось перенести ни одной его записи (0 из %1 найденных).</translation>
     </message>
@@ -1376,6 +1372,14 @@ Try to save them again, or quit and lose them?</source>
     <message>
         <source>Quit Without Saving</source>
         <translation>Выйти без сохранения</translation>
+    </message>
+    <message>
+        <source>Some of its records were carried over (%1 of the %2 found); the file was damaged, so others may be missing too.</source>
+        <translation>Перенесена часть его записей (%1 из %2 найденных); файл был повреждён, поэтому могут недоставать и другие.</translation>
+    </message>
+    <message>
+        <source>In the %1 table, %2 stored values are missing: the records file was damaged. The entries they belonged to are empty from now on.</source>
+        <translation>В таблице «%1» недостаёт %2 сохранённых значений: файл данных был повреждён. Записи, к которым они относились, отныне пусты.</translation>
     </message>
 </context>
 </TS>

@@ -1330,10 +1330,6 @@ Namn och poäng sparas i $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>Några av dess uppgifter fördes över (%1 av %2); de övriga kunde inte läsas och saknas.</translation>
     </message>
     <message>
-        <source>Some of its records were carried over (%1 of the %2 found); part of the file could not be read at all, so others may be missing too.</source>
-        <translation>Några av dess uppgifter fördes över (%1 av de %2 som hittades); en del av filen kunde inte läsas alls, så fler kan saknas.</translation>
-    </message>
-    <message>
         <source>None of its records could be carried over (0 of the %1 found).</source>
         <translation>Inga av dess uppgifter kunde föras över (0 av de %1 som hittades).</translation>
     </message>
@@ -1378,6 +1374,14 @@ Försöka spara igen, eller avsluta och förlora dem?</translation>
     <message>
         <source>Quit Without Saving</source>
         <translation>Avsluta utan att spara</translation>
+    </message>
+    <message>
+        <source>Some of its records were carried over (%1 of the %2 found); the file was damaged, so others may be missing too.</source>
+        <translation>Några av dess uppgifter fördes över (%1 av de %2 som hittades); filen var skadad, så fler kan saknas.</translation>
+    </message>
+    <message>
+        <source>In the %1 table, %2 stored values are missing: the records file was damaged. The entries they belonged to are empty from now on.</source>
+        <translation>I tabellen %1 saknas %2 sparade värden: datafilen var skadad. Posterna de hörde till är tomma från och med nu.</translation>
     </message>
 </context>
 </TS>

@@ -1329,10 +1329,6 @@ Records are kept in $XDG_DATA_HOME/quillion/registry.sqlite3
         <translation>Перенесено частину його записів (%1 з %2); решту не вдалося прочитати, їх бракує.</translation>
     </message>
     <message>
-        <source>Some of its records were carried over (%1 of the %2 found); part of the file could not be read at all, so others may be missing too.</source>
-        <translation>Перенесено частину його записів (%1 з %2 знайдених); частину файлу не вдалося прочитати взагалі, тож можуть бракувати й інші.</translation>
-    </message>
-    <message>
         <source>None of its records could be carried over (0 of the %1 found).</source>
         <translation>Не вдалося перенести жодного його запису (0 з %1 знайдених).</translation>
     </message>
@@ -1377,6 +1373,14 @@ Try to save them again, or quit and lose them?</source>
     <message>
         <source>Quit Without Saving</source>
         <translation>Вийти без збереження</translation>
+    </message>
+    <message>
+        <source>Some of its records were carried over (%1 of the %2 found); the file was damaged, so others may be missing too.</source>
+        <translation>Перенесено частину його записів (%1 з %2 знайдених); файл було пошкоджено, тож можуть бракувати й інші.</translation>
+    </message>
+    <message>
+        <source>In the %1 table, %2 stored values are missing: the records file was damaged. The entries they belonged to are empty from now on.</source>
+        <translation>У таблиці «%1» бракує %2 збережених значень: файл даних було пошкоджено. Записи, до яких вони належали, відтепер порожні.</translation>
     </message>
 </context>
 </TS>

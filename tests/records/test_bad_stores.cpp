@@ -200,10 +200,11 @@ void TestBadStores::eachBadStoreStartsQuicklyAndIsToldTruly_data() {
     QTest::addColumn<bool>("moved");   // moved aside, the file kept as it was
     QTest::addColumn<QString>("said"); // after the moved-aside notice; %1 the rows carried
     QTest::addColumn<int>("carried");  // rows in the fresh store; -1: as many as the store had
-    const QString some = "Some of its records were carried over (%1 of the %1 found); part of "
-                         "the file could not be read at all, so others may be missing too.";
+    const QString some = "Some of its records were carried over (%1 of the %1 found); the file "
+                         "was damaged, so others may be missing too.";
+    // Every row is found, but a damaged file may have held more.
     QTest::newRow("two leaf pages of the values swapped (quick_check says ok)")
-        << "leaves" << QString() << true << "All its records were carried over (%1)." << -1;
+        << "leaves" << QString() << true << some << -1;
     QTest::newRow("pages 2 and 3 swapped") << "pages" << QString() << true << QString() << -2;
     QTest::newRow("values a recursive view of a million blobs")
         << "sql"

@@ -357,8 +357,8 @@ void TestStoreFaults::movedAsideStoreIsSaidOnceWithItsKeptCopy() {
                             "as " +
                                 DataHome() + "/quillion/" + aside.first() +
                                 ". A new records file was begun. Some of its records were carried "
-                                "over (96 of the 96 found); part of the file could not be read at "
-                                "all, so others may be missing too.");
+                                "over (96 of the 96 found); the file was damaged, so others may "
+                                "be missing too.");
     // The values were read; only the key rows were lost, and keys stand by their values.
     const HighScoreRecords stored = StoredTables();
     QCOMPARE(stored.scores[0][2], 50);
