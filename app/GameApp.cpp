@@ -31,7 +31,7 @@ struct BoardCommand {
     bool onlyMidGame = false;
 };
 
-constexpr std::array<BoardCommand, 8> kBoardCommands{{
+constexpr std::array<BoardCommand, 11> kBoardCommands{{
     {ID_GAME_EXIT, 0,
      QT_TRANSLATE_NOOP("CGameApp",
                        "This command will exit the current game. Would you like to exit?")},
@@ -45,6 +45,10 @@ constexpr std::array<BoardCommand, 8> kBoardCommands{{
     {ID_COMPUTER_PLAYER2, ID_BOARD_COMPUTER_PLAYER2, kNewGamePrompt, true},
     {ID_COMPUTER_EASY, ID_BOARD_COMPUTER_EASY, nullptr},
     {ID_COMPUTER_EXPERT, ID_BOARD_COMPUTER_EXPERT, nullptr},
+    {ID_GAME_HINT, ID_BOARD_HINT, nullptr},
+    {ID_GAME_SHOW_POSSIBILITIES, ID_BOARD_SHOW_POSSIBILITIES, nullptr},
+    // The board asks, since the question names the side.
+    {ID_GAME_GIVE_UP, ID_BOARD_GIVE_UP, nullptr},
 }};
 
 constexpr unsigned kPromptFlags = MB_SYSTEMMODAL | MB_ICONWARNING | MB_OKCANCEL;

@@ -5,11 +5,9 @@
 #include "board/BoardGrid.h"
 #include "board/GameOptions.h"
 #include "board/StatusTexts.h"
-#include "records/StoreMessages.h"
 #include "resources/ResourceIds.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 
 namespace {
 
@@ -18,18 +16,6 @@ constexpr const char* kComputerLevelKey = "Computer/Level";
 // The level as the settings file spells it, whatever the language.
 constexpr const char* kEasyWord = "easy";
 constexpr const char* kExpertWord = "expert";
-
-constexpr const char* kOptionNotSavedText =
-    QT_TRANSLATE_NOOP("CBoardDlg", "This choice could not be saved in %1, so it holds only until "
-                                   "the game is closed.");
-
-void SayIfNotSaved(bool saved) {
-    if (!saved) {
-        ShowStoreMessage(
-            nullptr,
-            QCoreApplication::translate("CBoardDlg", kOptionNotSavedText).arg(OptionsFilePath()));
-    }
-}
 
 } // namespace
 
@@ -56,13 +42,13 @@ void CBoardDlg::OnComputerPlaysPlayer2() {
     ShowComputerOptions();
     ShowPlayerName(2);
     StartNewGame();
-    SayIfNotSaved(SaveOption(kComputerPlaysKey, m_bComputerPlays));
+    SayIfOptionNotSaved(SaveOption(kComputerPlaysKey, m_bComputerPlays));
 }
 
 void CBoardDlg::OnComputerLevel(ComputerLevel level) {
     m_computer.SetLevel(level);
     ShowComputerOptions();
-    SayIfNotSaved(SaveOptionText(
+    SayIfOptionNotSaved(SaveOptionText(
         kComputerLevelKey, QLatin1String(level == ComputerLevel::Easy ? kEasyWord : kExpertWord)));
 }
 

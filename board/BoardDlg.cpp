@@ -118,6 +118,7 @@ bool CBoardDlg::OnInitDialog() {
     FindChartBox();
     DescribeControls();
     OfferKeys();
+    LoadHelpOptions();
     OnNewGame();
     // The keys start where a turn starts, at the first colour, rather than at the first
     // control of the template, an empty slot.
@@ -197,6 +198,15 @@ bool CBoardDlg::OnCommand(int id) {
     case ID_BOARD_COMPUTER_EXPERT:
         OnComputerLevel(ComputerLevel::Expert);
         return true;
+    case ID_BOARD_HINT:
+        OnHint();
+        return true;
+    case ID_BOARD_SHOW_POSSIBILITIES:
+        OnShowPossibilities();
+        return true;
+    case ID_BOARD_GIVE_UP:
+        OnGiveUp();
+        return true;
     default:
         return CDialog::OnCommand(id);
     }
@@ -270,6 +280,7 @@ void CBoardDlg::OnGuess(GuessSide side) {
     for (int column = 0; column < kSlotsPerRow; ++column) {
         items[column] = controls.tiles[SlotIndex(row, column)].m_nItem;
     }
+    const QString ruledOut = m_coach.CheckGuess(m_game, side, items);
     const GuessResult result = side == GuessSide::Color ? m_game.EvaluateColorGuess(items)
                                                         : m_game.EvaluateShapeGuess(items);
     PlaceChips(side, result.row, result.chips);
@@ -281,24 +292,38 @@ void CBoardDlg::OnGuess(GuessSide side) {
     if (!result.sideFinished) {
         PrepareRow(side, SideRow(side));
     } else {
-        SetRowTabStops(side, 0);
-        if (!result.turnComplete) {
-            FinishSide(side, result);
-        } else {
-            RedrawChart();
-            ShowScores();
-            m_bArrowTurnDone = true;
-            ShowTurnStates();
-            TellScore();
-            SetStatusText(StatusText(result.gameOver ? kGameCompleteText : kPatternCompleteText));
-            m_nextPlayerButton.EnableWindow(!result.gameOver);
-        }
+        ShowFinishedSide(side, result);
     }
+    // The coach's news comes before what to do next.
+    SetStatusText(JoinSentences(
+        {ruledOut, m_coach.AfterAnswer(m_game, side, result), m_statusBar.GetText(0)}));
     // A side finished by mouse leaves the keys no place on it either. The computer's guesses
     // leave the player's focus alone.
     if (keyed || (result.sideFinished && !ComputerOnTurn() && HoldsFocus(side))) {
         FocusAfterGuess(side, result);
     }
+    EndMove(result);
+}
+
+void CBoardDlg::ShowFinishedSide(GuessSide side, const GuessResult& result) {
+    SetRowTabStops(side, 0);
+    if (!result.turnComplete) {
+        FinishSide(side, result);
+        return;
+    }
+    RedrawChart();
+    ShowScores();
+    m_bArrowTurnDone = true;
+    ShowTurnStates();
+    TellScore();
+    SetStatusText(result.gameOver
+                      ? JoinSentences({StatusText(kGameCompleteText), m_coach.GameEndNote()})
+                      : StatusText(kPatternCompleteText));
+    m_nextPlayerButton.EnableWindow(!result.gameOver);
+}
+
+void CBoardDlg::EndMove(const GuessResult& result) {
+    UpdateHelpCommands();
     if (result.gameOver) {
         // The last code's news is heard before the New High Score prompt speaks.
         m_speech.TellNow();
@@ -334,6 +359,7 @@ void CBoardDlg::OnNextPlayer() {
         MoveFocus(m_paletteTiles[ColorItem(kRed)]);
     }
     PlayComputerCodeIfDue();
+    UpdateHelpCommands();
 }
 
 void CBoardDlg::OnNewGame() {
@@ -358,6 +384,8 @@ void CBoardDlg::StartGame(std::optional<std::uint32_t> seed) {
     PrepareShapeRow(1);
     ShowScores();
     ShowTurnIndicator(1);
+    m_coach.NewGame();
+    UpdateHelpCommands();
 }
 
 void CBoardDlg::ClearBoards() {
@@ -449,8 +477,12 @@ void CBoardDlg::UpdateGuessButton(GuessSide side, const char* readyText) {
 }
 
 // A game against the computer enters player 2's and the combined tables under the computer's
-// name, which nobody is asked for.
+// name, which nobody is asked for. A game played with a hint is not the players' own: it
+// stays out of the records.
 void CBoardDlg::UpdateRecords() {
+    if (m_coach.GameWasHinted()) {
+        return;
+    }
     CNewHighScoreDlg prompt;
     const bool computer = m_bComputerPlays;
     const FinishedGame game{{m_game.player1Total, m_game.player2Total, m_game.combinedTotal},
@@ -528,10 +560,14 @@ void CBoardDlg::ShowPlayerName(int player) {
 }
 
 void CBoardDlg::OnTutorial() {
+    m_bTutorialPlaying = true;
+    UpdateHelpCommands();
     PlayTutorial(*this);
     Tell(BoardText(kTutorialOverNews));
     Tell(BoardText(kNewGameNews));
     Tell(TurnNews());
+    m_bTutorialPlaying = false;
+    UpdateHelpCommands();
 }
 
 // The offsets are pixels of the font the board was laid out with; this board is drawn in

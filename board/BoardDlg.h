@@ -2,6 +2,7 @@
 #pragma once
 
 #include "board/BoardSpeech.h"
+#include "board/Coach.h"
 #include "board/ComputerPlayer.h"
 #include "board/ComputerSeat.h"
 #include "board/IconTile.h"
@@ -103,7 +104,11 @@ private:
     int SideRow(GuessSide side) const;
 
     void OnGuess(GuessSide side);
+    // A side finished by its guess or given up: the chart, the scores and what comes next.
+    void ShowFinishedSide(GuessSide side, const GuessResult& result);
     void FinishSide(GuessSide side, const GuessResult& result);
+    // What every move ends with: the help commands for the new state, the records at the end.
+    void EndMove(const GuessResult& result);
     void StartGame(std::optional<std::uint32_t> seed);
     void ClearBoards();
     void PrepareColorRow(int row);
@@ -121,6 +126,16 @@ private:
     void FocusAfterGuess(GuessSide side, const GuessResult& result);
     bool HoldsFocus(GuessSide side);
     void MoveFocus(CWnd& to);
+
+    // The solver's help: Hint, Show Possibilities and Give Up (BoardHelp.cpp).
+    void LoadHelpOptions();
+    void OnHint();
+    void OnShowPossibilities();
+    void OnGiveUp();
+    void UpdateHelpCommands();
+    // The open side the help is for (CCoach::SideToHelp); none during the tutorial or while
+    // the computer plays.
+    std::optional<GuessSide> SideToHelp();
 
     // The chart and the score grid (BoardChart.cpp).
     void ResetChart();
@@ -173,6 +188,8 @@ private:
     QString m_startMessage;        // what the store said as the board opened
     bool m_bRecordsChecked = true; // the store's check after the first painting is under way
     CStatusBarCtrl m_statusBar;
+    CCoach m_coach;
+    bool m_bTutorialPlaying = false;
     int m_hAppIcon;
     bool m_bComputerPlays = false; // the computer plays player 2
     CComputerPlayer m_computer{*this};

@@ -1,11 +1,18 @@
 // The player's options in QSettings, the way Qt programs keep theirs.
 #include "board/GameOptions.h"
 
+#include "records/StoreMessages.h"
+
+#include <QCoreApplication>
 #include <QSettings>
 #include <QVariant>
 #include <memory>
 
 namespace {
+
+constexpr const char* kOptionNotSavedText =
+    QT_TRANSLATE_NOOP("CBoardDlg", "This choice could not be saved in %1, so it holds only until "
+                                   "the game is closed.");
 
 std::unique_ptr<QSettings> OptionsFile() {
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
@@ -45,4 +52,12 @@ bool SaveOptionText(const char* key, const QString& value) {
 
 QString OptionsFilePath() {
     return OptionsFile()->fileName();
+}
+
+void SayIfOptionNotSaved(bool saved) {
+    if (!saved) {
+        ShowStoreMessage(
+            nullptr,
+            QCoreApplication::translate("CBoardDlg", kOptionNotSavedText).arg(OptionsFilePath()));
+    }
 }

@@ -13,3 +13,5 @@ bool SaveOption(const char* key, bool value);
 bool SaveOptionText(const char* key, const QString& value);
 // The file the options are kept in, for the message that it could not be written.
 QString OptionsFilePath();
+// After a save: when it failed, says so in a message box, naming the file.
+void SayIfOptionNotSaved(bool saved);

@@ -50,9 +50,13 @@ bool CIconTile::RemoveItem() {
     return true;
 }
 
-void CIconTile::TakeItem(int item) {
+void CIconTile::ShowItem(int item) {
     SetIcon(kSlotIcons[item]);
     m_nItem = item;
+}
+
+void CIconTile::TakeItem(int item) {
+    ShowItem(item);
     m_pBoard->Tell(BoardText(kPlacedNews).arg(GetAccessibleName(), m_pBoard->PlaceOf(*this)));
     m_pBoard->UpdateGuessButtons();
 }

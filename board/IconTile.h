@@ -28,6 +28,8 @@ public:
     void PutIntoGuess();
     // A drop of `item` onto this slot: its icon and item, then the board's guess buttons.
     void TakeItem(int item);
+    // The slot holds `item` and shows its icon; nothing is told, no button changes.
+    void ShowItem(int item);
     // Right-click, Delete and a screen reader's Empty: a filled slot of the current row is
     // emptied. False, and nothing changes, for any other tile.
     bool RemoveItem();

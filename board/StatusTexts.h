@@ -35,3 +35,34 @@ inline constexpr const char* kEnterColorGuessText =
     QT_TRANSLATE_NOOP("CBoardDlg", "Select the Color Guess icon to enter this guess.");
 inline constexpr const char* kEnterShapeGuessText =
     QT_TRANSLATE_NOOP("CBoardDlg", "Select the Shape Guess icon to enter this guess.");
+
+// The solver's help: the hint, and what Show Possibilities adds to the texts above.
+//: %1 the hinted icons, as "red, green, red"
+inline constexpr const char* kHintText = QT_TRANSLATE_NOOP("CBoardDlg", "Hint: %1.");
+// A count of codes is never 0 in a game: the code itself is always possible.
+inline constexpr const char* kColorCodesLeft =
+    QT_TRANSLATE_NOOP("CBoardDlg", "%1 color codes are still possible.");
+inline constexpr const char* kOneColorCodeLeft =
+    QT_TRANSLATE_NOOP("CBoardDlg", "1 color code is still possible.");
+inline constexpr const char* kShapeCodesLeft =
+    QT_TRANSLATE_NOOP("CBoardDlg", "%1 shape codes are still possible.");
+inline constexpr const char* kOneShapeCodeLeft =
+    QT_TRANSLATE_NOOP("CBoardDlg", "1 shape code is still possible.");
+inline constexpr const char* kRuledOutByRow =
+    QT_TRANSLATE_NOOP("CBoardDlg", "This guess could not have been the code: row %1 ruled it out.");
+inline constexpr const char* kRuledOutByChart = QT_TRANSLATE_NOOP(
+    "CBoardDlg", "This guess could not have been the code: the chart ruled it out.");
+inline constexpr const char* kRuledOutByShapes = QT_TRANSLATE_NOOP(
+    "CBoardDlg", "This guess could not have been the code: the shape answers ruled it out.");
+inline constexpr const char* kRuledOutByColors = QT_TRANSLATE_NOOP(
+    "CBoardDlg", "This guess could not have been the code: the color answers ruled it out.");
+//: %1 the player's score for the code just finished, %2 the solver's for the same code
+inline constexpr const char* kScoredAgainstSolver =
+    QT_TRANSLATE_NOOP("CBoardDlg", "You scored %1 on this code; the solver would have scored %2.");
+inline constexpr const char* kScoredAsSolver =
+    QT_TRANSLATE_NOOP("CBoardDlg", "You scored %1 on this code, as the solver would have.");
+inline constexpr const char* kHintedGame = QT_TRANSLATE_NOOP(
+    "CBoardDlg", "A hint was used in this game, so it does not enter the records.");
+
+inline constexpr const char* kGaveUpColorsText = QT_TRANSLATE_NOOP("CBoardDlg", "Colors given up.");
+inline constexpr const char* kGaveUpShapesText = QT_TRANSLATE_NOOP("CBoardDlg", "Shapes given up.");

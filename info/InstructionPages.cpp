@@ -88,6 +88,15 @@ constexpr auto kRules = std::to_array<const char*>({
                       "obligated to finish guessing colors before you guess shapes or vice versa."),
     " ",
     QT_TRANSLATE_NOOP("CInstructionsDlg",
+                      "Stuck? Hint in the Game menu (Ctrl+H) fills the current row with the\n"
+                      "best guess that the board allows; press Enter to enter it. A game in\n"
+                      "which a hint was used does not enter the high scores. With Show\n"
+                      "Possibilities checked, every answer tells how many codes are still\n"
+                      "possible, a guess that could not have been the code is pointed out, and\n"
+                      "each finished code compares your score with the program's. Give Up\n"
+                      "ends the side you are on: it counts 10, as if not found in eight guesses."),
+    " ",
+    QT_TRANSLATE_NOOP("CInstructionsDlg",
                       "When you have correctly guessed the hidden code (or when you've used\n"
                       "all available guesses), press the Next Player button to set up the next\n"
                       "three-combination code. There are eight codes in a game. You can play\n"

@@ -56,6 +56,21 @@ private:
     QWidget* m_pBar;
 };
 
+// Fits the status text to the width its bar gives it once the bar is laid out, and again
+// whenever that width changes.
+class RefitOnResize : public QObject {
+public:
+    explicit RefitOnResize(QLabel* label) : QObject(label) { label->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize) {
+            SetShrinkToFit(static_cast<QWidget*>(watched), true);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 // ---- CStatic ----
@@ -452,6 +467,7 @@ bool CStatusBarCtrl::Create(QWidget* parent, int id) {
     part->setObjectName(QStringLiteral("part0"));
     part->setTextFormat(Qt::PlainText);
     bar->addWidget(part, 1);
+    new RefitOnResize(part);
     // The text labels the bar, so a screen reader takes it for the bar's and does not read it
     // again as loose text of the window. The announcer stands beside the bar, not in it: a
     // screen reader speaking it says only the window it is in, not the bar as well.
@@ -470,6 +486,9 @@ bool CStatusBarCtrl::SetText(const QString& text, int part) {
         return false;
     }
     label->setText(text);
+    // A text longer than the bar, as the coach's news before an instruction can be, is shown
+    // whole in smaller type rather than cut.
+    SetShrinkToFit(label, true);
     if (m_bSpeaksTexts) {
         ::Announce(AnnouncerOf(*this), text);
     }

@@ -260,6 +260,10 @@ constexpr MenuItemTemplate kSeparator{nullptr, 0};
 constexpr auto kGameMenu = std::to_array<MenuItemTemplate>({
     {QT_TRANSLATE_NOOP("CBoardDlg", "&New Game"), ID_GAME_NEW},
     kSeparator,
+    {QT_TRANSLATE_NOOP("CBoardDlg", "&Hint"), ID_GAME_HINT, 0, "Ctrl+H"},
+    {QT_TRANSLATE_NOOP("CBoardDlg", "Show &Possibilities"), ID_GAME_SHOW_POSSIBILITIES, kMenuCheck},
+    {QT_TRANSLATE_NOOP("CBoardDlg", "&Give Up"), ID_GAME_GIVE_UP},
+    kSeparator,
     {QT_TRANSLATE_NOOP("CBoardDlg", "E&xit"), ID_GAME_EXIT},
 });
 

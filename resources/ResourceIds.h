@@ -180,6 +180,10 @@ inline constexpr int ID_PLAYER2_NAME = 32780;
 inline constexpr int ID_COMPUTER_PLAYER2 = 32790;
 inline constexpr int ID_COMPUTER_EASY = 32791;
 inline constexpr int ID_COMPUTER_EXPERT = 32792;
+// The solver's help, in the Game menu.
+inline constexpr int ID_GAME_HINT = 32793;
+inline constexpr int ID_GAME_SHOW_POSSIBILITIES = 32794;
+inline constexpr int ID_GAME_GIVE_UP = 32795;
 
 // Private commands the application sends to the board.
 inline constexpr int ID_BOARD_NEW_GAME = 555;
@@ -189,6 +193,9 @@ inline constexpr int ID_BOARD_PLAYER2_NAME = 558;
 inline constexpr int ID_BOARD_COMPUTER_PLAYER2 = 590; // switches the computer on or off
 inline constexpr int ID_BOARD_COMPUTER_EASY = 591;
 inline constexpr int ID_BOARD_COMPUTER_EXPERT = 592;
+inline constexpr int ID_BOARD_HINT = 580;
+inline constexpr int ID_BOARD_SHOW_POSSIBILITIES = 581;
+inline constexpr int ID_BOARD_GIVE_UP = 582;
 
 // System menu.
 inline constexpr unsigned ID_SYSMENU_ABOUT = 16;

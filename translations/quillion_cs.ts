@@ -396,6 +396,84 @@
         <source>Still possible: %1</source>
         <translation>Stále možné: %1</translation>
     </message>
+    <message>
+        <source>Give up the colors of this code? They count 10, as colors not found in eight guesses do.</source>
+        <translation>Vzdát barvy tohoto kódu? Počítají se za 10, jako barvy neuhodnuté v osmi tipech.</translation>
+    </message>
+    <message>
+        <source>Give up the shapes of this code? They count 10, as shapes not found in eight guesses do.</source>
+        <translation>Vzdát tvary tohoto kódu? Počítají se za 10, jako tvary neuhodnuté v osmi tipech.</translation>
+    </message>
+    <message>
+        <source>Hint: %1.</source>
+        <extracomment>%1 the hinted icons, as &quot;red, green, red&quot;</extracomment>
+        <translation>Nápověda: %1.</translation>
+    </message>
+    <message>
+        <source>%1 color codes are still possible.</source>
+        <translation>Možné kódy barev: %1.</translation>
+    </message>
+    <message>
+        <source>1 color code is still possible.</source>
+        <translation>Možný je ještě 1 kód barev.</translation>
+    </message>
+    <message>
+        <source>%1 shape codes are still possible.</source>
+        <translation>Možné kódy tvarů: %1.</translation>
+    </message>
+    <message>
+        <source>1 shape code is still possible.</source>
+        <translation>Možný je ještě 1 kód tvarů.</translation>
+    </message>
+    <message>
+        <source>This guess could not have been the code: row %1 ruled it out.</source>
+        <translation>Tento tip nemohl být kódem: vyloučila ho řada %1.</translation>
+    </message>
+    <message>
+        <source>This guess could not have been the code: the chart ruled it out.</source>
+        <translation>Tento tip nemohl být kódem: vyloučila ho tabulka.</translation>
+    </message>
+    <message>
+        <source>This guess could not have been the code: the shape answers ruled it out.</source>
+        <translation>Tento tip nemohl být kódem: vyloučily ho odpovědi u tvarů.</translation>
+    </message>
+    <message>
+        <source>This guess could not have been the code: the color answers ruled it out.</source>
+        <translation>Tento tip nemohl být kódem: vyloučily ho odpovědi u barev.</translation>
+    </message>
+    <message>
+        <source>You scored %1 on this code; the solver would have scored %2.</source>
+        <extracomment>%1 the player&apos;s score for the code just finished, %2 the solver&apos;s for the same code</extracomment>
+        <translation>Tvůj výsledek za tento kód: %1; výsledek řešitele by byl %2.</translation>
+    </message>
+    <message>
+        <source>You scored %1 on this code, as the solver would have.</source>
+        <translation>Tvůj výsledek za tento kód: %1, stejně jako řešitele.</translation>
+    </message>
+    <message>
+        <source>A hint was used in this game, so it does not enter the records.</source>
+        <translation>V této hře byla použita nápověda, proto se nezapíše mezi nejlepší výsledky.</translation>
+    </message>
+    <message>
+        <source>Colors given up.</source>
+        <translation>Barvy vzdány.</translation>
+    </message>
+    <message>
+        <source>Shapes given up.</source>
+        <translation>Tvary vzdány.</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>Nápo&amp;věda</translation>
+    </message>
+    <message>
+        <source>Show &amp;Possibilities</source>
+        <translation>Zobrazit &amp;možnosti</translation>
+    </message>
+    <message>
+        <source>&amp;Give Up</source>
+        <translation>V&amp;zdát se</translation>
+    </message>
 </context>
 <context>
     <name>CDialog</name>
@@ -691,6 +769,22 @@ nebo mezerník vloží vybraný symbol do prvního volného pole aktuální
 z aktuálního tipu. Klávesy 1 až 5 vkládají barvy a 6 až 0 tvary;
 bublinová nápověda každého symbolu uvádí jeho klávesy. Enter na
 symbolu Tip barev nebo Tip tvarů tip odešle.</translation>
+    </message>
+    <message>
+        <source>Stuck? Hint in the Game menu (Ctrl+H) fills the current row with the
+best guess that the board allows; press Enter to enter it. A game in
+which a hint was used does not enter the high scores. With Show
+Possibilities checked, every answer tells how many codes are still
+possible, a guess that could not have been the code is pointed out, and
+each finished code compares your score with the program&apos;s. Give Up
+ends the side you are on: it counts 10, as if not found in eight guesses.</source>
+        <translation>Nevíš si rady? Nápověda v nabídce Hra (Ctrl+H) vyplní aktuální řadu
+nejlepším tipem, jaký deska dovoluje; Enter ho odešle. Hra, ve které
+byla použita nápověda, se nezapíše mezi nejlepší výsledky. Se
+zaškrtnutým Zobrazit možnosti každá odpověď řekne, kolik kódů je ještě
+možných, tip, který nemohl být kódem, se ukáže a každý hotový kód
+porovná tvůj výsledek s výsledkem programu. Vzdát se ukončí stranu, na
+které jsi: počítá se za 10, jako by nebyla uhodnuta v osmi tipech.</translation>
     </message>
 </context>
 <context>

@@ -396,6 +396,84 @@
         <source>Still possible: %1</source>
         <translation>Noch möglich: %1</translation>
     </message>
+    <message>
+        <source>Give up the colors of this code? They count 10, as colors not found in eight guesses do.</source>
+        <translation>Die Farben dieses Codes aufgeben? Sie zählen 10, wie Farben, die in acht Tipps nicht gefunden wurden.</translation>
+    </message>
+    <message>
+        <source>Give up the shapes of this code? They count 10, as shapes not found in eight guesses do.</source>
+        <translation>Die Formen dieses Codes aufgeben? Sie zählen 10, wie Formen, die in acht Tipps nicht gefunden wurden.</translation>
+    </message>
+    <message>
+        <source>Hint: %1.</source>
+        <extracomment>%1 the hinted icons, as &quot;red, green, red&quot;</extracomment>
+        <translation>Hinweis: %1.</translation>
+    </message>
+    <message>
+        <source>%1 color codes are still possible.</source>
+        <translation>Noch %1 Farbcodes sind möglich.</translation>
+    </message>
+    <message>
+        <source>1 color code is still possible.</source>
+        <translation>Nur noch 1 Farbcode ist möglich.</translation>
+    </message>
+    <message>
+        <source>%1 shape codes are still possible.</source>
+        <translation>Noch %1 Formcodes sind möglich.</translation>
+    </message>
+    <message>
+        <source>1 shape code is still possible.</source>
+        <translation>Nur noch 1 Formcode ist möglich.</translation>
+    </message>
+    <message>
+        <source>This guess could not have been the code: row %1 ruled it out.</source>
+        <translation>Dieser Tipp konnte nicht der Code sein: Reihe %1 hat ihn ausgeschlossen.</translation>
+    </message>
+    <message>
+        <source>This guess could not have been the code: the chart ruled it out.</source>
+        <translation>Dieser Tipp konnte nicht der Code sein: Die Tabelle hat ihn ausgeschlossen.</translation>
+    </message>
+    <message>
+        <source>This guess could not have been the code: the shape answers ruled it out.</source>
+        <translation>Dieser Tipp konnte nicht der Code sein: Die Antworten zu den Formen schließen ihn aus.</translation>
+    </message>
+    <message>
+        <source>This guess could not have been the code: the color answers ruled it out.</source>
+        <translation>Dieser Tipp konnte nicht der Code sein: Die Antworten zu den Farben schließen ihn aus.</translation>
+    </message>
+    <message>
+        <source>You scored %1 on this code; the solver would have scored %2.</source>
+        <extracomment>%1 the player&apos;s score for the code just finished, %2 the solver&apos;s for the same code</extracomment>
+        <translation>Dein Ergebnis für diesen Code: %1; das des Lösers wäre %2.</translation>
+    </message>
+    <message>
+        <source>You scored %1 on this code, as the solver would have.</source>
+        <translation>Dein Ergebnis für diesen Code: %1, genau wie das des Lösers.</translation>
+    </message>
+    <message>
+        <source>A hint was used in this game, so it does not enter the records.</source>
+        <translation>In diesem Spiel wurde ein Hinweis genutzt, daher kommt es nicht in die Bestenliste.</translation>
+    </message>
+    <message>
+        <source>Colors given up.</source>
+        <translation>Farben aufgegeben.</translation>
+    </message>
+    <message>
+        <source>Shapes given up.</source>
+        <translation>Formen aufgegeben.</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Hinweis</translation>
+    </message>
+    <message>
+        <source>Show &amp;Possibilities</source>
+        <translation>&amp;Möglichkeiten anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Give Up</source>
+        <translation>&amp;Aufgeben</translation>
+    </message>
 </context>
 <context>
     <name>CDialog</name>
@@ -703,6 +781,23 @@ gewählte Symbol in das erste freie Feld der aktuellen Reihe oder
 dem aktuellen Tipp. Die Tasten 1 bis 5 setzen die Farben, 6 bis 0 die
 Formen; der Tooltip jedes Symbols nennt seine Tasten. Enter auf dem
 Farbtipp- oder Formtipp-Symbol gibt den Tipp ab.</translation>
+    </message>
+    <message>
+        <source>Stuck? Hint in the Game menu (Ctrl+H) fills the current row with the
+best guess that the board allows; press Enter to enter it. A game in
+which a hint was used does not enter the high scores. With Show
+Possibilities checked, every answer tells how many codes are still
+possible, a guess that could not have been the code is pointed out, and
+each finished code compares your score with the program&apos;s. Give Up
+ends the side you are on: it counts 10, as if not found in eight guesses.</source>
+        <translation>Kommst du nicht weiter? „Hinweis“ im Menü Spiel (Strg+H) füllt die
+aktuelle Reihe mit dem besten Tipp, den das Brett zulässt; mit der
+Eingabetaste gibst du ihn ab. Ein Spiel mit Hinweis kommt nicht in die
+Bestenliste. Ist „Möglichkeiten anzeigen“ angehakt, sagt jede Antwort,
+wie viele Codes noch möglich sind, ein Tipp, der nicht der Code sein
+konnte, wird genannt, und jeder fertige Code vergleicht dein Ergebnis
+mit dem des Programms. „Aufgeben“ beendet die Seite, an der du bist:
+Sie zählt 10, als wäre sie in acht Tipps nicht gefunden worden.</translation>
     </message>
 </context>
 <context>

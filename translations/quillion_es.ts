@@ -396,6 +396,84 @@
         <source>Still possible: %1</source>
         <translation>Aún posibles: %1</translation>
     </message>
+    <message>
+        <source>Give up the colors of this code? They count 10, as colors not found in eight guesses do.</source>
+        <translation>¿Rendirte con los colores de este código? Cuentan 10, como los colores no hallados en ocho intentos.</translation>
+    </message>
+    <message>
+        <source>Give up the shapes of this code? They count 10, as shapes not found in eight guesses do.</source>
+        <translation>¿Rendirte con las formas de este código? Cuentan 10, como las formas no halladas en ocho intentos.</translation>
+    </message>
+    <message>
+        <source>Hint: %1.</source>
+        <extracomment>%1 the hinted icons, as &quot;red, green, red&quot;</extracomment>
+        <translation>Pista: %1.</translation>
+    </message>
+    <message>
+        <source>%1 color codes are still possible.</source>
+        <translation>Aún son posibles %1 códigos de colores.</translation>
+    </message>
+    <message>
+        <source>1 color code is still possible.</source>
+        <translation>Aún es posible 1 código de colores.</translation>
+    </message>
+    <message>
+        <source>%1 shape codes are still possible.</source>
+        <translation>Aún son posibles %1 códigos de formas.</translation>
+    </message>
+    <message>
+        <source>1 shape code is still possible.</source>
+        <translation>Aún es posible 1 código de formas.</translation>
+    </message>
+    <message>
+        <source>This guess could not have been the code: row %1 ruled it out.</source>
+        <translation>Este intento no podía ser el código: la fila %1 lo descartaba.</translation>
+    </message>
+    <message>
+        <source>This guess could not have been the code: the chart ruled it out.</source>
+        <translation>Este intento no podía ser el código: la tabla lo descartaba.</translation>
+    </message>
+    <message>
+        <source>This guess could not have been the code: the shape answers ruled it out.</source>
+        <translation>Este intento no podía ser el código: las respuestas de las formas lo descartaban.</translation>
+    </message>
+    <message>
+        <source>This guess could not have been the code: the color answers ruled it out.</source>
+        <translation>Este intento no podía ser el código: las respuestas de los colores lo descartaban.</translation>
+    </message>
+    <message>
+        <source>You scored %1 on this code; the solver would have scored %2.</source>
+        <extracomment>%1 the player&apos;s score for the code just finished, %2 the solver&apos;s for the same code</extracomment>
+        <translation>Tu puntuación en este código: %1; la del solucionador habría sido %2.</translation>
+    </message>
+    <message>
+        <source>You scored %1 on this code, as the solver would have.</source>
+        <translation>Tu puntuación en este código: %1, igual que la del solucionador.</translation>
+    </message>
+    <message>
+        <source>A hint was used in this game, so it does not enter the records.</source>
+        <translation>En esta partida se usó una pista, así que no entra en los récords.</translation>
+    </message>
+    <message>
+        <source>Colors given up.</source>
+        <translation>Te has rendido con los colores.</translation>
+    </message>
+    <message>
+        <source>Shapes given up.</source>
+        <translation>Te has rendido con las formas.</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Pista</translation>
+    </message>
+    <message>
+        <source>Show &amp;Possibilities</source>
+        <translation>&amp;Mostrar posibilidades</translation>
+    </message>
+    <message>
+        <source>&amp;Give Up</source>
+        <translation>&amp;Rendirse</translation>
+    </message>
 </context>
 <context>
     <name>CDialog</name>
@@ -703,6 +781,23 @@ intento anterior. Supr quita un icono del intento actual. Las teclas
 1 a 5 ponen los colores y 6 a 0 las formas, y la ayuda emergente de
 cada icono dice sus teclas. Intro sobre el icono Adivinar colores o
 Adivinar formas confirma el intento.</translation>
+    </message>
+    <message>
+        <source>Stuck? Hint in the Game menu (Ctrl+H) fills the current row with the
+best guess that the board allows; press Enter to enter it. A game in
+which a hint was used does not enter the high scores. With Show
+Possibilities checked, every answer tells how many codes are still
+possible, a guess that could not have been the code is pointed out, and
+each finished code compares your score with the program&apos;s. Give Up
+ends the side you are on: it counts 10, as if not found in eight guesses.</source>
+        <translation>¿Atascado? Pista, en el menú Juego (Ctrl+H), llena la fila actual con
+el mejor intento que permite el tablero; pulsa Intro para confirmarlo.
+Una partida en la que se usó una pista no entra en los récords. Con
+Mostrar posibilidades marcado, cada respuesta dice cuántos códigos
+siguen siendo posibles, se señala el intento que no podía ser el código
+y cada código terminado compara tu puntuación con la del programa.
+Rendirse termina el lado en el que estás: cuenta 10, como si no se
+hubiera hallado en ocho intentos.</translation>
     </message>
 </context>
 <context>

@@ -396,6 +396,84 @@
         <source>Still possible: %1</source>
         <translation>Encore possibles : %1</translation>
     </message>
+    <message>
+        <source>Give up the colors of this code? They count 10, as colors not found in eight guesses do.</source>
+        <translation>Abandonner les couleurs de ce code&#xa0;? Elles comptent 10, comme des couleurs non trouvées en huit essais.</translation>
+    </message>
+    <message>
+        <source>Give up the shapes of this code? They count 10, as shapes not found in eight guesses do.</source>
+        <translation>Abandonner les formes de ce code&#xa0;? Elles comptent 10, comme des formes non trouvées en huit essais.</translation>
+    </message>
+    <message>
+        <source>Hint: %1.</source>
+        <extracomment>%1 the hinted icons, as &quot;red, green, red&quot;</extracomment>
+        <translation>Indice&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1 color codes are still possible.</source>
+        <translation>Encore %1 codes de couleurs possibles.</translation>
+    </message>
+    <message>
+        <source>1 color code is still possible.</source>
+        <translation>Encore 1 code de couleurs possible.</translation>
+    </message>
+    <message>
+        <source>%1 shape codes are still possible.</source>
+        <translation>Encore %1 codes de formes possibles.</translation>
+    </message>
+    <message>
+        <source>1 shape code is still possible.</source>
+        <translation>Encore 1 code de formes possible.</translation>
+    </message>
+    <message>
+        <source>This guess could not have been the code: row %1 ruled it out.</source>
+        <translation>Cet essai ne pouvait pas être le code&#xa0;: la rangée %1 l&apos;excluait.</translation>
+    </message>
+    <message>
+        <source>This guess could not have been the code: the chart ruled it out.</source>
+        <translation>Cet essai ne pouvait pas être le code&#xa0;: le tableau l&apos;excluait.</translation>
+    </message>
+    <message>
+        <source>This guess could not have been the code: the shape answers ruled it out.</source>
+        <translation>Cet essai ne pouvait pas être le code&#xa0;: les réponses sur les formes l&apos;excluaient.</translation>
+    </message>
+    <message>
+        <source>This guess could not have been the code: the color answers ruled it out.</source>
+        <translation>Cet essai ne pouvait pas être le code&#xa0;: les réponses sur les couleurs l&apos;excluaient.</translation>
+    </message>
+    <message>
+        <source>You scored %1 on this code; the solver would have scored %2.</source>
+        <extracomment>%1 the player&apos;s score for the code just finished, %2 the solver&apos;s for the same code</extracomment>
+        <translation>Votre score pour ce code&#xa0;: %1&#xa0;; celui du solveur aurait été %2.</translation>
+    </message>
+    <message>
+        <source>You scored %1 on this code, as the solver would have.</source>
+        <translation>Votre score pour ce code&#xa0;: %1, comme celui du solveur.</translation>
+    </message>
+    <message>
+        <source>A hint was used in this game, so it does not enter the records.</source>
+        <translation>Un indice a servi dans cette partie&#xa0;: elle n&apos;entre pas dans les meilleurs scores.</translation>
+    </message>
+    <message>
+        <source>Colors given up.</source>
+        <translation>Couleurs abandonnées.</translation>
+    </message>
+    <message>
+        <source>Shapes given up.</source>
+        <translation>Formes abandonnées.</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Indice</translation>
+    </message>
+    <message>
+        <source>Show &amp;Possibilities</source>
+        <translation>Afficher les &amp;possibilités</translation>
+    </message>
+    <message>
+        <source>&amp;Give Up</source>
+        <translation>&amp;Abandonner</translation>
+    </message>
 </context>
 <context>
     <name>CDialog</name>
@@ -701,6 +779,23 @@ une icône d&apos;un essai précédent. Suppr retire une icône de l&apos;essai 
 cours. Les touches 1 à 5 placent les couleurs et 6 à 0 les formes, et
 l&apos;infobulle de chaque icône donne ses touches. Entrée sur l&apos;icône
 d&apos;essai des couleurs ou des formes valide l&apos;essai.</translation>
+    </message>
+    <message>
+        <source>Stuck? Hint in the Game menu (Ctrl+H) fills the current row with the
+best guess that the board allows; press Enter to enter it. A game in
+which a hint was used does not enter the high scores. With Show
+Possibilities checked, every answer tells how many codes are still
+possible, a guess that could not have been the code is pointed out, and
+each finished code compares your score with the program&apos;s. Give Up
+ends the side you are on: it counts 10, as if not found in eight guesses.</source>
+        <translation>Bloqué&#xa0;? Indice, dans le menu Partie (Ctrl+H), remplit la rangée en
+cours avec le meilleur essai que permet le plateau&#xa0;; Entrée le valide.
+Une partie où un indice a servi n&apos;entre pas dans les meilleurs scores.
+Avec Afficher les possibilités coché, chaque réponse dit combien de
+codes restent possibles, un essai qui ne pouvait pas être le code est
+signalé et chaque code terminé compare votre score à celui du programme.
+Abandonner termine le côté en cours&#xa0;: il compte 10, comme s&apos;il
+n&apos;avait pas été trouvé en huit essais.</translation>
     </message>
 </context>
 <context>

@@ -396,6 +396,84 @@
         <source>Still possible: %1</source>
         <translation>Még lehetséges: %1</translation>
     </message>
+    <message>
+        <source>Give up the colors of this code? They count 10, as colors not found in eight guesses do.</source>
+        <translation>Feladod a kód színeit? 10-nek számítanak, mint a nyolc tippből meg nem talált színek.</translation>
+    </message>
+    <message>
+        <source>Give up the shapes of this code? They count 10, as shapes not found in eight guesses do.</source>
+        <translation>Feladod a kód formáit? 10-nek számítanak, mint a nyolc tippből meg nem talált formák.</translation>
+    </message>
+    <message>
+        <source>Hint: %1.</source>
+        <extracomment>%1 the hinted icons, as &quot;red, green, red&quot;</extracomment>
+        <translation>Súgás: %1.</translation>
+    </message>
+    <message>
+        <source>%1 color codes are still possible.</source>
+        <translation>Még %1 színkód lehetséges.</translation>
+    </message>
+    <message>
+        <source>1 color code is still possible.</source>
+        <translation>Még 1 színkód lehetséges.</translation>
+    </message>
+    <message>
+        <source>%1 shape codes are still possible.</source>
+        <translation>Még %1 formakód lehetséges.</translation>
+    </message>
+    <message>
+        <source>1 shape code is still possible.</source>
+        <translation>Még 1 formakód lehetséges.</translation>
+    </message>
+    <message>
+        <source>This guess could not have been the code: row %1 ruled it out.</source>
+        <translation>Ez a tipp nem lehetett a kód: a(z) %1. sor kizárta.</translation>
+    </message>
+    <message>
+        <source>This guess could not have been the code: the chart ruled it out.</source>
+        <translation>Ez a tipp nem lehetett a kód: a táblázat kizárta.</translation>
+    </message>
+    <message>
+        <source>This guess could not have been the code: the shape answers ruled it out.</source>
+        <translation>Ez a tipp nem lehetett a kód: a formákra kapott válaszok kizárták.</translation>
+    </message>
+    <message>
+        <source>This guess could not have been the code: the color answers ruled it out.</source>
+        <translation>Ez a tipp nem lehetett a kód: a színekre kapott válaszok kizárták.</translation>
+    </message>
+    <message>
+        <source>You scored %1 on this code; the solver would have scored %2.</source>
+        <extracomment>%1 the player&apos;s score for the code just finished, %2 the solver&apos;s for the same code</extracomment>
+        <translation>Az eredményed ennél a kódnál: %1; a megoldóé %2 lett volna.</translation>
+    </message>
+    <message>
+        <source>You scored %1 on this code, as the solver would have.</source>
+        <translation>Az eredményed ennél a kódnál: %1, ugyanannyi, mint a megoldóé.</translation>
+    </message>
+    <message>
+        <source>A hint was used in this game, so it does not enter the records.</source>
+        <translation>Ebben a játékban súgást használtál, ezért nem kerül a dicsőséglistára.</translation>
+    </message>
+    <message>
+        <source>Colors given up.</source>
+        <translation>A színeket feladtad.</translation>
+    </message>
+    <message>
+        <source>Shapes given up.</source>
+        <translation>A formákat feladtad.</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Súgás</translation>
+    </message>
+    <message>
+        <source>Show &amp;Possibilities</source>
+        <translation>&amp;Lehetőségek mutatása</translation>
+    </message>
+    <message>
+        <source>&amp;Give Up</source>
+        <translation>&amp;Feladás</translation>
+    </message>
 </context>
 <context>
     <name>CDialog</name>
@@ -698,6 +776,23 @@ korábbi tippből. A Delete kivesz egy jelet az aktuális tippből. Az 1–5
 billentyűk a színeket, a 6–0 a formákat teszik le; minden jel
 buboréksúgója megadja a billentyűit. Az Enter a Színtipp vagy a
 Formatipp jelen leadja a tippet.</translation>
+    </message>
+    <message>
+        <source>Stuck? Hint in the Game menu (Ctrl+H) fills the current row with the
+best guess that the board allows; press Enter to enter it. A game in
+which a hint was used does not enter the high scores. With Show
+Possibilities checked, every answer tells how many codes are still
+possible, a guess that could not have been the code is pointed out, and
+each finished code compares your score with the program&apos;s. Give Up
+ends the side you are on: it counts 10, as if not found in eight guesses.</source>
+        <translation>Elakadtál? A Játék menü Súgás pontja (Ctrl+H) kitölti az aktuális
+sort a legjobb tippel, amit a tábla enged; az Enter leadja. Az a játék,
+amelyben súgást használtál, nem kerül a dicsőséglistára. Ha a
+Lehetőségek mutatása be van jelölve, minden válasz megmondja, hány kód
+lehetséges még, a program jelzi a tippet, amely nem lehetett a kód, és
+minden kész kódnál összeveti az eredményedet a sajátjával. A Feladás
+lezárja azt az oldalt, ahol tartasz: 10-nek számít, mintha nyolc
+tippből sem találtad volna meg.</translation>
     </message>
 </context>
 <context>

@@ -396,6 +396,84 @@
         <source>Still possible: %1</source>
         <translation>Ancora possibili: %1</translation>
     </message>
+    <message>
+        <source>Give up the colors of this code? They count 10, as colors not found in eight guesses do.</source>
+        <translation>Arrenderti sui colori di questo codice? Contano 10, come colori non trovati in otto tentativi.</translation>
+    </message>
+    <message>
+        <source>Give up the shapes of this code? They count 10, as shapes not found in eight guesses do.</source>
+        <translation>Arrenderti sulle forme di questo codice? Contano 10, come forme non trovate in otto tentativi.</translation>
+    </message>
+    <message>
+        <source>Hint: %1.</source>
+        <extracomment>%1 the hinted icons, as &quot;red, green, red&quot;</extracomment>
+        <translation>Suggerimento: %1.</translation>
+    </message>
+    <message>
+        <source>%1 color codes are still possible.</source>
+        <translation>Sono ancora possibili %1 codici dei colori.</translation>
+    </message>
+    <message>
+        <source>1 color code is still possible.</source>
+        <translation>È ancora possibile 1 codice dei colori.</translation>
+    </message>
+    <message>
+        <source>%1 shape codes are still possible.</source>
+        <translation>Sono ancora possibili %1 codici delle forme.</translation>
+    </message>
+    <message>
+        <source>1 shape code is still possible.</source>
+        <translation>È ancora possibile 1 codice delle forme.</translation>
+    </message>
+    <message>
+        <source>This guess could not have been the code: row %1 ruled it out.</source>
+        <translation>Questo tentativo non poteva essere il codice: la riga %1 lo escludeva.</translation>
+    </message>
+    <message>
+        <source>This guess could not have been the code: the chart ruled it out.</source>
+        <translation>Questo tentativo non poteva essere il codice: la tabella lo escludeva.</translation>
+    </message>
+    <message>
+        <source>This guess could not have been the code: the shape answers ruled it out.</source>
+        <translation>Questo tentativo non poteva essere il codice: le risposte sulle forme lo escludevano.</translation>
+    </message>
+    <message>
+        <source>This guess could not have been the code: the color answers ruled it out.</source>
+        <translation>Questo tentativo non poteva essere il codice: le risposte sui colori lo escludevano.</translation>
+    </message>
+    <message>
+        <source>You scored %1 on this code; the solver would have scored %2.</source>
+        <extracomment>%1 the player&apos;s score for the code just finished, %2 the solver&apos;s for the same code</extracomment>
+        <translation>Il tuo punteggio per questo codice: %1; quello del risolutore sarebbe stato %2.</translation>
+    </message>
+    <message>
+        <source>You scored %1 on this code, as the solver would have.</source>
+        <translation>Il tuo punteggio per questo codice: %1, come quello del risolutore.</translation>
+    </message>
+    <message>
+        <source>A hint was used in this game, so it does not enter the records.</source>
+        <translation>In questa partita è stato usato un suggerimento, quindi non entra in classifica.</translation>
+    </message>
+    <message>
+        <source>Colors given up.</source>
+        <translation>Ti sei arreso sui colori.</translation>
+    </message>
+    <message>
+        <source>Shapes given up.</source>
+        <translation>Ti sei arreso sulle forme.</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Suggerimento</translation>
+    </message>
+    <message>
+        <source>Show &amp;Possibilities</source>
+        <translation>Mostra &amp;possibilità</translation>
+    </message>
+    <message>
+        <source>&amp;Give Up</source>
+        <translation>A&amp;rrenditi</translation>
+    </message>
 </context>
 <context>
     <name>CDialog</name>
@@ -700,6 +778,23 @@ tentativo precedente. Canc toglie un&apos;icona dal tentativo corrente. I
 tasti da 1 a 5 mettono i colori e da 6 a 0 le forme, e il suggerimento
 di ogni icona indica i suoi tasti. Invio sull&apos;icona Tentativo colori o
 Tentativo forme conferma il tentativo.</translation>
+    </message>
+    <message>
+        <source>Stuck? Hint in the Game menu (Ctrl+H) fills the current row with the
+best guess that the board allows; press Enter to enter it. A game in
+which a hint was used does not enter the high scores. With Show
+Possibilities checked, every answer tells how many codes are still
+possible, a guess that could not have been the code is pointed out, and
+each finished code compares your score with the program&apos;s. Give Up
+ends the side you are on: it counts 10, as if not found in eight guesses.</source>
+        <translation>Bloccato? Suggerimento, nel menu Partita (Ctrl+H), riempie la riga
+attuale con il miglior tentativo che il tabellone consente; premi Invio
+per confermarlo. Una partita con un suggerimento non entra in
+classifica. Con Mostra possibilità spuntato, ogni risposta dice quanti
+codici sono ancora possibili, un tentativo che non poteva essere il
+codice viene segnalato e ogni codice finito confronta il tuo punteggio
+con quello del programma. Arrenditi chiude il lato su cui sei: conta
+10, come se non fosse stato trovato in otto tentativi.</translation>
     </message>
 </context>
 <context>

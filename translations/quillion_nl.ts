@@ -396,6 +396,84 @@
         <source>Still possible: %1</source>
         <translation>Nog mogelijk: %1</translation>
     </message>
+    <message>
+        <source>Give up the colors of this code? They count 10, as colors not found in eight guesses do.</source>
+        <translation>De kleuren van deze code opgeven? Ze tellen 10, zoals kleuren die in acht pogingen niet gevonden zijn.</translation>
+    </message>
+    <message>
+        <source>Give up the shapes of this code? They count 10, as shapes not found in eight guesses do.</source>
+        <translation>De vormen van deze code opgeven? Ze tellen 10, zoals vormen die in acht pogingen niet gevonden zijn.</translation>
+    </message>
+    <message>
+        <source>Hint: %1.</source>
+        <extracomment>%1 the hinted icons, as &quot;red, green, red&quot;</extracomment>
+        <translation>Hint: %1.</translation>
+    </message>
+    <message>
+        <source>%1 color codes are still possible.</source>
+        <translation>Er zijn nog %1 kleurcodes mogelijk.</translation>
+    </message>
+    <message>
+        <source>1 color code is still possible.</source>
+        <translation>Er is nog 1 kleurcode mogelijk.</translation>
+    </message>
+    <message>
+        <source>%1 shape codes are still possible.</source>
+        <translation>Er zijn nog %1 vormcodes mogelijk.</translation>
+    </message>
+    <message>
+        <source>1 shape code is still possible.</source>
+        <translation>Er is nog 1 vormcode mogelijk.</translation>
+    </message>
+    <message>
+        <source>This guess could not have been the code: row %1 ruled it out.</source>
+        <translation>Deze poging kon de code niet zijn: rij %1 sloot hem uit.</translation>
+    </message>
+    <message>
+        <source>This guess could not have been the code: the chart ruled it out.</source>
+        <translation>Deze poging kon de code niet zijn: de tabel sloot hem uit.</translation>
+    </message>
+    <message>
+        <source>This guess could not have been the code: the shape answers ruled it out.</source>
+        <translation>Deze poging kon de code niet zijn: de antwoorden voor de vormen sloten hem uit.</translation>
+    </message>
+    <message>
+        <source>This guess could not have been the code: the color answers ruled it out.</source>
+        <translation>Deze poging kon de code niet zijn: de antwoorden voor de kleuren sloten hem uit.</translation>
+    </message>
+    <message>
+        <source>You scored %1 on this code; the solver would have scored %2.</source>
+        <extracomment>%1 the player&apos;s score for the code just finished, %2 the solver&apos;s for the same code</extracomment>
+        <translation>Je score voor deze code: %1; die van de oplosser was %2 geweest.</translation>
+    </message>
+    <message>
+        <source>You scored %1 on this code, as the solver would have.</source>
+        <translation>Je score voor deze code: %1, net als die van de oplosser.</translation>
+    </message>
+    <message>
+        <source>A hint was used in this game, so it does not enter the records.</source>
+        <translation>In dit spel is een hint gebruikt, dus het komt niet in de topscores.</translation>
+    </message>
+    <message>
+        <source>Colors given up.</source>
+        <translation>Kleuren opgegeven.</translation>
+    </message>
+    <message>
+        <source>Shapes given up.</source>
+        <translation>Vormen opgegeven.</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Hint</translation>
+    </message>
+    <message>
+        <source>Show &amp;Possibilities</source>
+        <translation>&amp;Mogelijkheden tonen</translation>
+    </message>
+    <message>
+        <source>&amp;Give Up</source>
+        <translation>&amp;Opgeven</translation>
+    </message>
 </context>
 <context>
     <name>CDialog</name>
@@ -698,6 +776,23 @@ over uit een eerdere poging. Delete haalt een symbool uit de huidige
 poging. De toetsen 1 tot 5 zetten de kleuren en 6 tot 0 de vormen, en de
 tooltip van elk symbool noemt zijn toetsen. Enter op het symbool
 Kleurpoging of Vormpoging dient de poging in.</translation>
+    </message>
+    <message>
+        <source>Stuck? Hint in the Game menu (Ctrl+H) fills the current row with the
+best guess that the board allows; press Enter to enter it. A game in
+which a hint was used does not enter the high scores. With Show
+Possibilities checked, every answer tells how many codes are still
+possible, a guess that could not have been the code is pointed out, and
+each finished code compares your score with the program&apos;s. Give Up
+ends the side you are on: it counts 10, as if not found in eight guesses.</source>
+        <translation>Vast? Hint in het menu Spel (Ctrl+H) vult de huidige rij met de beste
+poging die het bord toelaat; druk op Enter om hem in te dienen. Een spel
+waarin een hint is gebruikt, komt niet in de topscores. Met Mogelijkheden
+tonen aangevinkt zegt elk antwoord hoeveel codes nog mogelijk zijn, wordt
+een poging die de code niet kon zijn aangewezen en vergelijkt elke
+afgeronde code je score met die van het programma. Opgeven beëindigt de
+kant waar je bent: die telt 10, alsof hij in acht pogingen niet gevonden
+is.</translation>
     </message>
 </context>
 <context>

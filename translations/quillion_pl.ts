@@ -396,6 +396,84 @@
         <source>Still possible: %1</source>
         <translation>Wciąż możliwe: %1</translation>
     </message>
+    <message>
+        <source>Give up the colors of this code? They count 10, as colors not found in eight guesses do.</source>
+        <translation>Poddać kolory tego kodu? Liczą się jako 10, jak kolory nieodgadnięte w ośmiu próbach.</translation>
+    </message>
+    <message>
+        <source>Give up the shapes of this code? They count 10, as shapes not found in eight guesses do.</source>
+        <translation>Poddać kształty tego kodu? Liczą się jako 10, jak kształty nieodgadnięte w ośmiu próbach.</translation>
+    </message>
+    <message>
+        <source>Hint: %1.</source>
+        <extracomment>%1 the hinted icons, as &quot;red, green, red&quot;</extracomment>
+        <translation>Podpowiedź: %1.</translation>
+    </message>
+    <message>
+        <source>%1 color codes are still possible.</source>
+        <translation>Możliwe kody kolorów: %1.</translation>
+    </message>
+    <message>
+        <source>1 color code is still possible.</source>
+        <translation>Możliwy jest jeszcze 1 kod kolorów.</translation>
+    </message>
+    <message>
+        <source>%1 shape codes are still possible.</source>
+        <translation>Możliwe kody kształtów: %1.</translation>
+    </message>
+    <message>
+        <source>1 shape code is still possible.</source>
+        <translation>Możliwy jest jeszcze 1 kod kształtów.</translation>
+    </message>
+    <message>
+        <source>This guess could not have been the code: row %1 ruled it out.</source>
+        <translation>Ta próba nie mogła być kodem: wykluczył ją rząd %1.</translation>
+    </message>
+    <message>
+        <source>This guess could not have been the code: the chart ruled it out.</source>
+        <translation>Ta próba nie mogła być kodem: wykluczyła ją tabela.</translation>
+    </message>
+    <message>
+        <source>This guess could not have been the code: the shape answers ruled it out.</source>
+        <translation>Ta próba nie mogła być kodem: wykluczyły ją odpowiedzi dla kształtów.</translation>
+    </message>
+    <message>
+        <source>This guess could not have been the code: the color answers ruled it out.</source>
+        <translation>Ta próba nie mogła być kodem: wykluczyły ją odpowiedzi dla kolorów.</translation>
+    </message>
+    <message>
+        <source>You scored %1 on this code; the solver would have scored %2.</source>
+        <extracomment>%1 the player&apos;s score for the code just finished, %2 the solver&apos;s for the same code</extracomment>
+        <translation>Twój wynik za ten kod: %1; wynik solvera: %2.</translation>
+    </message>
+    <message>
+        <source>You scored %1 on this code, as the solver would have.</source>
+        <translation>Twój wynik za ten kod: %1, tak samo jak solvera.</translation>
+    </message>
+    <message>
+        <source>A hint was used in this game, so it does not enter the records.</source>
+        <translation>W tej grze użyto podpowiedzi, więc nie trafi do najlepszych wyników.</translation>
+    </message>
+    <message>
+        <source>Colors given up.</source>
+        <translation>Kolory poddane.</translation>
+    </message>
+    <message>
+        <source>Shapes given up.</source>
+        <translation>Kształty poddane.</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Podpowiedź</translation>
+    </message>
+    <message>
+        <source>Show &amp;Possibilities</source>
+        <translation>Pokaż &amp;możliwości</translation>
+    </message>
+    <message>
+        <source>&amp;Give Up</source>
+        <translation>Po&amp;ddaj się</translation>
+    </message>
 </context>
 <context>
     <name>CDialog</name>
@@ -697,6 +775,23 @@ pole bieżącego rzędu albo kopiuje ikonę z wcześniejszej próby. Delete
 usuwa ikonę z bieżącej próby. Klawisze 1 do 5 wstawiają kolory, a 6 do
 0 kształty; podpowiedź każdej ikony podaje jej klawisze. Enter na
 ikonie zgadywania kolorów lub kształtów zatwierdza próbę.</translation>
+    </message>
+    <message>
+        <source>Stuck? Hint in the Game menu (Ctrl+H) fills the current row with the
+best guess that the board allows; press Enter to enter it. A game in
+which a hint was used does not enter the high scores. With Show
+Possibilities checked, every answer tells how many codes are still
+possible, a guess that could not have been the code is pointed out, and
+each finished code compares your score with the program&apos;s. Give Up
+ends the side you are on: it counts 10, as if not found in eight guesses.</source>
+        <translation>Utknąłeś? Podpowiedź w menu Gra (Ctrl+H) wypełnia bieżący rząd
+najlepszą próbą, na jaką pozwala plansza; Enter ją zatwierdza. Gra,
+w której użyto podpowiedzi, nie trafia do najlepszych wyników. Gdy
+zaznaczysz Pokaż możliwości, każda odpowiedź mówi, ile kodów jest
+jeszcze możliwych, próba, która nie mogła być kodem, zostaje wskazana,
+a każdy ukończony kod porównuje twój wynik z wynikiem programu.
+Poddaj się kończy stronę, na której jesteś: liczy się jako 10, jakby
+nie odgadnięto jej w ośmiu próbach.</translation>
     </message>
 </context>
 <context>

@@ -396,6 +396,84 @@
         <source>Still possible: %1</source>
         <translation>Ainda possíveis: %1</translation>
     </message>
+    <message>
+        <source>Give up the colors of this code? They count 10, as colors not found in eight guesses do.</source>
+        <translation>Desistir das cores deste código? Elas contam 10, como cores não achadas em oito palpites.</translation>
+    </message>
+    <message>
+        <source>Give up the shapes of this code? They count 10, as shapes not found in eight guesses do.</source>
+        <translation>Desistir das formas deste código? Elas contam 10, como formas não achadas em oito palpites.</translation>
+    </message>
+    <message>
+        <source>Hint: %1.</source>
+        <extracomment>%1 the hinted icons, as &quot;red, green, red&quot;</extracomment>
+        <translation>Dica: %1.</translation>
+    </message>
+    <message>
+        <source>%1 color codes are still possible.</source>
+        <translation>Ainda são possíveis %1 códigos de cores.</translation>
+    </message>
+    <message>
+        <source>1 color code is still possible.</source>
+        <translation>Ainda é possível 1 código de cores.</translation>
+    </message>
+    <message>
+        <source>%1 shape codes are still possible.</source>
+        <translation>Ainda são possíveis %1 códigos de formas.</translation>
+    </message>
+    <message>
+        <source>1 shape code is still possible.</source>
+        <translation>Ainda é possível 1 código de formas.</translation>
+    </message>
+    <message>
+        <source>This guess could not have been the code: row %1 ruled it out.</source>
+        <translation>Este palpite não podia ser o código: a linha %1 o excluía.</translation>
+    </message>
+    <message>
+        <source>This guess could not have been the code: the chart ruled it out.</source>
+        <translation>Este palpite não podia ser o código: a tabela o excluía.</translation>
+    </message>
+    <message>
+        <source>This guess could not have been the code: the shape answers ruled it out.</source>
+        <translation>Este palpite não podia ser o código: as respostas das formas o excluíam.</translation>
+    </message>
+    <message>
+        <source>This guess could not have been the code: the color answers ruled it out.</source>
+        <translation>Este palpite não podia ser o código: as respostas das cores o excluíam.</translation>
+    </message>
+    <message>
+        <source>You scored %1 on this code; the solver would have scored %2.</source>
+        <extracomment>%1 the player&apos;s score for the code just finished, %2 the solver&apos;s for the same code</extracomment>
+        <translation>Sua pontuação neste código: %1; a do solucionador seria %2.</translation>
+    </message>
+    <message>
+        <source>You scored %1 on this code, as the solver would have.</source>
+        <translation>Sua pontuação neste código: %1, igual à do solucionador.</translation>
+    </message>
+    <message>
+        <source>A hint was used in this game, so it does not enter the records.</source>
+        <translation>Uma dica foi usada neste jogo, então ele não entra nos recordes.</translation>
+    </message>
+    <message>
+        <source>Colors given up.</source>
+        <translation>Você desistiu das cores.</translation>
+    </message>
+    <message>
+        <source>Shapes given up.</source>
+        <translation>Você desistiu das formas.</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Dica</translation>
+    </message>
+    <message>
+        <source>Show &amp;Possibilities</source>
+        <translation>Mostrar &amp;possibilidades</translation>
+    </message>
+    <message>
+        <source>&amp;Give Up</source>
+        <translation>D&amp;esistir</translation>
+    </message>
 </context>
 <context>
     <name>CDialog</name>
@@ -699,6 +777,23 @@ primeira casa livre da fileira atual, ou copia um ícone de um palpite
 anterior. Delete tira um ícone do palpite atual. As teclas 1 a 5 põem
 as cores e 6 a 0 as formas, e a dica de cada ícone mostra suas teclas.
 Enter no ícone Palpite de cores ou Palpite de formas confirma o palpite.</translation>
+    </message>
+    <message>
+        <source>Stuck? Hint in the Game menu (Ctrl+H) fills the current row with the
+best guess that the board allows; press Enter to enter it. A game in
+which a hint was used does not enter the high scores. With Show
+Possibilities checked, every answer tells how many codes are still
+possible, a guess that could not have been the code is pointed out, and
+each finished code compares your score with the program&apos;s. Give Up
+ends the side you are on: it counts 10, as if not found in eight guesses.</source>
+        <translation>Empacou? Dica, no menu Jogo (Ctrl+H), preenche a linha atual com o
+melhor palpite que o tabuleiro permite; pressione Enter para confirmar.
+Um jogo em que uma dica foi usada não entra nos recordes. Com Mostrar
+possibilidades marcado, cada resposta diz quantos códigos ainda são
+possíveis, um palpite que não podia ser o código é apontado e cada
+código terminado compara sua pontuação com a do programa. Desistir
+encerra o lado em que você está: conta 10, como se não tivesse sido
+achado em oito palpites.</translation>
     </message>
 </context>
 <context>

@@ -396,6 +396,84 @@
         <source>Still possible: %1</source>
         <translation>Ещё возможны: %1</translation>
     </message>
+    <message>
+        <source>Give up the colors of this code? They count 10, as colors not found in eight guesses do.</source>
+        <translation>Сдаться по цветам этого кода? Они считаются как 10, как цвета, не найденные за восемь попыток.</translation>
+    </message>
+    <message>
+        <source>Give up the shapes of this code? They count 10, as shapes not found in eight guesses do.</source>
+        <translation>Сдаться по фигурам этого кода? Они считаются как 10, как фигуры, не найденные за восемь попыток.</translation>
+    </message>
+    <message>
+        <source>Hint: %1.</source>
+        <extracomment>%1 the hinted icons, as &quot;red, green, red&quot;</extracomment>
+        <translation>Подсказка: %1.</translation>
+    </message>
+    <message>
+        <source>%1 color codes are still possible.</source>
+        <translation>Возможных цветовых кодов: %1.</translation>
+    </message>
+    <message>
+        <source>1 color code is still possible.</source>
+        <translation>Возможен ещё 1 цветовой код.</translation>
+    </message>
+    <message>
+        <source>%1 shape codes are still possible.</source>
+        <translation>Возможных кодов фигур: %1.</translation>
+    </message>
+    <message>
+        <source>1 shape code is still possible.</source>
+        <translation>Возможен ещё 1 код фигур.</translation>
+    </message>
+    <message>
+        <source>This guess could not have been the code: row %1 ruled it out.</source>
+        <translation>Эта попытка не могла быть кодом: её исключил ряд %1.</translation>
+    </message>
+    <message>
+        <source>This guess could not have been the code: the chart ruled it out.</source>
+        <translation>Эта попытка не могла быть кодом: её исключила таблица.</translation>
+    </message>
+    <message>
+        <source>This guess could not have been the code: the shape answers ruled it out.</source>
+        <translation>Эта попытка не могла быть кодом: её исключили ответы по фигурам.</translation>
+    </message>
+    <message>
+        <source>This guess could not have been the code: the color answers ruled it out.</source>
+        <translation>Эта попытка не могла быть кодом: её исключили ответы по цветам.</translation>
+    </message>
+    <message>
+        <source>You scored %1 on this code; the solver would have scored %2.</source>
+        <extracomment>%1 the player&apos;s score for the code just finished, %2 the solver&apos;s for the same code</extracomment>
+        <translation>Ваш результат за этот код: %1; у решателя было бы %2.</translation>
+    </message>
+    <message>
+        <source>You scored %1 on this code, as the solver would have.</source>
+        <translation>Ваш результат за этот код: %1, как и у решателя.</translation>
+    </message>
+    <message>
+        <source>A hint was used in this game, so it does not enter the records.</source>
+        <translation>В этой игре использовалась подсказка, поэтому она не попадёт в рекорды.</translation>
+    </message>
+    <message>
+        <source>Colors given up.</source>
+        <translation>Цвета сданы.</translation>
+    </message>
+    <message>
+        <source>Shapes given up.</source>
+        <translation>Фигуры сданы.</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Подсказка</translation>
+    </message>
+    <message>
+        <source>Show &amp;Possibilities</source>
+        <translation>По&amp;казывать возможности</translation>
+    </message>
+    <message>
+        <source>&amp;Give Up</source>
+        <translation>&amp;Сдаться</translation>
+    </message>
 </context>
 <context>
     <name>CDialog</name>
@@ -694,6 +772,25 @@ its keys. Enter on the color or shape guess icon enters the guess.</source>
 убирает значок из текущей попытки. Клавиши 1–5 ставят цвета, а 6–0 —
 фигуры; подсказка каждого значка называет его клавиши. Enter на
 значке «Попытка цветов» или «Попытка фигур» делает попытку.</translation>
+    </message>
+    <message>
+        <source>Stuck? Hint in the Game menu (Ctrl+H) fills the current row with the
+best guess that the board allows; press Enter to enter it. A game in
+which a hint was used does not enter the high scores. With Show
+Possibilities checked, every answer tells how many codes are still
+possible, a guess that could not have been the code is pointed out, and
+each finished code compares your score with the program&apos;s. Give Up
+ends the side you are on: it counts 10, as if not found in eight guesses.</source>
+        <translation>Застряли? «Подсказка» в меню Игра (Ctrl+H) заполняет
+текущий ряд лучшей попыткой, какую допускает доска; Enter
+её делает. Игра, в которой использовалась подсказка, не
+попадает в рекорды. Если отмечено «Показывать возможности»,
+каждый ответ сообщает, сколько кодов ещё возможно, попытка,
+которая не могла быть кодом, указывается, а каждый
+законченный код сравнивает ваш результат с результатом
+программы. «Сдаться» завершает сторону, на которой вы
+находитесь: она считается как 10, будто её не нашли за
+восемь попыток.</translation>
     </message>
 </context>
 <context>

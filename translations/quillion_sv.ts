@@ -396,6 +396,84 @@
         <source>Still possible: %1</source>
         <translation>Fortfarande möjliga: %1</translation>
     </message>
+    <message>
+        <source>Give up the colors of this code? They count 10, as colors not found in eight guesses do.</source>
+        <translation>Ge upp färgerna i den här koden? De räknas som 10, som färger som inte hittats på åtta gissningar.</translation>
+    </message>
+    <message>
+        <source>Give up the shapes of this code? They count 10, as shapes not found in eight guesses do.</source>
+        <translation>Ge upp formerna i den här koden? De räknas som 10, som former som inte hittats på åtta gissningar.</translation>
+    </message>
+    <message>
+        <source>Hint: %1.</source>
+        <extracomment>%1 the hinted icons, as &quot;red, green, red&quot;</extracomment>
+        <translation>Ledtråd: %1.</translation>
+    </message>
+    <message>
+        <source>%1 color codes are still possible.</source>
+        <translation>%1 färgkoder är fortfarande möjliga.</translation>
+    </message>
+    <message>
+        <source>1 color code is still possible.</source>
+        <translation>1 färgkod är fortfarande möjlig.</translation>
+    </message>
+    <message>
+        <source>%1 shape codes are still possible.</source>
+        <translation>%1 formkoder är fortfarande möjliga.</translation>
+    </message>
+    <message>
+        <source>1 shape code is still possible.</source>
+        <translation>1 formkod är fortfarande möjlig.</translation>
+    </message>
+    <message>
+        <source>This guess could not have been the code: row %1 ruled it out.</source>
+        <translation>Den här gissningen kunde inte vara koden: rad %1 uteslöt den.</translation>
+    </message>
+    <message>
+        <source>This guess could not have been the code: the chart ruled it out.</source>
+        <translation>Den här gissningen kunde inte vara koden: tabellen uteslöt den.</translation>
+    </message>
+    <message>
+        <source>This guess could not have been the code: the shape answers ruled it out.</source>
+        <translation>Den här gissningen kunde inte vara koden: svaren för formerna uteslöt den.</translation>
+    </message>
+    <message>
+        <source>This guess could not have been the code: the color answers ruled it out.</source>
+        <translation>Den här gissningen kunde inte vara koden: svaren för färgerna uteslöt den.</translation>
+    </message>
+    <message>
+        <source>You scored %1 on this code; the solver would have scored %2.</source>
+        <extracomment>%1 the player&apos;s score for the code just finished, %2 the solver&apos;s for the same code</extracomment>
+        <translation>Ditt resultat för den här koden: %1; lösarens hade blivit %2.</translation>
+    </message>
+    <message>
+        <source>You scored %1 on this code, as the solver would have.</source>
+        <translation>Ditt resultat för den här koden: %1, samma som lösarens.</translation>
+    </message>
+    <message>
+        <source>A hint was used in this game, so it does not enter the records.</source>
+        <translation>En ledtråd användes i det här spelet, så det kommer inte med i topplistan.</translation>
+    </message>
+    <message>
+        <source>Colors given up.</source>
+        <translation>Färgerna uppgivna.</translation>
+    </message>
+    <message>
+        <source>Shapes given up.</source>
+        <translation>Formerna uppgivna.</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Ledtråd</translation>
+    </message>
+    <message>
+        <source>Show &amp;Possibilities</source>
+        <translation>Visa &amp;möjligheter</translation>
+    </message>
+    <message>
+        <source>&amp;Give Up</source>
+        <translation>&amp;Ge upp</translation>
+    </message>
 </context>
 <context>
     <name>CDialog</name>
@@ -696,6 +774,23 @@ en symbol från en tidigare gissning. Delete tar bort en symbol ur den
 aktuella gissningen. Tangenterna 1 till 5 lägger färgerna och 6 till 0
 formerna, och varje symbols verktygstips anger dess tangenter. Enter på
 symbolen Färggissning eller Formgissning lämnar in gissningen.</translation>
+    </message>
+    <message>
+        <source>Stuck? Hint in the Game menu (Ctrl+H) fills the current row with the
+best guess that the board allows; press Enter to enter it. A game in
+which a hint was used does not enter the high scores. With Show
+Possibilities checked, every answer tells how many codes are still
+possible, a guess that could not have been the code is pointed out, and
+each finished code compares your score with the program&apos;s. Give Up
+ends the side you are on: it counts 10, as if not found in eight guesses.</source>
+        <translation>Kör du fast? Ledtråd i menyn Spel (Ctrl+H) fyller den aktuella raden
+med den bästa gissning som brädet tillåter; tryck Enter för att lämna
+in den. Ett spel där en ledtråd användes kommer inte med i topplistan.
+Med Visa möjligheter ikryssat säger varje svar hur många koder som
+fortfarande är möjliga, en gissning som inte kunde vara koden pekas ut
+och varje färdig kod jämför ditt resultat med programmets. Ge upp
+avslutar sidan du är på: den räknas som 10, som om den inte hittats på
+åtta gissningar.</translation>
     </message>
 </context>
 <context>

@@ -396,6 +396,84 @@
         <source>Still possible: %1</source>
         <translation>Ще можливі: %1</translation>
     </message>
+    <message>
+        <source>Give up the colors of this code? They count 10, as colors not found in eight guesses do.</source>
+        <translation>Здатися щодо кольорів цього коду? Вони рахуються як 10, як кольори, не знайдені за вісім спроб.</translation>
+    </message>
+    <message>
+        <source>Give up the shapes of this code? They count 10, as shapes not found in eight guesses do.</source>
+        <translation>Здатися щодо фігур цього коду? Вони рахуються як 10, як фігури, не знайдені за вісім спроб.</translation>
+    </message>
+    <message>
+        <source>Hint: %1.</source>
+        <extracomment>%1 the hinted icons, as &quot;red, green, red&quot;</extracomment>
+        <translation>Підказка: %1.</translation>
+    </message>
+    <message>
+        <source>%1 color codes are still possible.</source>
+        <translation>Можливих кодів кольорів: %1.</translation>
+    </message>
+    <message>
+        <source>1 color code is still possible.</source>
+        <translation>Можливий ще 1 код кольорів.</translation>
+    </message>
+    <message>
+        <source>%1 shape codes are still possible.</source>
+        <translation>Можливих кодів фігур: %1.</translation>
+    </message>
+    <message>
+        <source>1 shape code is still possible.</source>
+        <translation>Можливий ще 1 код фігур.</translation>
+    </message>
+    <message>
+        <source>This guess could not have been the code: row %1 ruled it out.</source>
+        <translation>Ця спроба не могла бути кодом: її виключив ряд %1.</translation>
+    </message>
+    <message>
+        <source>This guess could not have been the code: the chart ruled it out.</source>
+        <translation>Ця спроба не могла бути кодом: її виключила таблиця.</translation>
+    </message>
+    <message>
+        <source>This guess could not have been the code: the shape answers ruled it out.</source>
+        <translation>Ця спроба не могла бути кодом: її виключили відповіді щодо фігур.</translation>
+    </message>
+    <message>
+        <source>This guess could not have been the code: the color answers ruled it out.</source>
+        <translation>Ця спроба не могла бути кодом: її виключили відповіді щодо кольорів.</translation>
+    </message>
+    <message>
+        <source>You scored %1 on this code; the solver would have scored %2.</source>
+        <extracomment>%1 the player&apos;s score for the code just finished, %2 the solver&apos;s for the same code</extracomment>
+        <translation>Ваш результат за цей код: %1; у розв’язувача було б %2.</translation>
+    </message>
+    <message>
+        <source>You scored %1 on this code, as the solver would have.</source>
+        <translation>Ваш результат за цей код: %1, як і в розв’язувача.</translation>
+    </message>
+    <message>
+        <source>A hint was used in this game, so it does not enter the records.</source>
+        <translation>У цій грі використано підказку, тому вона не потрапить до рекордів.</translation>
+    </message>
+    <message>
+        <source>Colors given up.</source>
+        <translation>Кольори здано.</translation>
+    </message>
+    <message>
+        <source>Shapes given up.</source>
+        <translation>Фігури здано.</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Підказка</translation>
+    </message>
+    <message>
+        <source>Show &amp;Possibilities</source>
+        <translation>По&amp;казувати можливості</translation>
+    </message>
+    <message>
+        <source>&amp;Give Up</source>
+        <translation>&amp;Здатися</translation>
+    </message>
 </context>
 <context>
     <name>CDialog</name>
@@ -695,6 +773,23 @@ Delete прибирає значок із поточної спроби. Кла�
 кольори, а 6–0 — фігури; підказка кожного значка називає його
 клавіші. Enter на значку «Спроба кольорів» або «Спроба фігур» робить
 спробу.</translation>
+    </message>
+    <message>
+        <source>Stuck? Hint in the Game menu (Ctrl+H) fills the current row with the
+best guess that the board allows; press Enter to enter it. A game in
+which a hint was used does not enter the high scores. With Show
+Possibilities checked, every answer tells how many codes are still
+possible, a guess that could not have been the code is pointed out, and
+each finished code compares your score with the program&apos;s. Give Up
+ends the side you are on: it counts 10, as if not found in eight guesses.</source>
+        <translation>Застрягли? «Підказка» в меню Гра (Ctrl+H) заповнює поточний ряд
+найкращою спробою, яку дозволяє дошка; Enter її робить. Гра, у якій
+використано підказку, не потрапляє до рекордів. Якщо позначено
+«Показувати можливості», кожна відповідь каже, скільки кодів ще
+можливо, спробу, яка не могла бути кодом, буде вказано, а кожен
+завершений код порівнює ваш результат із результатом програми.
+«Здатися» завершує сторону, на якій ви є: вона рахується як 10, ніби
+її не знайшли за вісім спроб.</translation>
     </message>
 </context>
 <context>

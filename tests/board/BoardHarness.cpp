@@ -6,11 +6,14 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAction>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDragLeaveEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QTest>
 #include <algorithm>
@@ -324,4 +327,18 @@ bool AnnouncementCounter::eventFilter(QObject* watched, QEvent* event) {
         ++count;
     }
     return QObject::eventFilter(watched, event);
+}
+
+QAction* MenuItem(CBoardDlg& board, const QString& text) {
+    for (QAction* menu : board.GetMenuBar()->actions()) {
+        if (menu->menu() == nullptr) {
+            continue;
+        }
+        for (QAction* item : menu->menu()->actions()) {
+            if (item->text() == text) {
+                return item;
+            }
+        }
+    }
+    return nullptr;
 }

@@ -17,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+class QAction;
 class QMimeData;
 
 // Points the registry store at an empty folder for as long as it lives, so that no test
@@ -76,6 +77,8 @@ int ChartIcon(const CBoardDlg& board, int combination);
 int DeckIcon(const CBoardDlg& board, int position);
 
 QString StatusText(const CBoardDlg& board);
+// The menu bar's item with this text ("&Hint"), or null.
+QAction* MenuItem(CBoardDlg& board, const QString& text);
 Row SlotIcons(CBoardDlg& board, GuessSide side, int row);
 Row ChipIcons(CBoardDlg& board, GuessSide side, int row);
 std::vector<int> ChartIcons(const CBoardDlg& board);

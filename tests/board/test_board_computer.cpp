@@ -32,20 +32,6 @@ constexpr std::chrono::milliseconds kHeldPace = 1h;
 // A pace quick enough for a whole game to run within the test's time.
 constexpr std::chrono::milliseconds kQuickPace = 1ms;
 
-QAction* MenuItem(CBoardDlg& board, const QString& text) {
-    for (QAction* menu : board.GetMenuBar()->actions()) {
-        if (menu->menu() == nullptr) {
-            continue;
-        }
-        for (QAction* item : menu->menu()->actions()) {
-            if (item->text() == text) {
-                return item;
-            }
-        }
-    }
-    return nullptr;
-}
-
 void SwitchComputer(CBoardDlg& board) {
     QVERIFY(board.SendCommand(ID_BOARD_COMPUTER_PLAYER2));
 }

@@ -232,16 +232,19 @@ void TestInfo::eachPageHasItsLinesInOrder_data() {
     QTest::newRow("Disclaimer 18")
         << disclaimer << 25 << 18 << "experience as a result of running Quillion. I can't";
     QTest::newRow("Disclaimer 22") << disclaimer << 25 << 22 << "Thanks for Playing.";
-    QTest::newRow("Rules 1") << rules << 49 << 1
+    QTest::newRow("Rules 1") << rules << 57 << 1
                              << "Quillion is centered around a set of 25 color/shape";
-    QTest::newRow("Rules 4 is blank") << rules << 49 << 4 << " ";
+    QTest::newRow("Rules 4 is blank") << rules << 57 << 4 << " ";
     QTest::newRow("Rules 21 tells the keys")
-        << rules << 49 << 21
+        << rules << 57 << 21
         << "You can play by keyboard as well. Tab moves around the board and the";
     QTest::newRow("Rules 37")
-        << rules << 49 << 37
+        << rules << 57 << 37
         << "obligated to finish guessing colors before you guess shapes or vice versa.";
-    QTest::newRow("Rules 43") << rules << 49 << 43 << "player scores for the ultimate challenge.";
+    QTest::newRow("Rules 39")
+        << rules << 57 << 39
+        << "Stuck? Hint in the Game menu (Ctrl+H) fills the current row with the";
+    QTest::newRow("Rules 51") << rules << 57 << 51 << "player scores for the ultimate challenge.";
     QTest::newRow("Example 3") << example << 18 << 3
                                << "BLUE/HEART    RED/DIAMOND    YELLOW/OCTAGON";
     QTest::newRow("Example 6 ends in a blank")
@@ -273,14 +276,14 @@ void TestInfo::switchingPagesNeverDoublesTheList_data() {
     const QString example =
         "For an example of how guessing works, imagine a hidden code as follows:";
     QTest::newRow("Disclaimer again") << QList{IDC_DISCLAIMER_RADIO} << 25 << disclaimer;
-    QTest::newRow("Rules twice") << QList{IDC_RULES_RADIO, IDC_RULES_RADIO} << 49 << rules;
+    QTest::newRow("Rules twice") << QList{IDC_RULES_RADIO, IDC_RULES_RADIO} << 57 << rules;
     QTest::newRow("Example twice") << QList{IDC_EXAMPLE_RADIO, IDC_EXAMPLE_RADIO} << 18 << example;
     QTest::newRow("Rules, then Disclaimer")
         << QList{IDC_RULES_RADIO, IDC_DISCLAIMER_RADIO} << 25 << disclaimer;
     QTest::newRow("Rules, Example, Rules")
-        << QList{IDC_RULES_RADIO, IDC_EXAMPLE_RADIO, IDC_RULES_RADIO} << 49 << rules;
+        << QList{IDC_RULES_RADIO, IDC_EXAMPLE_RADIO, IDC_RULES_RADIO} << 57 << rules;
     QTest::newRow("Example, then Rules")
-        << QList{IDC_EXAMPLE_RADIO, IDC_RULES_RADIO} << 49 << rules;
+        << QList{IDC_EXAMPLE_RADIO, IDC_RULES_RADIO} << 57 << rules;
 }
 
 void TestInfo::switchingPagesNeverDoublesTheList() {
@@ -307,7 +310,7 @@ void TestInfo::reopeningTheInstructionsStartsOnTheDisclaimer() {
     QCOMPARE(instructions.m_textList.GetCount(), 25);
     // The controls are new, so their clicks must be wired up again.
     QTest::mouseClick(Radio(instructions, IDC_RULES_RADIO), Qt::LeftButton);
-    QCOMPARE(instructions.m_textList.GetCount(), 49);
+    QCOMPARE(instructions.m_textList.GetCount(), 57);
 }
 
 void TestInfo::controlsHaveAccessibleNames() {

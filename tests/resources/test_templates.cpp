@@ -414,7 +414,14 @@ private slots:
     void boardMenuOffersTheGameCommandsInOrder() {
         const std::span<const MenuTemplate> menu = FindMenu(IDR_BOARD_MENU);
         const QList<std::pair<QByteArray, QList<std::pair<QByteArray, int>>>> expected{
-            {"&Game", {{"&New Game", 32771}, {"", 0}, {"E&xit", 32772}}},
+            {"&Game",
+             {{"&New Game", 32771},
+              {"", 0},
+              {"&Hint", 32793},
+              {"Show &Possibilities", 32794},
+              {"&Give Up", 32795},
+              {"", 0},
+              {"E&xit", 32772}}},
             {"&Information",
              {{"&High Scores", 32773},
               {"", 0},
@@ -429,9 +436,9 @@ private slots:
               {"&Easy", 32791},
               {"E&xpert", 32792}}},
         };
-        // The items that are not plain commands: an option and a choice of two.
+        // The items that are not plain commands: two options and a choice of two.
         const QMap<int, unsigned> marked{
-            {32790, kMenuCheck}, {32791, kMenuRadio}, {32792, kMenuRadio}};
+            {32794, kMenuCheck}, {32790, kMenuCheck}, {32791, kMenuRadio}, {32792, kMenuRadio}};
         QCOMPARE(menu.size(), std::size_t(expected.size()));
         for (qsizetype m = 0; m < expected.size(); ++m) {
             QCOMPARE(QByteArray(menu[m].title), expected[m].first);
@@ -441,6 +448,9 @@ private slots:
                 QCOMPARE(item.text == nullptr, item.commandId == 0);
                 items.append({item.text ? item.text : "", item.commandId});
                 QCOMPARE(item.flags, marked.value(item.commandId, 0));
+                // Hint alone has a key of its own.
+                QCOMPARE(QByteArray(item.shortcut != nullptr ? item.shortcut : ""),
+                         QByteArray(item.commandId == 32793 ? "Ctrl+H" : ""));
             }
             QCOMPARE(items, expected[m].second);
         }

@@ -1,6 +1,7 @@
 // The game in every language: the language the environment asks for, every window's texts in
 // their controls, English exactly as the game's own, and records that read alike in all.
 #include "board/BoardDlg.h"
+#include "board/Coach.h"
 #include "board/PlayTexts.h"
 #include "board/StatusTexts.h"
 #include "info/AboutDlg.h"
@@ -155,14 +156,17 @@ std::unique_ptr<CDialog> OpenTutorialPrompt(std::size_t step) {
     });
 }
 
-// The board showing one of its status texts.
-std::unique_ptr<CDialog> OpenBoardShowing(const char* context, const char* status) {
+// The board showing a status text, or one of its own in the player's language.
+std::unique_ptr<CDialog> OpenBoardShowingText(const QString& status) {
     auto board = Open<CBoardDlg>([](CBoardDlg&) {});
     if (board) {
-        SetStatusText(static_cast<CBoardDlg&>(*board),
-                      QCoreApplication::translate(context, status));
+        SetStatusText(static_cast<CBoardDlg&>(*board), status);
     }
     return board;
+}
+
+std::unique_ptr<CDialog> OpenBoardShowing(const char* context, const char* status) {
+    return OpenBoardShowingText(QCoreApplication::translate(context, status));
 }
 
 constexpr std::array kBoardStatusTexts{
@@ -170,6 +174,57 @@ constexpr std::array kBoardStatusTexts{
     kGameCompleteText,    kDropColorText,       kDropShapeText,       kCompleteGuessText,
     kAdditionalIconsText, kEnterColorGuessText, kEnterShapeGuessText, kComputerTurnText,
 };
+
+// The coach's news stands before the status text of the move: the longest each move can show,
+// its numbers at their widest.
+QString Status(const char* text) {
+    return QCoreApplication::translate("CBoardDlg", text);
+}
+const std::vector<std::function<QString()>>& CoachStatusTexts() {
+    static const std::vector<std::function<QString()>> texts{
+        [] {
+            const int diamond = ShapeItem(kDiamond);
+            return CCoach::HintText({diamond, diamond, diamond});
+        },
+        [] {
+            return Status(kRuledOutByShapes) + ' ' + Status(kColorCodesLeft).arg(125) + ' ' +
+                   Status(kConstructGuessText);
+        },
+        [] {
+            return Status(kRuledOutByColors) + ' ' + Status(kShapeCodesLeft).arg(125) + ' ' +
+                   Status(kConstructGuessText);
+        },
+        [] {
+            return Status(kRuledOutByRow).arg(7) + ' ' + Status(kOneColorCodeLeft) + ' ' +
+                   Status(kConstructGuessText);
+        },
+        [] {
+            return Status(kRuledOutByChart) + ' ' + Status(kOneShapeCodeLeft) + ' ' +
+                   Status(kConstructGuessText);
+        },
+        [] {
+            return Status(kGaveUpColorsText) + ' ' + Status(kShapeCodesLeft).arg(125) + ' ' +
+                   Status(kColorsFinishedText);
+        },
+        [] {
+            return Status(kGaveUpShapesText) + ' ' + Status(kColorCodesLeft).arg(125) + ' ' +
+                   Status(kShapesFinishedText);
+        },
+        [] {
+            return Status(kScoredAgainstSolver).arg(20).arg(10) + ' ' +
+                   Status(kPatternCompleteText);
+        },
+        [] {
+            return Status(kScoredAsSolver).arg(10) + ' ' + Status(kGameCompleteText) + ' ' +
+                   Status(kHintedGame);
+        },
+        [] {
+            return Status(kScoredAgainstSolver).arg(20).arg(10) + ' ' + Status(kGameCompleteText) +
+                   ' ' + Status(kHintedGame);
+        },
+    };
+    return texts;
+}
 
 // Every window of the game, every page, every prompt and every status text.
 std::map<QString, WindowOpener> Windows() {
@@ -195,6 +250,9 @@ std::map<QString, WindowOpener> Windows() {
     for (std::size_t k = 0; k < kBoardStatusTexts.size(); ++k)
         windows.emplace(QStringLiteral("Board, status %1").arg(k + 1, 2, 10, QChar(u'0')),
                         [k] { return OpenBoardShowing("CBoardDlg", kBoardStatusTexts[k]); });
+    for (std::size_t k = 0; k < CoachStatusTexts().size(); ++k)
+        windows.emplace(QStringLiteral("Board, coach status %1").arg(k + 1, 2, 10, QChar(u'0')),
+                        [k] { return OpenBoardShowingText(CoachStatusTexts()[k]()); });
     const auto steps = TutorialSteps();
     for (std::size_t step = 0; step < steps.size(); ++step)
         windows.emplace(QStringLiteral("Tutorial prompt %1").arg(step + 1, 2, 10, QChar(u'0')),
