@@ -1470,7 +1470,7 @@ Zkusit je uložit znovu, nebo skončit a přijít o ně?</translation>
     </message>
     <message>
         <source>In the %1 table, %2 stored values are missing: the records file was damaged. The entries they belonged to are empty from now on.</source>
-        <translation>V tabulce %1 chybí %2 uložených hodnot: soubor s daty byl poškozen. Položky, ke kterým patřily, jsou odteď prázdné.</translation>
+        <translation>V tabulce %1 chybí uložené hodnoty (%2): soubor s daty byl poškozen. Položky, ke kterým patřily, jsou odteď prázdné.</translation>
     </message>
 </context>
 </TS>

@@ -1478,7 +1478,7 @@ Opnieuw proberen op te slaan, of afsluiten en ze kwijtraken?</translation>
     </message>
     <message>
         <source>In the %1 table, %2 stored values are missing: the records file was damaged. The entries they belonged to are empty from now on.</source>
-        <translation>In de tabel %1 ontbreken %2 opgeslagen waarden: het gegevensbestand was beschadigd. De vermeldingen waar ze bij hoorden, zijn vanaf nu leeg.</translation>
+        <translation>In de tabel %1 ontbreken opgeslagen waarden (%2): het gegevensbestand was beschadigd. De vermeldingen waar ze bij hoorden, zijn vanaf nu leeg.</translation>
     </message>
 </context>
 </TS>

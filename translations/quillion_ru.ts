@@ -1472,11 +1472,11 @@ Try to save them again, or quit and lose them?</source>
     </message>
     <message>
         <source>Some of its records were carried over (%1 of the %2 found); the file was damaged, so others may be missing too.</source>
-        <translation>Перенесена часть его записей (%1 из %2 найденных); файл был повреждён, поэтому могут недоставать и другие.</translation>
+        <translation>Перенесена часть его записей (%1 из %2 найденных); файл был повреждён, поэтому могут отсутствовать и другие.</translation>
     </message>
     <message>
         <source>In the %1 table, %2 stored values are missing: the records file was damaged. The entries they belonged to are empty from now on.</source>
-        <translation>В таблице «%1» недостаёт %2 сохранённых значений: файл данных был повреждён. Записи, к которым они относились, отныне пусты.</translation>
+        <translation>В таблице «%1» недостаёт сохранённых значений (%2): файл данных был повреждён. Записи, к которым они относились, отныне пусты.</translation>
     </message>
 </context>
 </TS>

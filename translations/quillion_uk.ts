@@ -1471,11 +1471,11 @@ Try to save them again, or quit and lose them?</source>
     </message>
     <message>
         <source>Some of its records were carried over (%1 of the %2 found); the file was damaged, so others may be missing too.</source>
-        <translation>Перенесено частину його записів (%1 з %2 знайдених); файл було пошкоджено, тож можуть бракувати й інші.</translation>
+        <translation>Перенесено частину його записів (%1 з %2 знайдених); файл було пошкоджено, тож можуть бути відсутні й інші.</translation>
     </message>
     <message>
         <source>In the %1 table, %2 stored values are missing: the records file was damaged. The entries they belonged to are empty from now on.</source>
-        <translation>У таблиці «%1» бракує %2 збережених значень: файл даних було пошкоджено. Записи, до яких вони належали, відтепер порожні.</translation>
+        <translation>У таблиці «%1» бракує збережених значень (%2): файл даних було пошкоджено. Записи, до яких вони належали, відтепер порожні.</translation>
     </message>
 </context>
 </TS>
