@@ -222,9 +222,7 @@ void CBoardDlg::OnClose() {
 // without a word: once an icon is placed or a guess is in, and until the game is over, Escape
 // asks what Game -> Exit asks (the application's prompt; with no application, it closes).
 void CBoardDlg::OnCancel() {
-    const bool started = m_game.patternIndex > 0 || m_game.colorRow != 1 || m_game.shapeRow != 1 ||
-                         HasPlacedIcon(GuessSide::Color) || HasPlacedIcon(GuessSide::Shape);
-    if (started && !m_game.IsGameOver() && SendCommand(ID_GAME_EXIT)) {
+    if (GameInProgress() && SendCommand(ID_GAME_EXIT)) {
         return;
     }
     CDialog::OnCancel();
@@ -443,20 +441,6 @@ void CBoardDlg::UpdateGuessButtons() {
     SetStatusText(StatusText(kAdditionalIconsText));
     UpdateGuessButton(GuessSide::Color, kEnterColorGuessText);
     UpdateGuessButton(GuessSide::Shape, kEnterShapeGuessText);
-}
-
-bool CBoardDlg::HasPlacedIcon(GuessSide side) {
-    const int row = SideRow(side);
-    if (row < 1 || row > kRows) {
-        return false;
-    }
-    SideControls controls = Side(side);
-    for (int column = 0; column < kSlotsPerRow; ++column) {
-        if (controls.tiles[SlotIndex(row, column)].m_nItem != kNoItem) {
-            return true;
-        }
-    }
-    return false;
 }
 
 // A finished side keeps its button as it is.

@@ -35,7 +35,8 @@ public:
     void OnCancel() override;
     void OnDestroy() override;
 
-    // Whether a game is under way that a New Game would end: begun and not over.
+    // Whether a game is under way that would be lost: an icon placed or a guess in, and not over
+    // (switching the computer asks the New Game question then, Escape the Exit one).
     bool GameInProgress() const;
     // While the computer plays its code, the board takes no player's input but the menus.
     bool ComputerOnTurn() const { return m_computer.IsPlaying(); }
@@ -98,8 +99,6 @@ private:
         CBitmapButton& button;
     };
     SideControls Side(GuessSide side);
-    // Whether the side's open row holds an icon the player put there.
-    bool HasPlacedIcon(GuessSide side);
     // The model's row counter of the side: its open row 1-8, or 11-20 once it is finished.
     int SideRow(GuessSide side) const;
 
