@@ -59,6 +59,9 @@ bool RadioGroupKeys::eventFilter(QObject* watched, QEvent* event) {
         UpdateTabStop();
         return false;
     }
+    if (event->type() != QEvent::Shortcut && event->type() != QEvent::KeyPress) {
+        return false; // also every event of a button being destroyed, no longer a button then
+    }
     auto* button = static_cast<QAbstractButton*>(watched);
     // A button's own mnemonic checks it at once, before it takes the focus, so that a screen
     // reader names the button checked, not as it was a moment before the click.
