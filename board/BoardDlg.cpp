@@ -292,9 +292,12 @@ void CBoardDlg::OnGuess(GuessSide side) {
     } else {
         ShowFinishedSide(side, result);
     }
-    // The coach's news comes before what to do next.
-    SetStatusText(JoinSentences(
-        {ruledOut, m_coach.AfterAnswer(m_game, side, result), m_statusBar.GetText(0)}));
+    // The coach's news comes before what to do next; a row that opens again needs no reminder
+    // of how to fill it, so the news stands alone there and the line stays readable.
+    const QString news = JoinSentences({ruledOut, m_coach.AfterAnswer(m_game, side, result)});
+    if (!news.isEmpty()) {
+        SetStatusText(result.sideFinished ? JoinSentences({news, m_statusBar.GetText(0)}) : news);
+    }
     // A side finished by mouse leaves the keys no place on it either. The computer's guesses
     // leave the player's focus alone.
     if (keyed || (result.sideFinished && !ComputerOnTurn() && HoldsFocus(side))) {

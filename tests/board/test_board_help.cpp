@@ -320,14 +320,15 @@ void BoardHelpTest::theCoachSaysWhatEachAnswerLeavesAndAWastedGuess() {
     const Row reds{ColorItem(kRed), ColorItem(kRed), ColorItem(kRed)};
     Guess(board, GuessSide::Color, reds);
     EndMove();
-    QCOMPARE(StatusText(board), CodesLeft(board, GuessSide::Color) + " " + kConstruct);
+    // The count stands in for the reminder of how to fill the next row.
+    QCOMPARE(StatusText(board), CodesLeft(board, GuessSide::Color));
     // Heard after the answer (the drops before it were the same move here).
     QVERIFY2(Announced(board).endsWith("Color row 1: 1 black. " + StatusText(board)),
              qPrintable(Announced(board)));
 
     Guess(board, GuessSide::Color, reds);
     QCOMPARE(StatusText(board), "This guess could not have been the code: row 1 ruled it out. " +
-                                    CodesLeft(board, GuessSide::Color) + " " + kConstruct);
+                                    CodesLeft(board, GuessSide::Color));
 
     // The colours found say nothing more of themselves, but narrow the shapes.
     Guess(board, GuessSide::Color, CodeColors(board));

@@ -175,8 +175,8 @@ constexpr std::array kBoardStatusTexts{
     kAdditionalIconsText, kEnterColorGuessText, kEnterShapeGuessText, kComputerTurnText,
 };
 
-// The coach's news stands before the status text of the move: the longest each move can show,
-// its numbers at their widest.
+// The coach's news, alone after a guess that leaves its side open and before the status text
+// of any other move: the longest each move can show, its numbers at their widest.
 QString Status(const char* text) {
     return QCoreApplication::translate("CBoardDlg", text);
 }
@@ -186,22 +186,10 @@ const std::vector<std::function<QString()>>& CoachStatusTexts() {
             const int diamond = ShapeItem(kDiamond);
             return CCoach::HintText({diamond, diamond, diamond});
         },
-        [] {
-            return Status(kRuledOutByShapes) + ' ' + Status(kColorCodesLeft).arg(125) + ' ' +
-                   Status(kConstructGuessText);
-        },
-        [] {
-            return Status(kRuledOutByColors) + ' ' + Status(kShapeCodesLeft).arg(125) + ' ' +
-                   Status(kConstructGuessText);
-        },
-        [] {
-            return Status(kRuledOutByRow).arg(7) + ' ' + Status(kOneColorCodeLeft) + ' ' +
-                   Status(kConstructGuessText);
-        },
-        [] {
-            return Status(kRuledOutByChart) + ' ' + Status(kOneShapeCodeLeft) + ' ' +
-                   Status(kConstructGuessText);
-        },
+        [] { return Status(kRuledOutByShapes) + ' ' + Status(kColorCodesLeft).arg(125); },
+        [] { return Status(kRuledOutByColors) + ' ' + Status(kShapeCodesLeft).arg(125); },
+        [] { return Status(kRuledOutByRow).arg(7) + ' ' + Status(kOneColorCodeLeft); },
+        [] { return Status(kRuledOutByChart) + ' ' + Status(kOneShapeCodeLeft); },
         [] {
             return Status(kGaveUpColorsText) + ' ' + Status(kShapeCodesLeft).arg(125) + ' ' +
                    Status(kColorsFinishedText);
