@@ -19,7 +19,8 @@ void CEmblem::Start(CDialog& dialog, int controlId) {
     m_control.Attach(dialog.GetDlgItem(controlId));
     Name(m_control);
     m_nFrame = 0;
-    dialog.SetTimer(ID_EMBLEM_TIMER, m_nPeriodMs, [this] { Step(); });
+    dialog.SetTimer(
+        ID_EMBLEM_TIMER, m_nPeriodMs, [this] { Step(); }, CDialog::TimerUse::WhileShown);
 }
 
 // The template already shows frame 0, so the counter moves on before it is used.

@@ -585,13 +585,17 @@ void CDialog::OnSysCommand(unsigned id, long /*lParam*/) {
 
 // ---- Timers ----
 
-bool CDialog::SetTimer(int id, int periodMs, std::function<void()> onTick) {
+bool CDialog::SetTimer(int id, int periodMs, std::function<void()> onTick, TimerUse use) {
     KillTimer(id);
     const int timer = startTimer(periodMs);
     if (timer == 0) {
         return false;
     }
     m_timers[id] = timer;
+    m_timerPeriods[id] = periodMs;
+    if (use == TimerUse::WhileShown) {
+        m_shownOnlyTimers.insert(id);
+    }
     if (onTick) {
         m_timerHandlers[id] = std::move(onTick);
     }
@@ -600,18 +604,43 @@ bool CDialog::SetTimer(int id, int periodMs, std::function<void()> onTick) {
 
 void CDialog::KillTimer(int id) {
     if (auto found = m_timers.find(id); found != m_timers.end()) {
-        killTimer(found->second);
+        if (found->second != 0) {
+            killTimer(found->second);
+        }
         m_timers.erase(found);
+        m_timerPeriods.erase(id);
+        m_shownOnlyTimers.erase(id);
         m_timerHandlers.erase(id);
     }
 }
 
 void CDialog::KillAllTimers() {
     for (const auto& [id, timer] : m_timers) {
-        killTimer(timer);
+        if (timer != 0) {
+            killTimer(timer);
+        }
     }
     m_timers.clear();
+    m_timerPeriods.clear();
+    m_shownOnlyTimers.clear();
     m_timerHandlers.clear();
+}
+
+void CDialog::RestTimers() {
+    for (auto& [id, timer] : m_timers) {
+        if (timer != 0 && m_shownOnlyTimers.contains(id)) {
+            killTimer(timer);
+            timer = 0;
+        }
+    }
+}
+
+void CDialog::WakeTimers() {
+    for (auto& [id, timer] : m_timers) {
+        if (timer == 0) {
+            timer = startTimer(m_timerPeriods[id]);
+        }
+    }
 }
 
 void CDialog::timerEvent(QTimerEvent* event) {
@@ -768,12 +797,21 @@ void CDialog::closeEvent(QCloseEvent* event) {
     OnClose();
 }
 
+// Shown again after a hide, or restored after being minimised (a spontaneous show).
 void CDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    WakeTimers();
     if (m_bBuilt && !m_bShownSinceBuild) {
         m_bShownSinceBuild = true;
         OnShowWindow(true);
     }
+}
+
+// Hidden, or minimised (a spontaneous hide): a timer that turns a picture nobody sees would only
+// wake the program.
+void CDialog::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    RestTimers();
 }
 
 // A window whose title does not fit the title bar Qt draws grows to it, its controls centred.

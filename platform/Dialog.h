@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 class CDialog;
@@ -79,8 +80,12 @@ public:
 
     // Window timers: OnTimer(id) every `periodMs` until the window is destroyed; setting a timer
     // again under its id replaces it. A timer may bring a handler of its own, which the default
-    // OnTimer runs for its id, so that a part of a window can keep its timer to itself.
-    bool SetTimer(int id, int periodMs, std::function<void()> onTick = {});
+    // OnTimer runs for its id, so that a part of a window can keep its timer to itself. A timer
+    // that only moves a picture rests while the window is hidden or minimised, where nothing of
+    // it is seen, and goes on when the window shows again.
+    enum class TimerUse { Always, WhileShown };
+    bool SetTimer(int id, int periodMs, std::function<void()> onTick = {},
+                  TimerUse use = TimerUse::Always);
     // Stops the timer before the window ends: the board's pace of the computer's moves.
     void KillTimer(int id);
 
@@ -123,6 +128,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     void reject() override;
@@ -142,6 +148,8 @@ private:
     void PressEnter();
     void FocusFirstTabStop();
     void KillAllTimers();
+    void RestTimers();
+    void WakeTimers();
 
     const DlgTemplate* m_pTemplate;
     QSize m_baseUnits;            // the dialog font's base units, in pixels
@@ -155,7 +163,9 @@ private:
     QHash<int, QWidget*> m_controls;
     QHash<int, QAction*> m_menuItems;      // the menu bar's items by command id
     std::vector<QWidget*> m_templateOrder; // the controls in creation (tab) order
-    std::map<int, int> m_timers;           // our id -> Qt timer id
+    std::map<int, int> m_timers;           // our id -> Qt timer id, 0 while resting
+    std::map<int, int> m_timerPeriods;     // our id -> milliseconds
+    std::set<int> m_shownOnlyTimers;       // the ids of TimerUse::WhileShown
     std::map<int, std::function<void()>> m_timerHandlers;
     bool m_bBuilt = false;
     bool m_bShownSinceBuild = false;

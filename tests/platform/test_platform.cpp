@@ -275,6 +275,7 @@ private slots:
     void typingStopsAtTheLimitButProgramTextStaysWhole();
 
     void timersDeliverTheirIdUntilDestroyed();
+    void aPictureTimerRestsWhileItsWindowIsHidden();
     void commandsReachTheDialogFirstThenTheApplication();
     void menuCommandsTakeTheSameRoute();
     void f1RaisesHelpAtTheMainWindowOnly_data();
@@ -816,6 +817,29 @@ void TestPlatform::timersDeliverTheirIdUntilDestroyed() {
     dialog.timerIds.clear();
     QTest::qWait(40);
     QVERIFY(dialog.timerIds.empty());
+}
+
+// A picture nobody sees is not turned: such a timer rests while its window is hidden (or
+// minimised) and goes on once it shows again; any other timer runs on.
+void TestPlatform::aPictureTimerRestsWhileItsWindowIsHidden() {
+    ProbeDlg dialog(IDD_FIXTURE_NOTE);
+    QVERIFY(dialog.Create());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(dialog.SetTimer(kTimer, 5, {}, CDialog::TimerUse::WhileShown));
+    QVERIFY(dialog.SetTimer(401, 5));
+    const auto count = [&](int id) {
+        return std::count(dialog.timerIds.begin(), dialog.timerIds.end(), id);
+    };
+    dialog.hide();
+    QCOMPARE(RunningTimers(dialog), 1);
+    dialog.timerIds.clear();
+    QTRY_VERIFY(count(401) >= 3);
+    QCOMPARE(count(kTimer), 0);
+
+    dialog.show();
+    QCOMPARE(RunningTimers(dialog), 2);
+    QTRY_VERIFY(count(kTimer) >= 2);
 }
 
 void TestPlatform::commandsReachTheDialogFirstThenTheApplication() {
