@@ -499,11 +499,12 @@ void CBoardDlg::paintEvent(QPaintEvent* event) {
     }
 }
 
-// A store moved aside after its check was not where the names came from: they are read again.
+// A store moved aside after its check was not where the names came from, and a merged
+// recovery file may hold newer ones: they are read again.
 void CBoardDlg::CheckRecords() {
     bool movedAside = false;
     const RecordsResult checked = CheckRecordsAtStart(movedAside);
-    if (movedAside) {
+    if (movedAside || !checked.message.isEmpty()) {
         std::array<std::string, 2> storedNames;
         LoadStartNames(storedNames);
         for (int p = 0; p < 2; ++p) {

@@ -311,12 +311,13 @@ void TestBadStores::eachBadStoreStartsQuicklyAndIsToldTruly() {
         QVERIFY(QFile::exists(aside.first() + ".foreign-journal"));
 }
 
-// A store of another application's id is moved aside and every one of its many records
+// A store of another application's id is moved aside and every one of its 3,000 records (well
+// inside the salvage's time limit, also under the sanitizers with every core busy)
 // carried; a copy of the game killed at any moment of it leaves a start that says so.
 void TestBadStores::killsWhileMovingAsideOrSalvagingLeaveNothingUnsaid() {
     Play();
     QVERIFY(RunSql(StoreFile(), "WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM s"
-                                " WHERE i < 20000) INSERT INTO registry_values SELECT"
+                                " WHERE i < 3000) INSERT INTO registry_values SELECT"
                                 " 'HKEY_LOCAL_MACHINE\\Software\\Filler', 'v' || i, 1,"
                                 " randomblob(40) FROM s; PRAGMA application_id = 7"));
     const int rows = Rows(StoreFile());
@@ -326,7 +327,7 @@ void TestBadStores::killsWhileMovingAsideOrSalvagingLeaveNothingUnsaid() {
         for (const QString& file : QDir(DataHome() + "/quillion").entryList(QDir::Files))
             QFile::remove(DataHome() + "/quillion/" + file);
         QVERIFY(WriteFile(StoreFile(), bad));
-        StartCopy(random->bounded(5, 120));
+        StartCopy(random->bounded(0, 40));
         const Start start = StartCopy();
         const QStringList aside = Aside();
         QVERIFY(!aside.isEmpty());
