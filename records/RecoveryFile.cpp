@@ -5,7 +5,6 @@
 #include "records/StoreMessages.h"
 
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -106,10 +105,6 @@ Merge MergeOne(const QString& path, RegistryProblem& problem) {
     return merged ? Merge::AlreadyMerged : Merge::Done;
 }
 
-QString Text(const char* text) {
-    return QCoreApplication::translate("StoreMessages", text);
-}
-
 } // namespace
 
 std::vector<std::string> RecoveryFolders() {
@@ -148,9 +143,5 @@ QString MergeRecoveryFiles() {
                 message = RecoveryKeptMessage(problem, dir.filePath(name));
         }
     }
-    return JoinMessages(
-        saved ? Text(QT_TRANSLATE_NOOP("StoreMessages", "The scores and names that Quillion kept "
-                                                        "when it was last closed are now saved."))
-              : QString(),
-        message);
+    return JoinMessages(saved ? RecoveredMessage() : QString(), message);
 }

@@ -36,6 +36,7 @@ enum TextId {
     kFileAt,
     kNoFile,
     kSavedLater,
+    kRecovered,
     kMovedAside,
     kCarriedAll,
     kCarriedSome,
@@ -93,6 +94,9 @@ constexpr std::array<const char*, kTextCount> kTexts{
         "There is no place for a records file: neither HOME nor XDG_DATA_HOME is set."),
     QT_TRANSLATE_NOOP("StoreMessages",
                       "The scores and names that could not be saved before are now saved."),
+    QT_TRANSLATE_NOOP("StoreMessages",
+                      "The scores and names that Quillion kept when it was last closed are now "
+                      "saved."),
     QT_TRANSLATE_NOOP("StoreMessages", "The records file could not be used, so it was moved aside "
                                        "and kept as %1. A new records file was begun."),
     QT_TRANSLATE_NOOP("StoreMessages", "All its records were carried over (%1)."),
@@ -204,7 +208,8 @@ QString NoticeMessage(const RegistryNotice& notice) {
 
 // Only the news that kept records are saved after all is good news.
 void ShowInBox(QWidget* parent, const QString& text) {
-    const unsigned icon = text == Text(kSavedLater) ? MB_ICONINFORMATION : MB_ICONWARNING;
+    const bool good = text == Text(kSavedLater) || text == Text(kRecovered);
+    const unsigned icon = good ? MB_ICONINFORMATION : MB_ICONWARNING;
     MessageBox(parent, text, Text(kTitle), MB_OK | icon);
 }
 
@@ -281,6 +286,10 @@ QString TakeStoreNotices() {
 
 QString SavedLaterMessage() {
     return Text(kSavedLater);
+}
+
+QString RecoveredMessage() {
+    return Text(kRecovered);
 }
 
 QString JoinMessages(const QString& first, const QString& second) {

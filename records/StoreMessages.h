@@ -17,6 +17,8 @@ enum class RecordsTask { SaveGame, SaveName, ReadNames, ReadTables };
 QString FailureMessage(RecordsTask task, const RegistryProblem& problem);
 // The messages for what the store did by itself since the last call, each given once.
 QString TakeStoreNotices();
+// Said once the records of a recovery file have been merged into the store.
+QString RecoveredMessage();
 // Said once records kept back by a failed save have been written after all.
 QString SavedLaterMessage();
 // That `count` stored values of table `table` could not be read and are left as they are.
