@@ -84,8 +84,7 @@ int main(int argc, char* argv[]) {
         } else if (event.type == damageEvent + XDamageNotify &&
                    reinterpret_cast<XDamageNotifyEvent*>(&event)->drawable == window) {
             const double at = Since(start);
-            XDamageSubtract(d, reinterpret_cast<XDamageNotifyEvent*>(&event)->damage, None,
-                            None);
+            XDamageSubtract(d, reinterpret_cast<XDamageNotifyEvent*>(&event)->damage, None, None);
             if (HasRealPixels(d, window))
                 painted = at;
         }
