@@ -221,6 +221,9 @@ void AppTest::switchingTheComputerAsksOnlyWhenAGameIsUnderWay() {
     QCOMPARE(TakeAnsweredModalTexts(), QStringList());
     QVERIFY(board.IsMenuItemChecked(ID_COMPUTER_PLAYER2));
 
+    // A known deal (first code red, purple, blue), so that the guess below never breaks the
+    // code and leaves the side open on its second row.
+    DealSeededGame(board, 1);
     Guess(board, GuessSide::Color, {ColorItem(kRed), ColorItem(kRed), ColorItem(kRed)});
     AnswerNextModal(IDCANCEL);
     QVERIFY(m_app->OnCommand(ID_COMPUTER_PLAYER2));
