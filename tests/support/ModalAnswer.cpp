@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <deque>
@@ -103,9 +104,12 @@ private:
     }
 
     // A window answered once is answered again only when it is still open after a refused
-    // answer (a later step), or once it has been hidden and shown anew.
+    // answer (a later step), or once it has been hidden and shown anew. A window whose answer is
+    // still being given is never new: when the nested window its inspection opened closes, it is
+    // the active modal window again for the moment before the inspection ends (and closes it).
     bool IsNew(QWidget* modal) const {
         return modal != nullptr && modal->isVisible() && !m_bActing &&
+               !m_answering.contains(modal) &&
                (modal != m_lastAnswered || m_bLastHidden || m_bLastStayedOpen);
     }
 
@@ -162,6 +166,8 @@ private:
     }
 
     void Answer(QWidget* window, const ModalAnswer& answer) {
+        m_answering.append(window);
+        const auto answered = qScopeGuard([this] { m_answering.removeLast(); });
         auto* box = qobject_cast<QMessageBox*>(window);
         m_texts.append(box != nullptr ? box->text() : window->windowTitle());
         QPointer<QWidget> guard(window);
@@ -229,6 +235,7 @@ private:
     QTimer m_poll;
     QElapsedTimer m_waited;
     QPointer<QWidget> m_lastAnswered;
+    QList<QPointer<QWidget>> m_answering; // the windows whose Answer is running, innermost last
     bool m_bLastHidden = false;
     bool m_bLastStayedOpen = false;
     bool m_bActing = false;
