@@ -1,37 +1,23 @@
 // The game board: its controls and start-up, and the turn controller that draws the game
-// model onto them. Its keys are in BoardKeys.cpp, its chart and score grid in BoardChart.cpp.
+// model onto them. Its keys are in BoardKeys.cpp, its chart and score grid in BoardChart.cpp,
+// its records and names in BoardRecords.cpp, what it offers the tutorial in BoardTutorial.cpp.
 #include "board/BoardDlg.h"
 
 #include "board/BoardGrid.h"
 #include "board/PlayTexts.h"
+#include "board/PlayerNames.h"
 #include "board/StatusTexts.h"
 #include "info/AboutDlg.h"
-#include "records/EndOfGame.h"
 #include "records/KeptRecords.h"
-#include "records/NameEntry.h"
-#include "records/NewHighScoreDlg.h"
-#include "records/PlayerNameDlg.h"
-#include "records/RecordsLayout.h"
-#include "records/StoreMessages.h"
 #include "resources/DialogTemplates.h"
 #include "resources/IconTable.h"
 #include "resources/ResourceIds.h"
-#include "tutorial/TutorialPlayer.h"
 
-#include <QTimer>
 #include <algorithm>
-#include <ctime>
-#include <utility>
 
 namespace {
 
 constexpr std::array<int, 2> kNameLabelIds{IDC_PLAYER1_LABEL, IDC_PLAYER2_LABEL};
-constexpr const char* kCombinedName = "Combined";
-
-// Dialog base units, in pixels, of the 8-point font the board's layout was made with.
-constexpr double kLayoutBaseUnitX = 6.0;
-constexpr double kLayoutBaseUnitY = 13.0;
-constexpr int kSpareDeckPosition = CGameModel::kDeckSize - 1;
 
 int ChipIcon(ChipKind chip) {
     switch (chip) {
@@ -43,15 +29,6 @@ int ChipIcon(ChipKind chip) {
         break;
     }
     return IDI_CHIP_MISS;
-}
-
-// The names are UTF-8 in a 16-byte field: 15 bytes, never part of a character.
-QString FitName(const QString& name) {
-    return QString::fromStdString(FitText(name.toUtf8().toStdString(), kPlayerNameChars));
-}
-
-std::string ToRecordText(const QString& text) {
-    return text.toUtf8().toStdString();
 }
 
 } // namespace
@@ -463,126 +440,10 @@ void CBoardDlg::UpdateGuessButton(GuessSide side, const char* readyText) {
     }
 }
 
-// A game against the computer enters player 2's and the combined tables under the computer's
-// name, which nobody is asked for. A game played with a hint is not the players' own: it
-// stays out of the records.
-void CBoardDlg::UpdateRecords() {
-    if (m_coach.GameWasHinted()) {
-        return;
-    }
-    CNewHighScoreDlg prompt;
-    const bool computer = m_bComputerPlays;
-    const FinishedGame game{{m_game.player1Total, m_game.player2Total, m_game.combinedTotal},
-                            {ToRecordText(m_playerNames[0]),
-                             computer ? kComputerName : ToRecordText(m_playerNames[1]),
-                             computer ? kComputerName : kCombinedName},
-                            FormatDateText(std::time(nullptr))};
-    const int spareIcon = DeckIcon(kSpareDeckPosition);
-    const RecordsResult stored = FinishGame(game, [&](int table, const std::string& defaultName) {
-        if (computer && table != 0) {
-            return defaultName;
-        }
-        qstrncpy(prompt.m_szName, defaultName.c_str(), sizeof prompt.m_szName);
-        prompt.SetComboIcon(spareIcon);
-        prompt.SetEntry(table, game.scores[static_cast<std::size_t>(table)]);
-        prompt.DoModal();
-        return std::string(prompt.m_szName);
-    });
-    ShowStoreMessage(nullptr, stored.message);
-}
-
-void CBoardDlg::paintEvent(QPaintEvent* event) {
-    CDialog::paintEvent(event);
-    if (!m_bRecordsChecked) {
-        m_bRecordsChecked = true;
-        QTimer::singleShot(0, this, [this] { CheckRecords(); });
-    }
-}
-
-// A store moved aside after its check was not where the names came from, and a merged
-// recovery file may hold newer ones: they are read again.
-void CBoardDlg::CheckRecords() {
-    bool movedAside = false;
-    const RecordsResult checked = CheckRecordsAtStart(movedAside);
-    if (movedAside || !checked.message.isEmpty()) {
-        std::array<std::string, 2> storedNames;
-        LoadStartNames(storedNames);
-        for (int p = 0; p < 2; ++p) {
-            m_playerNames[p] = FitName(QString::fromStdString(storedNames[p]));
-            ShowPlayerName(p + 1);
-        }
-    }
-    ShowStoreMessage(nullptr, JoinMessages(std::exchange(m_startMessage, {}), checked.message));
-}
-
 void CBoardDlg::OnChangePlayer1Name() {
     RenamePlayer(1);
 }
 
 void CBoardDlg::OnChangePlayer2Name() {
     RenamePlayer(2);
-}
-
-// Cancel applies and stores the name as well: the prompt starts with the current one.
-void CBoardDlg::RenamePlayer(int player) {
-    const int entry = player - 1;
-    CPlayerNameDlg dialog;
-    qstrncpy(dialog.m_szName, m_playerNames[entry].toUtf8().constData(), sizeof dialog.m_szName);
-    dialog.DoModal();
-    if (dialog.m_szName[0] == '\0') {
-        return;
-    }
-    m_playerNames[entry] = FitName(QString::fromUtf8(dialog.m_szName));
-    ShowPlayerName(player);
-    ShowStoreMessage(nullptr, StorePlayerName(player, ToRecordText(m_playerNames[entry])).message);
-}
-
-QString CBoardDlg::ShownPlayerName(int player) const {
-    return player == 2 && m_bComputerPlays ? ShownName(QLatin1String(kComputerName))
-                                           : ShownName(m_playerNames[player - 1]);
-}
-
-void CBoardDlg::ShowPlayerName(int player) {
-    m_nameLabels[player - 1].SetWindowText(ShownPlayerName(player));
-    NameScoresAndTurns(player);
-}
-
-void CBoardDlg::OnTutorial() {
-    m_bTutorialPlaying = true;
-    UpdateHelpCommands();
-    PlayTutorial(*this);
-    Tell(BoardText(kTutorialOverNews));
-    Tell(BoardText(kNewGameNews));
-    Tell(TurnNews());
-    m_bTutorialPlaying = false;
-    UpdateHelpCommands();
-}
-
-// The offsets are pixels of the font the board was laid out with; this board is drawn in
-// another font, so they grow or shrink with its dialog units.
-QPoint CBoardDlg::ScreenPointFromLayout(QPoint layoutPixels) const {
-    const QRect baseUnits = MapDialogRect(QRect(0, 0, 4, 8));
-    return frameGeometry().topLeft() +
-           QPoint(qRound(layoutPixels.x() * baseUnits.width() / kLayoutBaseUnitX),
-                  qRound(layoutPixels.y() * baseUnits.height() / kLayoutBaseUnitY));
-}
-
-void CBoardDlg::ShowSlotIcon(GuessSide side, int row, int column, int iconId) {
-    Side(side).tiles[SlotIndex(row, column)].SetIcon(iconId);
-}
-
-void CBoardDlg::EnableButton(int controlId, bool enable) {
-    switch (controlId) {
-    case IDC_COLOR_GUESS:
-        m_colorGuessButton.EnableWindow(enable);
-        break;
-    case IDC_SHAPE_GUESS:
-        m_shapeGuessButton.EnableWindow(enable);
-        break;
-    case IDC_NEXT_PLAYER:
-        m_nextPlayerButton.EnableWindow(enable);
-        break;
-    default:
-        break;
-    }
 }
