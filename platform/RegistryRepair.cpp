@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -17,9 +16,12 @@
 
 namespace {
 
-// A salvage never takes longer, reads more rows or carries bigger values than these: a store
-// of the game holds about a hundred values of at most 32 bytes.
-constexpr auto kSalvageTime = std::chrono::milliseconds(500);
+// A salvage never does more work, reads more rows or carries bigger values than these: a store
+// of the game holds about a hundred values of at most 32 bytes. The work is counted in steps of
+// SQLite's engine, a thousand at a time (about half a second of a desktop), not on the clock: a
+// file salvaged on a busy or slow machine carries over just what it would on an idle one.
+constexpr int kSalvageThousandSteps = 2500;
+constexpr int kStepsPerCount = 1000;
 constexpr int kSalvageRows = 100000;
 constexpr int kSalvageValueBytes = 65536;
 // A schema with more entries than this is not ours, and is not read on.
@@ -195,9 +197,8 @@ bool CopyTable(sqlite3* from, sqlite3* to, const TableCopy& table, RowCount& cou
     return whole;
 }
 
-int StopAtDeadline(void* deadline) {
-    return std::chrono::steady_clock::now() >
-           *static_cast<std::chrono::steady_clock::time_point*>(deadline);
+int StopWhenSpent(void* budget) {
+    return --*static_cast<int*>(budget) < 0;
 }
 
 // The file as it lies: no lock, no journal played back into it, nothing written.
@@ -370,13 +371,13 @@ StoreShape InspectStore(sqlite3* db, bool thorough, int& rc) {
 SalvageCount SalvageStore(const std::string& oldPath, sqlite3* fresh) {
     SalvageCount count;
     sqlite3* old = nullptr;
-    auto deadline = std::chrono::steady_clock::now() + kSalvageTime;
+    int budget = kSalvageThousandSteps;
     bool whole = sqlite3_open_v2(ImmutableUri(oldPath).c_str(), &old,
                                  SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
                  Harden(old) == SQLITE_OK &&
                  sqlite3_exec(fresh, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
     if (whole) {
-        sqlite3_progress_handler(old, 1000, StopAtDeadline, &deadline);
+        sqlite3_progress_handler(old, kStepsPerCount, StopWhenSpent, &budget);
         // A file that holds none of our tables at all is some other program's, and whole.
         const bool anyOurs =
             HasOurTable(old, kTables[0].table) || HasOurTable(old, kTables[1].table);

@@ -312,8 +312,8 @@ void TestBadStores::eachBadStoreStartsQuicklyAndIsToldTruly() {
 }
 
 // A store of another application's id is moved aside and every one of its 3,000 records (well
-// inside the salvage's time limit, also under the sanitizers with every core busy)
-// carried; a copy of the game killed at any moment of it leaves a start that says so.
+// inside the salvage's budget of work) carried; a copy of the game killed at any moment of it
+// leaves a start that says so.
 void TestBadStores::killsWhileMovingAsideOrSalvagingLeaveNothingUnsaid() {
     Play();
     QVERIFY(RunSql(StoreFile(), "WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM s"
