@@ -62,12 +62,19 @@ bool CBoardDlg::GameInProgress() const {
            std::any_of(m_shapeSlots.begin(), m_shapeSlots.end(), holdsItem);
 }
 
-void CBoardDlg::PlayComputerCodeIfDue() {
+bool CBoardDlg::PlayComputerCodeIfDue() {
     if (!m_bComputerPlays || m_game.IsGameOver() || m_game.CurrentPlayer() != 2) {
-        return;
+        return false;
     }
     SetStatusText(StatusText(kComputerTurnText));
     m_computer.PlayCode();
+    return true;
+}
+
+// While the computer plays, the keys wait on its score box for this round: it reads whose turn
+// it is and takes no move, where a palette tile would offer one the board refuses.
+void CBoardDlg::MoveFocusToComputerScore() {
+    MoveFocus(m_scoreBoxes[m_game.CurrentTurn()]);
 }
 
 std::array<int, 3> CBoardDlg::CurrentRowItems(GuessSide side) {

@@ -255,7 +255,9 @@ void CBoardDlg::OnGuess(GuessSide side) {
     for (int column = 0; column < kSlotsPerRow; ++column) {
         items[column] = controls.tiles[SlotIndex(row, column)].m_nItem;
     }
-    const QString ruledOut = m_coach.CheckGuess(m_game, side, items);
+    // The coach speaks to the person at the board, not of the computer's guesses.
+    const bool coached = !ComputerOnTurn();
+    const QString ruledOut = coached ? m_coach.CheckGuess(m_game, side, items) : QString();
     const GuessResult result = side == GuessSide::Color ? m_game.EvaluateColorGuess(items)
                                                         : m_game.EvaluateShapeGuess(items);
     PlaceChips(side, result.row, result.chips);
@@ -271,7 +273,8 @@ void CBoardDlg::OnGuess(GuessSide side) {
     }
     // The coach's news comes before what to do next; a row that opens again needs no reminder
     // of how to fill it, so the news stands alone there and the line stays readable.
-    const QString news = JoinSentences({ruledOut, m_coach.AfterAnswer(m_game, side, result)});
+    const QString news =
+        coached ? JoinSentences({ruledOut, m_coach.AfterAnswer(m_game, side, result)}) : QString();
     if (!news.isEmpty()) {
         SetStatusText(result.sideFinished ? JoinSentences({news, m_statusBar.GetText(0)}) : news);
     }
@@ -333,10 +336,11 @@ void CBoardDlg::OnNextPlayer() {
     PrepareShapeRow(1);
     ShowTurnIndicator(m_game.CurrentTurn() + 1);
     Tell(TurnNews());
-    if (keyed) {
+    if (PlayComputerCodeIfDue()) {
+        MoveFocusToComputerScore();
+    } else if (keyed) {
         MoveFocus(m_paletteTiles[ColorItem(kRed)]);
     }
-    PlayComputerCodeIfDue();
     UpdateHelpCommands();
 }
 

@@ -91,7 +91,8 @@ private:
     void OnComputerLevel(ComputerLevel level);
     void ShowComputerOptions();
     // After Next Player: the computer takes player 2's codes.
-    void PlayComputerCodeIfDue();
+    bool PlayComputerCodeIfDue();
+    void MoveFocusToComputerScore();
 
     struct SideControls {
         std::array<CIconTile, 24>& tiles;

@@ -95,7 +95,6 @@ void CBoardDlg::OnGiveUp() {
     SetStatusText(
         JoinSentences({StatusText(colors ? kGaveUpColorsText : kGaveUpShapesText),
                        m_coach.AfterAnswer(m_game, *side, result), m_statusBar.GetText(0)}));
-    m_statusBar.Announce(m_statusBar.GetText(0));
     FocusAfterGuess(*side, result);
     EndMove(result);
 }

@@ -13,6 +13,7 @@
 #include "tests/support/GameTestMain.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
@@ -161,9 +162,18 @@ void BoardComputerTest::computerPlaysEachStepVisiblyAndTakesNoPlayerInput() {
     SwitchComputer(board);
     SetComputerPace(board, kHeldPace);
     DealSeededGame(board, kSeed);
-    PlayAndHandOver(board);
+    Guess(board, GuessSide::Color, CodeColors(board));
+    Guess(board, GuessSide::Shape, CodeShapes(board));
+    // Handed over by the keys: they wait on the computer's score box, which reads whose turn it
+    // is, not on a palette tile that would offer a move the board refuses.
+    QWidget* next = NextPlayerButton(board).GetSafeHwnd();
+    next->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(next, Qt::Key_Return);
     QVERIFY(board.ComputerOnTurn());
     QCOMPARE(StatusText(board), QString::fromLatin1(kComputerTurn));
+    const auto* scoreBox = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(scoreBox != nullptr && scoreBox->isReadOnly());
+    QCOMPARE(scoreBox->accessibleName(), QStringLiteral("Computer, round 1 score"));
     // The first two paces only let the hand-over be seen.
     ComputerStep(board);
     ComputerStep(board);
@@ -284,6 +294,8 @@ void BoardComputerTest::eachLevelBreaksItsCodeAndHandsTheBoardBack() {
     QVERIFY(board.Create());
     SwitchComputer(board);
     QVERIFY(board.SendCommand(level));
+    // The coach is on for player 1 and says nothing of the computer's guesses.
+    QVERIFY(board.SendCommand(ID_BOARD_SHOW_POSSIBILITIES));
     SetComputerPace(board, kQuickPace);
     DealSeededGame(board, seed);
     PlayAndHandOver(board);

@@ -389,8 +389,18 @@ void BoardHelpTest::giveUpFinishesTheSideAfterTheQuestion() {
     const int left = colors ? ColorItem(kGreen) : ShapeItem(kHeart);
     DropItem(Slot(board, side, 2, 0), left);
     const QString before = StatusText(board);
+    EndMove();
+    AnnouncementCounter heard(board);
     AnswerNextModal(answer);
     QVERIFY(board.SendCommand(ID_BOARD_GIVE_UP));
+    EndMove();
+    // Given up, the outcome is heard once, the code's score first when it completes the code,
+    // then the line as it shows; declined, nothing is said.
+    QCOMPARE(heard.count, answer == IDOK ? 1 : 0);
+    if (answer == IDOK) {
+        const QString scored = otherFound ? QStringLiteral("Player 1 scored 11; total 11. ") : "";
+        QCOMPARE(Announced(board), scored + StatusText(board));
+    }
     const QStringList asked = TakeAnsweredModalTexts();
     QCOMPARE(asked.size(), 1);
     QVERIFY2(asked[0].startsWith(colors ? "Give up the colors of this code?"
