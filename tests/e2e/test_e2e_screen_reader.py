@@ -316,7 +316,11 @@ class ScreenReaderTest(unittest.TestCase):
         self.assertEqual(entry.getRoleName(), "menu item")
         popup = entry[0]
         self.assertEqual([item.name for item in popup if item.name][-1], "About Zelk...")
+        game = next(item for item in board.by_role["menu bar"][0] if item.name == "Game")[0]
         key("alt+g")
+        # Left goes to the menu bar only once the Game menu is open; before, it moves the
+        # board's focus instead, and a busy machine may not have opened the menu yet.
+        wait_until(lambda: state_of(game).contains(pyatspi.STATE_SHOWING), "the Game menu open")
         key("Left")
         wait_until(lambda: state_of(popup).contains(pyatspi.STATE_SHOWING),
                    "the system menu open")
