@@ -485,10 +485,14 @@ bool CStatusBarCtrl::SetText(const QString& text, int part) {
     if (label == nullptr || part != 0) {
         return false;
     }
-    label->setText(text);
-    // A text longer than the bar, as the coach's news before an instruction can be, is shown
-    // whole in smaller type rather than cut.
-    SetShrinkToFit(label, true);
+    // A move sets the text it ends with, often the one already shown: that is neither laid out
+    // nor measured again.
+    if (label->text() != text) {
+        label->setText(text);
+        // A text longer than the bar, as the coach's news before an instruction can be, is
+        // shown whole in smaller type rather than cut.
+        SetShrinkToFit(label, true);
+    }
     if (m_bSpeaksTexts) {
         ::Announce(AnnouncerOf(*this), text);
     }
