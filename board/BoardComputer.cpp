@@ -57,7 +57,7 @@ bool CBoardDlg::GameInProgress() const {
         return false;
     }
     const bool begun = m_game.patternIndex > 0 || m_game.colorRow != 1 || m_game.shapeRow != 1;
-    const auto holdsItem = [](const CIconTile& slot) { return slot.m_nItem != kNoItem; };
+    const auto holdsItem = [](const CIconTile& slot) { return slot.GetItem() != kNoItem; };
     return begun || std::any_of(m_colorSlots.begin(), m_colorSlots.end(), holdsItem) ||
            std::any_of(m_shapeSlots.begin(), m_shapeSlots.end(), holdsItem);
 }
@@ -82,7 +82,7 @@ std::array<int, 3> CBoardDlg::CurrentRowItems(GuessSide side) {
     const int row = SideRow(side);
     if (row >= 1 && row <= kRows) {
         for (int column = 0; column < kSlotsPerRow; ++column) {
-            items[column] = Side(side).tiles[SlotIndex(row, column)].m_nItem;
+            items[column] = Side(side).tiles[SlotIndex(row, column)].GetItem();
         }
     }
     return items;

@@ -253,7 +253,7 @@ void CBoardDlg::OnGuess(GuessSide side) {
     }
     std::array<int, 3> items{};
     for (int column = 0; column < kSlotsPerRow; ++column) {
-        items[column] = controls.tiles[SlotIndex(row, column)].m_nItem;
+        items[column] = controls.tiles[SlotIndex(row, column)].GetItem();
     }
     // The coach speaks to the person at the board, not of the computer's guesses.
     const bool coached = !ComputerOnTurn();
@@ -376,7 +376,7 @@ void CBoardDlg::ClearBoards() {
     for (GuessSide side : {GuessSide::Color, GuessSide::Shape}) {
         for (CIconTile& slot : Side(side).tiles) {
             slot.ClearItem();
-            if (slot.m_nRow != BoardRowNumber(side, 1)) {
+            if (slot.GetRow() != BoardRowNumber(side, 1)) {
                 slot.SetIcon(IDI_SLOT_EMPTY);
             }
         }
@@ -436,7 +436,7 @@ void CBoardDlg::UpdateGuessButton(GuessSide side, const char* readyText) {
     SideControls controls = Side(side);
     bool full = true;
     for (int column = 0; column < kSlotsPerRow; ++column) {
-        full = full && controls.tiles[SlotIndex(row, column)].m_nItem != kNoItem;
+        full = full && controls.tiles[SlotIndex(row, column)].GetItem() != kNoItem;
     }
     controls.button.EnableWindow(full);
     if (full) {

@@ -58,7 +58,7 @@ void CBoardDlg::OfferKeys() {
 void CBoardDlg::SetRowTabStops(GuessSide side, int row) {
     const int boardRow = BoardRowNumber(side, row);
     for (CIconTile& slot : Side(side).tiles) {
-        slot.SetTabStop(row >= 1 && row <= kRows && slot.m_nRow == boardRow);
+        slot.SetTabStop(row >= 1 && row <= kRows && slot.GetRow() == boardRow);
     }
 }
 
@@ -69,7 +69,7 @@ CIconTile* CBoardDlg::FirstEmptySlot(GuessSide side) {
     }
     for (int column = 0; column < kSlotsPerRow; ++column) {
         CIconTile& slot = Side(side).tiles[SlotIndex(row, column)];
-        if (slot.m_nItem == kNoItem) {
+        if (slot.GetItem() == kNoItem) {
             return &slot;
         }
     }

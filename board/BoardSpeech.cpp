@@ -10,7 +10,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QGroupBox>
 #include <algorithm>
 
 CBoardSpeech::CBoardSpeech(CStatusBarCtrl& bar) : m_bar(bar) {}
@@ -264,14 +263,7 @@ void CBoardDlg::ShowChartSummary() {
 
 // The chart's group box is reached by Tab and reads what is still possible.
 void CBoardDlg::FindChartBox() {
-    const QRect first = m_chartCells.front().GetSafeHwnd()->geometry();
-    const QRect last = m_chartCells.back().GetSafeHwnd()->geometry();
-    for (auto* box : m_chartCells.front().GetSafeHwnd()->parentWidget()->findChildren<QGroupBox*>(
-             QString(), Qt::FindDirectChildrenOnly)) {
-        if (box->geometry().contains(first) && box->geometry().contains(last)) {
-            m_chartBox.Attach(box);
-            box->setFocusPolicy(Qt::TabFocus);
-            return;
-        }
+    if (m_chartBox.AttachToGroupBoxAround(m_chartCells.front(), m_chartCells.back())) {
+        m_chartBox.SetTabStop(true);
     }
 }

@@ -16,6 +16,13 @@ void CIconTile::Initialize(int row, int item, CTileHost* board) {
     m_pBoard = board;
 }
 
+QMimeData* CIconTile::CreateDragData() {
+    CachePayload();
+    QMimeData* data = m_dataSource.CreateMimeData();
+    m_dataSource.Empty();
+    return data;
+}
+
 void CIconTile::CachePayload() {
     m_dataSource.CacheText(QByteArray::number(m_nItem));
 }

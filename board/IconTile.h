@@ -7,6 +7,7 @@
 #include "rules/Vocabulary.h"
 
 class CTileHost;
+class QMimeData;
 
 class CIconTile : public CStatic {
 public:
@@ -35,11 +36,22 @@ public:
     bool RemoveItem();
     bool CanRemoveItem() const;
 
-    // Offers the tile's item as text in m_dataSource, the way a drag from it carries it.
-    void CachePayload();
+    // What a drag from the tile carries, its item as text; ownership passes to the caller.
+    QMimeData* CreateDragData();
     bool IsOnColorBoard() const { return SideOfBoardRow(m_nRow) == GuessSide::Color; }
     // Whether the tile is a slot of the row of its board that takes drops and removals now.
     bool IsInAcceptingRow() const;
+    int GetItem() const { return m_nItem; }
+    int GetRow() const { return m_nRow; }
+    // What the tile offers a drag now: nothing once its drag is over.
+    const COleDataSource& DataSource() const { return m_dataSource; }
+
+private:
+    // The tile's drop target tells the board what a drag over the tile would do.
+    friend class CTileDropTarget;
+
+    // Offers the tile's item as text in m_dataSource, the way a drag from it carries it.
+    void CachePayload();
 
     COleDataSource m_dataSource;
     int m_nRow = kPaletteRow;

@@ -4,6 +4,7 @@
 #include "platform/TemplateWidgets.h"
 
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -25,6 +26,23 @@ bool CWnd::Attach(QWidget* control) {
     control->installEventFilter(this);
     OnAttach();
     return true;
+}
+
+bool CWnd::AttachToGroupBoxAround(const CWnd& first, const CWnd& last) {
+    const QWidget* from = first.GetSafeHwnd();
+    const QWidget* to = last.GetSafeHwnd();
+    if (from == nullptr || to == nullptr || from->parentWidget() == nullptr) {
+        return false;
+    }
+    const auto boxes =
+        from->parentWidget()->findChildren<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QGroupBox* box : boxes) {
+        if (box->geometry().contains(from->geometry()) &&
+            box->geometry().contains(to->geometry())) {
+            return Attach(box);
+        }
+    }
+    return false;
 }
 
 void CWnd::Detach() {

@@ -22,6 +22,9 @@ public:
     // Attaches this member to an existing control; a previous control is released first.
     // Returns false for a null widget.
     bool Attach(QWidget* control);
+    // Attaches this member to the group box of the template that frames both controls (a group
+    // box has no id of its own); false when there is none.
+    bool AttachToGroupBoxAround(const CWnd& first, const CWnd& last);
     QWidget* GetSafeHwnd() const { return m_pWidget.data(); }
     bool IsAttached() const { return !m_pWidget.isNull(); }
 

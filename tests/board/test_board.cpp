@@ -47,7 +47,7 @@ void VerifyFreshRows(CBoardDlg& board) {
             QCOMPARE(ChipIcons(board, side, row),
                      (Row{IDI_CHIP_NONE, IDI_CHIP_NONE, IDI_CHIP_NONE}));
             for (int column = 0; column < 3; ++column) {
-                QCOMPARE(Slot(board, side, row, column).m_nItem, kNoItem);
+                QCOMPARE(Slot(board, side, row, column).GetItem(), kNoItem);
             }
         }
     }
@@ -270,7 +270,7 @@ void BoardTest::guessThatLeavesTheSideOpenMovesUpARow() {
              (Row{IDI_CHIP_BLACK, IDI_CHIP_WHITE, IDI_CHIP_MISS}));
     QCOMPARE(SlotIcons(board, GuessSide::Color, 1),
              (Row{IDI_SLOT_RED, IDI_SLOT_BLUE, IDI_SLOT_YELLOW}));
-    QCOMPARE(Slot(board, GuessSide::Color, 1, 1).m_nItem, ColorItem(kBlue));
+    QCOMPARE(Slot(board, GuessSide::Color, 1, 1).GetItem(), ColorItem(kBlue));
     QCOMPARE(SlotIcons(board, GuessSide::Color, 2), (Row{IDI_EMBLEM, IDI_EMBLEM, IDI_EMBLEM}));
     QCOMPARE(SlotIcons(board, GuessSide::Color, 3),
              (Row{IDI_SLOT_EMPTY, IDI_SLOT_EMPTY, IDI_SLOT_EMPTY}));

@@ -47,7 +47,7 @@ void PlayAndHandOver(CBoardDlg& board) {
 int FilledSlots(CBoardDlg& board, GuessSide side, int row) {
     int filled = 0;
     for (int column = 0; column < 3; ++column) {
-        filled += Slot(board, side, row, column).m_nItem != kNoItem ? 1 : 0;
+        filled += Slot(board, side, row, column).GetItem() != kNoItem ? 1 : 0;
     }
     return filled;
 }
@@ -190,10 +190,10 @@ void BoardComputerTest::computerPlaysEachStepVisiblyAndTakesNoPlayerInput() {
     // The player's hands, all of them refused: a click, a drop, a removal, the keys.
     Click(GuessButton(board, GuessSide::Color));
     QCOMPARE(Game(board).colorRow, 1);
-    const int item = Slot(board, GuessSide::Color, 1, 0).m_nItem;
+    const int item = Slot(board, GuessSide::Color, 1, 0).GetItem();
     RightClick(Slot(board, GuessSide::Color, 1, 0));
     QTest::keyClick(Slot(board, GuessSide::Color, 1, 1).GetSafeHwnd(), Qt::Key_Delete);
-    QCOMPARE(Slot(board, GuessSide::Color, 1, 0).m_nItem, item);
+    QCOMPARE(Slot(board, GuessSide::Color, 1, 0).GetItem(), item);
     QCOMPARE(FilledSlots(board, GuessSide::Color, 1), 3);
     QTest::keyClick(&board, Qt::Key_O);
     QTest::keyClick(PaletteTile(board, ShapeItem(kHeart)).GetSafeHwnd(), Qt::Key_Return);

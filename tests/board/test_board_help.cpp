@@ -44,7 +44,7 @@ QString Names(const Row& items) {
 Row RowItems(CBoardDlg& board, GuessSide side, int row) {
     Row items{};
     for (int column = 0; column < 3; ++column) {
-        items[column] = Slot(board, side, row, column).m_nItem;
+        items[column] = Slot(board, side, row, column).GetItem();
     }
     return items;
 }
@@ -409,12 +409,12 @@ void BoardHelpTest::giveUpFinishesTheSideAfterTheQuestion() {
     if (answer == IDCANCEL) {
         QCOMPARE(OpenRow(board, side), 2);
         QCOMPARE(StatusText(board), before);
-        QCOMPARE(Slot(board, side, 2, 0).m_nItem, left);
+        QCOMPARE(Slot(board, side, 2, 0).GetItem(), left);
         return;
     }
     QCOMPARE(OpenRow(board, side), 20);
     QCOMPARE(SlotIcons(board, side, 2), (Row{IDI_SLOT_EMPTY, IDI_SLOT_EMPTY, IDI_SLOT_EMPTY}));
-    QCOMPARE(Slot(board, side, 2, 0).m_nItem, kNoItem);
+    QCOMPARE(Slot(board, side, 2, 0).GetItem(), kNoItem);
     QVERIFY(!IsEnabled(GuessButton(board, side)));
     if (!otherFound) {
         // What an unsolved side reveals: the colours the code leaves out are off the chart.

@@ -87,7 +87,7 @@ Seen Look(CBoardDlg& board) {
             for (int column = 0; column < 3; ++column) {
                 const CIconTile& slot = Slot(board, side, row, column);
                 seen.icons.push_back(slot.GetIcon());
-                seen.items.push_back(slot.m_nItem);
+                seen.items.push_back(slot.GetItem());
             }
         }
     }
@@ -109,13 +109,13 @@ void UseMouse(CBoardDlg& board, CIconTile& tile, Mouse mouse) {
     if (mouse == Mouse::Nothing) {
         return;
     }
-    const GuessSide side = tile.m_nItem < 5 ? GuessSide::Color : GuessSide::Shape;
+    const GuessSide side = tile.GetItem() < 5 ? GuessSide::Color : GuessSide::Shape;
     const CGameModel& game = Game(board);
     const int row = side == GuessSide::Color ? game.colorRow : game.shapeRow;
     for (int column = 0; column < 3 && row <= 8; ++column) {
         CIconTile& slot = Slot(board, side, row, column);
-        if (slot.m_nItem == kNone) {
-            DropItem(slot, tile.m_nItem);
+        if (slot.GetItem() == kNone) {
+            DropItem(slot, tile.GetItem());
             return;
         }
     }
@@ -304,8 +304,8 @@ void KeysTest::digitsAndInitialsPutTheirItemIntoTheRow() {
     Show(*m_keys);
     QTest::keyClicks(m_keys.get(), keys);
     for (int column = 0; column < 3; ++column) {
-        QCOMPARE(Slot(*m_keys, GuessSide::Color, 1, column).m_nItem, colors[column]);
-        QCOMPARE(Slot(*m_keys, GuessSide::Shape, 1, column).m_nItem, shapes[column]);
+        QCOMPARE(Slot(*m_keys, GuessSide::Color, 1, column).GetItem(), colors[column]);
+        QCOMPARE(Slot(*m_keys, GuessSide::Shape, 1, column).GetItem(), shapes[column]);
     }
 }
 

@@ -166,7 +166,7 @@ void TilesTest::onlyTheActiveRowOfTheMatchingBoardTakesADrop() {
     QFETCH(int, slotIcon);
     CIconTile& tile = Prepare(*m_board, target);
     const int iconBefore = tile.GetIcon();
-    const int itemBefore = tile.m_nItem;
+    const int itemBefore = tile.GetItem();
     SetStatusText(*m_board, QString::fromLatin1(kBefore));
 
     const std::unique_ptr<QMimeData> data = DragData(text);
@@ -186,11 +186,11 @@ void TilesTest::onlyTheActiveRowOfTheMatchingBoardTakesADrop() {
     DropOnto(tile, *data);
     if (accepted) {
         QCOMPARE(tile.GetIcon(), slotIcon);
-        QCOMPARE(tile.m_nItem, ItemFromDropText(text).value());
+        QCOMPARE(tile.GetItem(), ItemFromDropText(text).value());
         QCOMPARE(StatusText(*m_board), QString::fromLatin1(kAdditional));
     } else {
         QCOMPARE(tile.GetIcon(), iconBefore);
-        QCOMPARE(tile.m_nItem, itemBefore);
+        QCOMPARE(tile.GetItem(), itemBefore);
         QCOMPARE(StatusText(*m_board), QString::fromLatin1(kCompleteGuess));
     }
 }
@@ -199,7 +199,7 @@ void TilesTest::dropOntoAFilledSlotReplacesItsItem() {
     CIconTile& slot = Slot(*m_board, GuessSide::Color, 1, 0);
     DropItem(slot, 3);
     DropItem(slot, 1);
-    QCOMPARE(slot.m_nItem, 1);
+    QCOMPARE(slot.GetItem(), 1);
     QCOMPARE(slot.GetIcon(), IDI_SLOT_GREEN);
 }
 
@@ -209,24 +209,21 @@ void TilesTest::leavingATileAsksForTheRestOfTheGuess() {
     DragOver(slot, *data);
     LeaveTile(slot);
     QCOMPARE(StatusText(*m_board), QString::fromLatin1(kCompleteGuess));
-    QCOMPARE(slot.m_nItem, kNoItem);
+    QCOMPARE(slot.GetItem(), kNoItem);
     QCOMPARE(slot.GetIcon(), IDI_EMBLEM);
 }
 
 void TilesTest::dragFromATileCarriesItsItemAsDigits() {
     for (int item = 0; item < 10; ++item) {
         CIconTile& tile = PaletteTile(*m_board, item);
-        tile.CachePayload();
-        const std::unique_ptr<QMimeData> data(tile.m_dataSource.CreateMimeData());
+        const std::unique_ptr<QMimeData> data(tile.CreateDragData());
         QCOMPARE(data->data(QStringLiteral("text/plain")), QByteArray::number(item));
         QCOMPARE(data->text(), QString::number(item));
-        tile.m_dataSource.Empty();
     }
     // A slot of an earlier row can be dragged from as well.
     Guess(*m_board, GuessSide::Shape, {9, 6, 9});
     CIconTile& earlier = Slot(*m_board, GuessSide::Shape, 1, 1);
-    earlier.CachePayload();
-    const std::unique_ptr<QMimeData> data(earlier.m_dataSource.CreateMimeData());
+    const std::unique_ptr<QMimeData> data(earlier.CreateDragData());
     QCOMPARE(data->text(), QStringLiteral("6"));
 }
 
@@ -235,7 +232,7 @@ void TilesTest::pressingATileLeavesItAsItWas() {
     DropItem(slot, 4);
     for (CIconTile* tile : {&slot, &PaletteTile(*m_board, 8)}) {
         const int icon = tile->GetIcon();
-        const int item = tile->m_nItem;
+        const int item = tile->GetItem();
         // The release comes while the press waits for the pointer to leave the tile.
         QWidget* widget = tile->GetSafeHwnd();
         const QPoint centre = widget->rect().center();
@@ -246,9 +243,9 @@ void TilesTest::pressingATileLeavesItAsItWas() {
         QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, centre);
         QCOMPARE(StatusText(*m_board), QString::fromLatin1(kBefore));
         QCOMPARE(tile->GetIcon(), icon);
-        QCOMPARE(tile->m_nItem, item);
+        QCOMPARE(tile->GetItem(), item);
         // The payload is released once the drag is over.
-        const std::unique_ptr<QMimeData> data(tile->m_dataSource.CreateMimeData());
+        const std::unique_ptr<QMimeData> data(tile->DataSource().CreateMimeData());
         QVERIFY(!data->hasText());
     }
 }
@@ -278,18 +275,18 @@ void TilesTest::rightClickEmptiesOnlyAFilledSlotOfTheActiveRow() {
                                             : GuessButton(*m_board, GuessSide::Shape);
     const bool buttonBefore = IsEnabled(button);
     const int iconBefore = tile.GetIcon();
-    const int itemBefore = tile.m_nItem;
+    const int itemBefore = tile.GetItem();
     SetStatusText(*m_board, QString::fromLatin1(kBefore));
 
     RightClick(tile);
     if (empties) {
         QVERIFY(buttonBefore);
-        QCOMPARE(tile.m_nItem, kNoItem);
+        QCOMPARE(tile.GetItem(), kNoItem);
         QCOMPARE(tile.GetIcon(), IDI_EMBLEM);
         QVERIFY(!IsEnabled(button));
         QCOMPARE(StatusText(*m_board), QString::fromLatin1(kCompleteGuess));
     } else {
-        QCOMPARE(tile.m_nItem, itemBefore);
+        QCOMPARE(tile.GetItem(), itemBefore);
         QCOMPARE(tile.GetIcon(), iconBefore);
         QCOMPARE(IsEnabled(button), buttonBefore);
         QCOMPARE(StatusText(*m_board), QString::fromLatin1(kBefore));

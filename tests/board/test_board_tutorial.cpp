@@ -52,7 +52,7 @@ Scene Capture(CBoardDlg& board) {
         for (int row = 1; row <= 8; ++row) {
             for (int column = 0; column < 3; ++column) {
                 scene.slotsHoldItems =
-                    scene.slotsHoldItems || Slot(board, side, row, column).m_nItem != kNoItem;
+                    scene.slotsHoldItems || Slot(board, side, row, column).GetItem() != kNoItem;
             }
         }
     }

@@ -761,10 +761,10 @@ void TestTranslations::theMarksAndKeysAreTheLanguages() {
                             Qt::NoModifier);
     };
     type(yellowKey);
-    QCOMPARE(Slot(board, GuessSide::Color, 1, 0).m_nItem, ColorItem(kYellow));
+    QCOMPARE(Slot(board, GuessSide::Color, 1, 0).GetItem(), ColorItem(kYellow));
     type(englishYellowKey);
-    QCOMPARE(Slot(board, GuessSide::Color, 1, 1).m_nItem, kNoItem);
-    QCOMPARE(Slot(board, GuessSide::Shape, 1, 0).m_nItem,
+    QCOMPARE(Slot(board, GuessSide::Color, 1, 1).GetItem(), kNoItem);
+    QCOMPARE(Slot(board, GuessSide::Shape, 1, 0).GetItem(),
              englishKeyPuts < 0 ? kNoItem : englishKeyPuts);
 }
 
