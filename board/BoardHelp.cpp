@@ -96,5 +96,6 @@ void CBoardDlg::OnGiveUp() {
         JoinSentences({StatusText(colors ? kGaveUpColorsText : kGaveUpShapesText),
                        m_coach.AfterAnswer(m_game, *side, result), m_statusBar.GetText(0)}));
     FocusAfterGuess(*side, result);
+    m_speech.TellWhenActive(*this);
     EndMove(result);
 }

@@ -10,7 +10,16 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QTimer>
 #include <algorithm>
+
+namespace {
+
+// Long enough for a window manager to give the board back its activation, short enough that
+// a listener is not left waiting when it does not.
+constexpr int kActivationWaitMs = 1000;
+
+} // namespace
 
 CBoardSpeech::CBoardSpeech(CStatusBarCtrl& bar) : m_bar(bar) {}
 
@@ -39,8 +48,36 @@ void CBoardSpeech::TellNow() {
     EndMove(true);
 }
 
+void CBoardSpeech::TellWhenActive(QWidget& board) {
+    BeginMove();
+    if (board.isActiveWindow() || !board.isVisible() || m_pWaitingFor != nullptr) {
+        return;
+    }
+    m_pWaitingFor = &board;
+    board.installEventFilter(this);
+    QTimer::singleShot(kActivationWaitMs, this, [this] { Release(); });
+}
+
+bool CBoardSpeech::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_pWaitingFor && event->type() == QEvent::WindowActivate) {
+        // After the activation's own focus news, which the screen reader says first.
+        QMetaObject::invokeMethod(
+            this, [this] { Release(); }, Qt::QueuedConnection);
+    }
+    return false;
+}
+
+void CBoardSpeech::Release() {
+    if (m_pWaitingFor == nullptr) {
+        return;
+    }
+    m_pWaitingFor->removeEventFilter(this);
+    m_pWaitingFor = nullptr;
+    EndMove(false);
+}
+
 void CBoardSpeech::EndMove(bool now) {
-    if (!m_bMoveOpen) {
+    if (!m_bMoveOpen || (!now && m_pWaitingFor != nullptr)) {
         return;
     }
     m_bMoveOpen = false;

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class CStatusBarCtrl;
+class QWidget;
 
 class CBoardSpeech : public QObject {
 public:
@@ -20,16 +21,25 @@ public:
     void StatusShown(const QString& text);
     // Tells the move at once, before a window opens that a screen reader turns to.
     void TellNow();
+    // A window over `board` has just closed: the move is told once the board is active again
+    // (or after a second at most), since a screen reader that then says the board again would
+    // cut the news short.
+    void TellWhenActive(QWidget& board);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BeginMove();
     void EndMove(bool now);
+    void Release();
 
     CStatusBarCtrl& m_bar;
     QStringList m_news;
     QString m_status;
     QString m_spokenStatus;
     bool m_bMoveOpen = false;
+    QWidget* m_pWaitingFor = nullptr; // the board the move waits for, see TellWhenActive
 };
 
 // Makes the board a frame for screen readers: as a dialog, each announcement of the board

@@ -394,9 +394,13 @@ void BoardHelpTest::giveUpFinishesTheSideAfterTheQuestion() {
     AnswerNextModal(answer);
     QVERIFY(board.SendCommand(ID_BOARD_GIVE_UP));
     EndMove();
-    // Given up, the outcome is heard once, the code's score first when it completes the code,
-    // then the line as it shows; declined, nothing is said.
-    QCOMPARE(heard.count, answer == IDOK ? 1 : 0);
+    // Given up, the outcome is heard once the board is active again, the code's score first
+    // when it completes the code, then the line as it shows; declined, nothing is said.
+    if (answer == IDOK && !board.isActiveWindow()) {
+        QCOMPARE(heard.count, 0);
+        QApplication::setActiveWindow(&board);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(heard.count, answer == IDOK ? 1 : 0, 5000);
     if (answer == IDOK) {
         const QString scored = otherFound ? QStringLiteral("Player 1 scored 11; total 11. ") : "";
         QCOMPARE(Announced(board), scored + StatusText(board));
