@@ -306,9 +306,9 @@ void CBoardDlg::ShowFinishedSide(GuessSide side, const GuessResult& result) {
 void CBoardDlg::EndMove(const GuessResult& result) {
     UpdateHelpCommands();
     if (result.gameOver) {
-        // The last code's news is heard before the New High Score prompt speaks.
-        m_speech.TellNow();
-        UpdateRecords();
+        // The last code's news is told before the New High Score prompt opens, and the prompt
+        // says it again: a screen reader drops it once the prompt has the focus.
+        UpdateRecords(m_speech.TellNow());
     }
 }
 

@@ -115,7 +115,7 @@ private:
     void PrepareShapeRow(int row);
     void PrepareRow(GuessSide side, int row);
     void UpdateGuessButton(GuessSide side, const char* readyText);
-    void UpdateRecords();
+    void UpdateRecords(const QString& lastNews);
     void AppendAboutItem();
     void InitializeTiles();
 

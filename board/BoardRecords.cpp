@@ -25,7 +25,7 @@ constexpr int kSpareDeckPosition = CGameModel::kDeckSize - 1;
 // A game against the computer enters player 2's and the combined tables under the computer's
 // name, which nobody is asked for. A game played with a hint is not the players' own: it
 // stays out of the records.
-void CBoardDlg::UpdateRecords() {
+void CBoardDlg::UpdateRecords(const QString& lastNews) {
     if (m_coach.GameWasHinted()) {
         return;
     }
@@ -37,13 +37,15 @@ void CBoardDlg::UpdateRecords() {
                              computer ? kComputerName : kCombinedName},
                             FormatDateText(std::time(nullptr))};
     const int spareIcon = DeckIcon(kSpareDeckPosition);
+    QString lead = lastNews; // said by the first prompt only
     const RecordsResult stored = FinishGame(game, [&](int table, const std::string& defaultName) {
         if (computer && table != 0) {
             return defaultName;
         }
         qstrncpy(prompt.m_szName, defaultName.c_str(), sizeof prompt.m_szName);
         prompt.SetComboIcon(spareIcon);
-        prompt.SetEntry(table, game.scores[static_cast<std::size_t>(table)]);
+        prompt.SetEntry(table, game.scores[static_cast<std::size_t>(table)], lead);
+        lead.clear();
         prompt.DoModal();
         return std::string(prompt.m_szName);
     });

@@ -44,8 +44,8 @@ void CBoardSpeech::BeginMove() {
         this, [this] { EndMove(false); }, Qt::QueuedConnection);
 }
 
-void CBoardSpeech::TellNow() {
-    EndMove(true);
+QString CBoardSpeech::TellNow() {
+    return EndMove(true);
 }
 
 void CBoardSpeech::TellWhenActive(QWidget& board) {
@@ -76,9 +76,9 @@ void CBoardSpeech::Release() {
     EndMove(false);
 }
 
-void CBoardSpeech::EndMove(bool now) {
+QString CBoardSpeech::EndMove(bool now) {
     if (!m_bMoveOpen || (!now && m_pWaitingFor != nullptr)) {
-        return;
+        return {};
     }
     m_bMoveOpen = false;
     QStringList said = m_news;
@@ -87,14 +87,16 @@ void CBoardSpeech::EndMove(bool now) {
         said << m_status;
         m_spokenStatus = m_status;
     }
-    if (said.isEmpty()) {
-        return;
+    const QString text = said.join(QLatin1Char(' '));
+    if (text.isEmpty()) {
+        return {};
     }
     if (now) {
-        m_bar.AnnounceNow(said.join(QLatin1Char(' ')));
+        m_bar.AnnounceNow(text);
     } else {
-        m_bar.Announce(said.join(QLatin1Char(' ')));
+        m_bar.Announce(text);
     }
+    return text;
 }
 
 namespace {

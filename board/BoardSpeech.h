@@ -19,8 +19,9 @@ public:
     void Tell(const QString& news);
     // The status bar now shows `text`.
     void StatusShown(const QString& text);
-    // Tells the move at once, before a window opens that a screen reader turns to.
-    void TellNow();
+    // Tells the move at once, before a window opens that a screen reader turns to; returns
+    // what was told, for the window to say again in case the screen reader dropped it.
+    QString TellNow();
     // A window over `board` has just closed: the move is told once the board is active again
     // (or after a second at most), since a screen reader that then says the board again would
     // cut the news short.
@@ -31,7 +32,7 @@ protected:
 
 private:
     void BeginMove();
-    void EndMove(bool now);
+    QString EndMove(bool now);
     void Release();
 
     CStatusBarCtrl& m_bar;

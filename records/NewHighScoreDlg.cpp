@@ -29,15 +29,18 @@ void CNewHighScoreDlg::SetComboIcon(int iconId) {
     m_nIcon = iconId;
 }
 
-void CNewHighScoreDlg::SetEntry(int table, int score) {
+void CNewHighScoreDlg::SetEntry(int table, int score, const QString& lead) {
     m_nTable = table;
     m_nScore = score;
+    m_strLead = lead;
 }
 
 // The prompt's own words read on from the table and score: the focus opens in the name box, so
 // a screen reader would say only "Your name" and the name.
 void CNewHighScoreDlg::DescribeEntry() {
     QStringList words;
+    if (!m_strLead.isEmpty())
+        words << m_strLead;
     if (m_nTable >= 0 && m_nTable < static_cast<int>(kTableTexts.size()))
         words << tr(kTableTexts[static_cast<std::size_t>(m_nTable)]).arg(m_nScore);
     for (const QLabel* label : GetClientArea()->findChildren<QLabel*>()) {

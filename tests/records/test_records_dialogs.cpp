@@ -149,15 +149,20 @@ void TestRecordsDialogs::theNewHighScorePromptOpensWithTheDefaultNameSelected() 
 void TestRecordsDialogs::theNewHighScorePromptSaysWhichTableAndScore_data() {
     QTest::addColumn<int>("table");
     QTest::addColumn<int>("score");
+    QTest::addColumn<QString>("lead");
     QTest::addColumn<QString>("said");
     const QString prompt = QStringLiteral(" Congratulations! You have reached the coveted high "
                                           "score list. Please enter your name.");
-    QTest::newRow("Player 1") << 0 << 23
+    QTest::newRow("Player 1") << 0 << 23 << QString()
                               << "A new high score in the Player 1 table: 23 points." + prompt;
-    QTest::newRow("Player 2") << 1 << 31
+    QTest::newRow("Player 2") << 1 << 31 << QString()
                               << "A new high score in the Player 2 table: 31 points." + prompt;
-    QTest::newRow("Combined") << 2 << 54
+    QTest::newRow("Combined") << 2 << 54 << QString()
                               << "A new high score in the Combined table: 54 points." + prompt;
+    // A screen reader drops the board's last news once the prompt has the focus.
+    const QString news = QStringLiteral("Shape row 3: 3 black. Player 2 scored 6; total 40.");
+    QTest::newRow("the game's last news first")
+        << 0 << 23 << news << news + " A new high score in the Player 1 table: 23 points." + prompt;
 }
 
 // The focus opens in the name box; the prompt's description, which a screen reader says as it
@@ -165,9 +170,10 @@ void TestRecordsDialogs::theNewHighScorePromptSaysWhichTableAndScore_data() {
 void TestRecordsDialogs::theNewHighScorePromptSaysWhichTableAndScore() {
     QFETCH(int, table);
     QFETCH(int, score);
+    QFETCH(QString, lead);
     QFETCH(QString, said);
     CNewHighScoreDlg prompt;
-    prompt.SetEntry(table, score);
+    prompt.SetEntry(table, score, lead);
     QVERIFY(prompt.Create());
     QCOMPARE(prompt.accessibleDescription(), said);
     prompt.DestroyWindow();
