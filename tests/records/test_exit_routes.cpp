@@ -7,6 +7,7 @@
 #include "records/KeptRecords.h"
 #include "records/RecoveryFile.h"
 #include "resources/ResourceIds.h"
+#include "tests/records/StoreFaultFixtures.h"
 #include "tests/support/GameTestMain.h"
 #include "tests/support/ModalAnswer.h"
 #include "tests/support/SmallDisk.h"
@@ -36,39 +37,6 @@ FinishedGame Game(int player1, int player2) {
 NamePrompt Defaults() {
     return [](int, const std::string& name) { return name; };
 }
-
-// The first game, stored by another copy of the game, so that this process holds no
-// connection to the file (a disk is made read-only only while no one writes on it).
-bool StoredByAnotherCopy(const FinishedGame& game) {
-    const pid_t copy = fork();
-    if (copy == 0) {
-        PendingRecords pending;
-        _exit(FinishGame(game, Defaults(), pending).done ? 0 : 1);
-    }
-    int status = 0;
-    return copy > 0 && waitpid(copy, &status, 0) == copy && WIFEXITED(status) &&
-           WEXITSTATUS(status) == 0;
-}
-
-class LockHolder {
-public:
-    explicit LockHolder(const QString& file) {
-        m_bHeld = sqlite3_open(file.toUtf8().constData(), &m_pDb) == SQLITE_OK &&
-                  sqlite3_exec(m_pDb, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
-    }
-    ~LockHolder() { Release(); }
-    bool Held() const { return m_bHeld; }
-    void Release() {
-        if (m_pDb)
-            sqlite3_exec(m_pDb, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(m_pDb);
-        m_pDb = nullptr;
-    }
-
-private:
-    sqlite3* m_pDb = nullptr;
-    bool m_bHeld = false;
-};
 
 std::string StoredGamesPlayed() {
     HighScoreRecords records;

@@ -2,6 +2,7 @@
 // file is afterwards; the kept records written by the next write that works.
 #include "platform/Registry.h"
 #include "records/KeptRecords.h"
+#include "tests/records/StoreFaultFixtures.h"
 #include "tests/support/SmallDisk.h"
 
 #include <QDir>
@@ -53,44 +54,6 @@ bool RunSql(const QString& file, const char* sql) {
     sqlite3_close(db);
     return done;
 }
-
-// The first game, stored by another copy of the game, so that this process holds no
-// connection to the file (a disk is made read-only only while no one writes on it).
-bool StoredByAnotherCopy(const FinishedGame& game) {
-    const pid_t copy = fork();
-    if (copy == 0) {
-        PendingRecords pending;
-        _exit(FinishGame(
-                  game, [](int, const std::string& n) { return n; }, pending)
-                      .done
-                  ? 0
-                  : 1);
-    }
-    int status = 0;
-    return copy > 0 && waitpid(copy, &status, 0) == copy && WIFEXITED(status) &&
-           WEXITSTATUS(status) == 0;
-}
-
-// A second program holding the store's lock for as long as the object lives.
-class LockHolder {
-public:
-    explicit LockHolder(const QString& file) {
-        m_bHeld = sqlite3_open(file.toUtf8().constData(), &m_pDb) == SQLITE_OK &&
-                  sqlite3_exec(m_pDb, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
-    }
-    ~LockHolder() { Release(); }
-    bool Held() const { return m_bHeld; }
-    void Release() {
-        if (m_pDb)
-            sqlite3_exec(m_pDb, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(m_pDb);
-        m_pDb = nullptr;
-    }
-
-private:
-    sqlite3* m_pDb = nullptr;
-    bool m_bHeld = false;
-};
 
 const char* kPlayer1Key = "HKEY_LOCAL_MACHINE\\Software\\Marrowby\\Vantor\\Player1";
 
