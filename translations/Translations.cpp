@@ -2,7 +2,6 @@
 #include "translations/Translations.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -13,9 +12,38 @@ namespace {
 const QString kResourceDir = QStringLiteral(":/i18n");
 const QString kFilePrefix = QStringLiteral("quillion_");
 
-// The translators in place: the game's own, then Qt's for its standard texts.
-std::unique_ptr<QTranslator> g_game;
-std::unique_ptr<QTranslator> g_qt;
+// The game's catalogue and Qt's own (the menus of text boxes, for one, where the system has
+// them; without them those few texts stay in English), asked as one. A text of one of Qt's
+// classes, whose contexts begin with a Q, is looked up in Qt's first, so that Qt's wording wins
+// and the game's copies only fill Qt's gaps; any other text in the game's first, which holds
+// every one of its own texts, so that the start never reads through Qt's much larger catalogue.
+class Catalogues : public QTranslator {
+public:
+    bool Load(const QString& language) {
+        if (!m_game.load(kFilePrefix + language, kResourceDir))
+            return false;
+        // Qt's is not on every system; without it the game's alone is still the language.
+        static_cast<void>(m_qt.load(QStringLiteral("qtbase_") + language,
+                                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+        return true;
+    }
+    QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                      int n) const override {
+        const bool ofQt = context != nullptr && context[0] == 'Q';
+        const QTranslator& first = ofQt ? m_qt : m_game;
+        const QTranslator& then = ofQt ? m_game : m_qt;
+        const QString text = first.translate(context, sourceText, disambiguation, n);
+        return text.isNull() ? then.translate(context, sourceText, disambiguation, n) : text;
+    }
+    bool isEmpty() const override { return m_game.isEmpty() && m_qt.isEmpty(); }
+
+private:
+    QTranslator m_game;
+    QTranslator m_qt;
+};
+
+// The catalogues in place.
+std::unique_ptr<Catalogues> g_catalogues;
 
 bool IsProgramLocale(const QString& locale) {
     return locale.isEmpty() || locale == QLatin1String("C") || locale == QLatin1String("POSIX") ||
@@ -31,24 +59,6 @@ void AddLanguage(QStringList& languages, QString entry) {
     for (const QString& candidate : {entry, language}) {
         if (!candidate.isEmpty() && !languages.contains(candidate))
             languages << candidate;
-    }
-}
-
-void Remove(std::unique_ptr<QTranslator>& translator) {
-    if (translator) {
-        QCoreApplication::removeTranslator(translator.get());
-        translator.reset();
-    }
-}
-
-// Qt's own texts (the menus of text boxes, for one) in the same language, where the system has
-// them; without them those few texts stay in English.
-void InstallQtLanguage(const QString& language) {
-    auto translator = std::make_unique<QTranslator>();
-    if (translator->load(QStringLiteral("qtbase_") + language,
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(translator.get());
-        g_qt = std::move(translator);
     }
 }
 
@@ -70,28 +80,25 @@ QStringList PreferredLanguages(const EnvironmentReader& environment) {
 }
 
 QStringList AvailableLanguages() {
-    QStringList languages;
-    const QStringList files =
-        QDir(kResourceDir)
-            .entryList({kFilePrefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
-    for (const QString& file : files)
-        languages << file.mid(kFilePrefix.size()).chopped(3);
+    QStringList languages = QStringLiteral(QUILLION_LANGUAGES).split(QLatin1Char(','));
+    languages.sort();
     return languages;
 }
 
 bool InstallLanguage(const QString& language) {
-    Remove(g_game);
-    Remove(g_qt);
+    if (g_catalogues) {
+        QCoreApplication::removeTranslator(g_catalogues.get());
+        g_catalogues.reset();
+    }
     // Month names and the like follow the language the game speaks, not the locale's.
     QLocale::setDefault(QLocale(QLocale::English));
     if (language.isEmpty() || !AvailableLanguages().contains(language))
         return false;
-    auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(kFilePrefix + language, kResourceDir))
+    auto catalogues = std::make_unique<Catalogues>();
+    if (!catalogues->Load(language))
         return false;
-    QCoreApplication::installTranslator(translator.get());
-    g_game = std::move(translator);
-    InstallQtLanguage(language);
+    QCoreApplication::installTranslator(catalogues.get());
+    g_catalogues = std::move(catalogues);
     QLocale::setDefault(QLocale(language));
     return true;
 }

@@ -32,6 +32,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QResource>
 #include <QSet>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -311,6 +312,7 @@ private slots:
     void theLanguageFollowsTheEnvironment_data();
     void theLanguageFollowsTheEnvironment();
     void theGameSpeaksItsTwelveTranslations();
+    void everyLanguageIsReadInPlace();
     void everyEntryIsTranslated_data();
     void everyEntryIsTranslated();
 
@@ -474,6 +476,16 @@ void TestTranslations::theGameSpeaksItsTwelveTranslations() {
     for (const QString& language : languages)
         QVERIFY2(InstallLanguage(language), qPrintable(language));
     QVERIFY(!InstallLanguage(QStringLiteral("xx")));
+}
+
+// Compiled in as they are, the catalogues are read where they lie; a compressed one would be
+// unpacked into the heap at every start in its language.
+void TestTranslations::everyLanguageIsReadInPlace() {
+    for (const QString& language : AvailableLanguages()) {
+        const QResource catalogue(QStringLiteral(":/i18n/quillion_%1.qm").arg(language));
+        QVERIFY2(catalogue.isValid(), qPrintable(language));
+        QCOMPARE(catalogue.compressionAlgorithm(), QResource::NoCompression);
+    }
 }
 
 void TestTranslations::everyEntryIsTranslated_data() {
