@@ -351,7 +351,13 @@ void CDialog::BuildMenuBar() {
     if (m_pTemplate->menuId == 0 || menus.empty()) {
         return;
     }
+    // The menu bar stays in the window, never in a desktop's global menu; built while native
+    // bars are off, Qt does not ask the session bus for a global menu first, a round trip that
+    // the start would wait for only to throw the answer away.
+    const bool nativeBarsOff = QCoreApplication::testAttribute(Qt::AA_DontUseNativeMenuBar);
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     m_pMenuBar = new QMenuBar(this);
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar, nativeBarsOff);
     // Menus read in the desktop's own font, not the dialog's small one.
     m_pMenuBar->setFont(QApplication::font(m_pMenuBar));
     m_pMenuBar->setNativeMenuBar(false);
