@@ -2,6 +2,7 @@
 // dialog (modal loop, data exchange, keyboard, timers, commands, system menu).
 #include "platform/Dialog.h"
 
+#include "platform/ApplicationStyle.h"
 #include "platform/CommandIds.h"
 #include "platform/IconPixmaps.h"
 #include "platform/MessageBox.h"
@@ -271,6 +272,7 @@ CDialog::CDialog(int templateId, QWidget* parent)
     if (m_pTemplate == nullptr) {
         qCWarning(lcDialog, "no dialog template %d", templateId);
     }
+    UseApplicationStyle(); // before the first menu bar, which takes the style's icons
     m_pLayout->setContentsMargins(0, 0, 0, 0);
     m_pLayout->setSpacing(0);
     m_pLayout->setSizeConstraint(QLayout::SetFixedSize);

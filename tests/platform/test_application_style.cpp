@@ -1,0 +1,129 @@
+// The application's style draws what the style under it draws, pixel for pixel: group box
+// frames and the menu bar's overflow icon, at a device pixel ratio of 1 and 2, over Fusion and
+// over a style that draws its frames another way.
+#include "platform/ApplicationStyle.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QImage>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+// The box as `style` paints it, on an image of `ratio` device pixels a pixel.
+QImage Painted(QGroupBox& box, QStyle* style, qreal ratio) {
+    box.setStyle(style);
+    QImage image(box.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    box.render(&image);
+    return image;
+}
+
+QImage PaintedIcon(const QIcon& icon, const QRect& place, qreal ratio, QIcon::Mode mode) {
+    QImage image(place.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    icon.paint(&painter, place, Qt::AlignCenter, mode);
+    return image;
+}
+
+} // namespace
+
+class ApplicationStyleTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void groupBoxesAreDrawnAsByTheBaseStyle_data();
+    void groupBoxesAreDrawnAsByTheBaseStyle();
+    void overflowIconIsTheBaseStylesIcon_data();
+    void overflowIconIsTheBaseStylesIcon();
+    void theApplicationGetsItOverTheStyleItHad();
+};
+
+void ApplicationStyleTest::groupBoxesAreDrawnAsByTheBaseStyle_data() {
+    QTest::addColumn<QString>("styleName");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("checkable");
+    QTest::addColumn<qreal>("ratio");
+    for (const char* style : {"fusion", "windows"}) {
+        for (const qreal ratio : {1.0, 2.0}) {
+            const QByteArray at = QByteArray(style) + " x" + QByteArray::number(ratio);
+            QTest::newRow(at + " titled") << style << "Colors" << false << ratio;
+            QTest::newRow(at + " untitled") << style << "" << false << ratio;
+            QTest::newRow(at + " untitled, checkable") << style << "" << true << ratio;
+        }
+    }
+}
+
+void ApplicationStyleTest::groupBoxesAreDrawnAsByTheBaseStyle() {
+    QFETCH(QString, styleName);
+    QFETCH(QString, title);
+    QFETCH(bool, checkable);
+    QFETCH(qreal, ratio);
+    const std::unique_ptr<QStyle> plain(QStyleFactory::create(styleName));
+    QVERIFY(plain != nullptr);
+    ApplicationStyle ours(QStyleFactory::create(styleName));
+    QGroupBox box(title);
+    box.setCheckable(checkable);
+    box.resize(120, 70);
+    const QImage expected = Painted(box, plain.get(), ratio);
+    QCOMPARE(Painted(box, &ours, ratio), expected);
+    QCOMPARE(Painted(box, &ours, ratio), expected); // and again, from the picture it kept
+    box.setStyle(nullptr);
+}
+
+void ApplicationStyleTest::overflowIconIsTheBaseStylesIcon_data() {
+    QTest::addColumn<int>("side");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QIcon::Mode>("mode");
+    QTest::newRow("16 x1") << 16 << 1.0 << QIcon::Normal;
+    QTest::newRow("16 x2") << 16 << 2.0 << QIcon::Normal;
+    QTest::newRow("16 x1.5") << 16 << 1.5 << QIcon::Normal;
+    QTest::newRow("24 x1 disabled") << 24 << 1.0 << QIcon::Disabled;
+    QTest::newRow("24 x2 active") << 24 << 2.0 << QIcon::Active;
+    QTest::newRow("12 x1") << 12 << 1.0 << QIcon::Normal;
+}
+
+void ApplicationStyleTest::overflowIconIsTheBaseStylesIcon() {
+    QFETCH(int, side);
+    QFETCH(qreal, ratio);
+    QFETCH(QIcon::Mode, mode);
+    const std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("fusion")));
+    ApplicationStyle ours(QStyleFactory::create(QStringLiteral("fusion")));
+    const QIcon expected = plain->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    const QIcon deferred = ours.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    QVERIFY(!expected.isNull());
+    QVERIFY(!deferred.isNull());
+    const QPixmap shown = deferred.pixmap(QSize(side, side), ratio, mode);
+    const QPixmap base = expected.pixmap(QSize(side, side), ratio, mode);
+    QCOMPARE(shown.devicePixelRatio(), base.devicePixelRatio());
+    QCOMPARE(shown.toImage(), base.toImage());
+    QCOMPARE(deferred.availableSizes(), expected.availableSizes());
+    QCOMPARE(deferred.actualSize(QSize(side, side), mode),
+             expected.actualSize(QSize(side, side), mode));
+
+    // Painted into a rectangle wider than the icon, so that it is placed too.
+    const QRect place(0, 0, side + 4, side);
+    QCOMPARE(PaintedIcon(deferred, place, ratio, mode), PaintedIcon(expected, place, ratio, mode));
+}
+
+// The application keeps the style Qt chose (the player's -style too): it is wrapped, not
+// replaced, and only once.
+void ApplicationStyleTest::theApplicationGetsItOverTheStyleItHad() {
+    QApplication::setStyle(QStringLiteral("windows"));
+    const QString chosen = QApplication::style()->name();
+    UseApplicationStyle();
+    auto* style = qobject_cast<ApplicationStyle*>(QApplication::style());
+    QVERIFY(style != nullptr);
+    QCOMPARE(style->baseStyle()->name(), chosen);
+    UseApplicationStyle();
+    QCOMPARE(QApplication::style(), style);
+}
+
+QTEST_MAIN(ApplicationStyleTest)
+#include "test_application_style.moc"
