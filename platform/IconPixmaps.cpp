@@ -1,6 +1,7 @@
 // Pictures made once per id, size and pixel ratio, so every screen gets crisp pictures.
 #include "platform/IconPixmaps.h"
 
+#include "platform/PictureWorker.h"
 #include "platform/ResourceModule.h"
 
 #include <QHash>
@@ -11,14 +12,26 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcArt, "quillion.art")
 
-QPixmap Render(const char* file, QSize logicalSize, qreal devicePixelRatio) {
-    QImage image = DrawArtResource(file, logicalSize * devicePixelRatio);
-    if (image.isNull()) {
-        return {};
-    }
-    QPixmap pixmap = QPixmap::fromImage(std::move(image));
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    return pixmap;
+QString IconName(int iconId) {
+    return QStringLiteral("icon %1").arg(iconId);
+}
+
+// A picture as drawn: its art, its size in the window's pixels and its pixel ratio. The art's
+// file names live as long as the program, in the resources' tables.
+struct PixmapKey {
+    QLatin1StringView file;
+    QSize size;
+    qreal devicePixelRatio;
+    friend bool operator==(const PixmapKey&, const PixmapKey&) = default;
+};
+
+size_t qHash(const PixmapKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.file, key.size.width(), key.size.height(), key.devicePixelRatio);
+}
+
+QHash<PixmapKey, QPixmap>& Cache() {
+    static QHash<PixmapKey, QPixmap> cache;
+    return cache;
 }
 
 // A picture the art lacks is reported once, however often it is asked for.
@@ -30,24 +43,31 @@ void WarnMissing(const QString& what) {
     }
 }
 
-QString CacheKey(const QString& name, QSize size, qreal devicePixelRatio) {
-    return QStringLiteral("%1/%2x%3@%4")
-        .arg(name)
-        .arg(size.width())
-        .arg(size.height())
-        .arg(devicePixelRatio);
+// The picture the worker prepared, else drawn here.
+QPixmap Render(const char* file, QSize logicalSize, qreal devicePixelRatio) {
+    const QSize pixels = logicalSize * devicePixelRatio;
+    std::optional<QImage> prepared = TakePreparedPicture(file, pixels);
+    QImage image = prepared ? *std::move(prepared) : DrawArtResource(file, pixels);
+    if (image.isNull()) {
+        return {};
+    }
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    return pixmap;
 }
 
-QPixmap Cached(const QString& name, const char* file, QSize size, qreal devicePixelRatio) {
-    static QHash<QString, QPixmap> cache;
-    const QString key = CacheKey(name, size, devicePixelRatio);
+// `name` says which picture it is, should the art lack it.
+template <typename Name>
+QPixmap Cached(const Name& name, const char* file, QSize size, qreal devicePixelRatio) {
+    QHash<PixmapKey, QPixmap>& cache = Cache();
+    const PixmapKey key{QLatin1StringView(file), size, devicePixelRatio};
     auto found = cache.constFind(key);
     if (found != cache.constEnd()) {
         return *found;
     }
     QPixmap pixmap = Render(file, size, devicePixelRatio);
     if (pixmap.isNull()) {
-        WarnMissing(name);
+        WarnMissing(name());
     }
     cache.insert(key, pixmap);
     return pixmap;
@@ -56,20 +76,30 @@ QPixmap Cached(const QString& name, const char* file, QSize size, qreal devicePi
 } // namespace
 
 QPixmap IconPixmap(int iconId, QSize logicalSize, qreal devicePixelRatio) {
-    const QString name = QStringLiteral("icon %1").arg(iconId);
     const IconResource* icon = FindIconResource(iconId);
     if (icon == nullptr) {
-        WarnMissing(name);
+        WarnMissing(IconName(iconId));
         return {};
     }
-    return Cached(name, icon->file, logicalSize, devicePixelRatio);
+    return Cached([iconId] { return IconName(iconId); }, icon->file, logicalSize, devicePixelRatio);
+}
+
+void PrepareIconPixmap(int iconId, QSize logicalSize, qreal devicePixelRatio) {
+    const IconResource* icon = FindIconResource(iconId);
+    if (icon == nullptr || logicalSize.isEmpty() ||
+        Cache().contains({QLatin1StringView(icon->file), logicalSize, devicePixelRatio})) {
+        return;
+    }
+    PreparePicture(icon->file, logicalSize * devicePixelRatio);
 }
 
 QPixmap BitmapPixmap(const char* name, qreal devicePixelRatio) {
-    const QString bitmapName = QStringLiteral("bitmap %1").arg(QString::fromLatin1(name));
+    const auto bitmapName = [name] {
+        return QStringLiteral("bitmap %1").arg(QString::fromLatin1(name));
+    };
     const BitmapResource* bitmap = FindBitmapResource(name);
     if (bitmap == nullptr) {
-        WarnMissing(bitmapName);
+        WarnMissing(bitmapName());
         return {};
     }
     return Cached(bitmapName, bitmap->file, QSize(bitmap->width, bitmap->height), devicePixelRatio);

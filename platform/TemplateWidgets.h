@@ -19,6 +19,8 @@ public:
     // Spoken as `spokenName`, or without one as what the icon shows.
     void setIconId(int iconId, const QString& spokenName = QString());
     int iconId() const { return m_nIconId; }
+    // Once it has its place: has its picture drawn ahead, on the worker of the open batch.
+    void preparePicture();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -28,6 +30,7 @@ protected:
 
 private:
     void render();
+    QSize pictureSize() const; // empty while there is no room
     int m_nIconId = 0;
     int m_nShownIconId = 0; // the icon the pixmap was drawn from
 };

@@ -7,6 +7,7 @@
 #include "platform/IconPixmaps.h"
 #include "platform/MessageBox.h"
 #include "platform/OleDragDrop.h"
+#include "platform/PictureWorker.h"
 #include "platform/ResourceModule.h"
 #include "platform/TemplateWidgets.h"
 #include "platform/WinApp.h"
@@ -31,13 +32,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QTranslator>
 #include <QTreeWidget>
 #include <functional>
 #include <malloc.h>
+#include <mutex>
 
 namespace {
 
@@ -287,6 +291,8 @@ private slots:
     void iconControlReportsTheIconItShows();
     void iconsRenderAtTheScreensPixelRatio();
     void missingArtGivesAnEmptyPictureAndOneWarning();
+    void aWindowDrawsEachPictureOfItsIconsOnce();
+    void theWorkerDrawsWhatABatchPreparesOffTheMainThread();
     void statusBarDocksAtTheBottomAndShowsItsText();
     void bitmapButtonShowsTheFaceOfItsState();
     void listViewShowsColumnsRowsAndImages();
@@ -1037,6 +1043,103 @@ void TestPlatform::missingArtGivesAnEmptyPictureAndOneWarning() {
     QVERIFY(IconPixmap(9999, QSize(16, 16), 1.0).isNull());
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no art for bitmap NOSUCHU"));
     QVERIFY(BitmapPixmap("NOSUCHU", 1.0).isNull());
+}
+
+namespace {
+
+// The fixture's pictures, with a note of each drawing: which art at which size, on which thread.
+struct Drawing {
+    QString file;
+    QSize pixels;
+    QThread* thread;
+};
+std::mutex g_drawingsMutex;
+std::vector<Drawing> g_drawings;
+
+QImage RecordDrawing(const char* file, QSize pixels) {
+    {
+        const std::lock_guard lock(g_drawingsMutex);
+        g_drawings.push_back({QString::fromLatin1(file), pixels, QThread::currentThread()});
+    }
+    return FixtureResources()->drawArt(file, pixels);
+}
+
+std::vector<Drawing> DrawingsOf(const QString& file) {
+    const std::lock_guard lock(g_drawingsMutex);
+    std::vector<Drawing> drawings;
+    std::copy_if(g_drawings.cbegin(), g_drawings.cend(), std::back_inserter(drawings),
+                 [&file](const Drawing& drawing) { return drawing.file == file; });
+    return drawings;
+}
+
+// The fixture's icons under art no other test draws, so none of their pictures is made yet.
+const IconResource* FreshIcon(int id) {
+    static const std::array<IconResource, 2> icons{{
+        {IDI_FIXTURE_EMPTY, "#010203", "empty"},
+        {IDI_FIXTURE_RED, "#040506", "red"},
+    }};
+    for (const IconResource& icon : icons) {
+        if (icon.id == id) {
+            return &icon;
+        }
+    }
+    return FixtureResources()->findIcon(id);
+}
+
+} // namespace
+
+// Never at a size it is not shown at and never again: the window's icons are drawn once each,
+// whether the worker drew them while the window was built or the window itself.
+void TestPlatform::aWindowDrawsEachPictureOfItsIconsOnce() {
+    ResourceModule recording = *FixtureResources();
+    recording.findIcon = FreshIcon;
+    recording.drawArt = RecordDrawing;
+    SetResourceModule(&recording);
+    const auto restore = qScopeGuard([] { SetResourceModule(FixtureResources()); });
+    CDialog window(IDD_FIXTURE_WINDOW);
+    QVERIFY(window.Create());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (const int id : {IDC_FIXTURE_SLOT, IDC_FIXTURE_FRAMED_FIRST}) {
+        const auto* icon = static_cast<const QLabel*>(window.GetDlgItem(id));
+        const QString file =
+            QString::fromLatin1(FreshIcon(static_cast<const IconLabel*>(icon)->iconId())->file);
+        const std::vector<Drawing> drawings = DrawingsOf(file);
+        QCOMPARE(drawings.size(), 1u);
+        QCOMPARE(drawings.front().pixels, icon->pixmap().size());
+        const QRect area = icon->contentsRect();
+        const int side = std::min(area.width(), area.height());
+        QCOMPARE(icon->pixmap().deviceIndependentSize().toSize(), QSize(side, side));
+    }
+}
+
+// What a batch hands the worker is drawn there, exactly as the resources draw it, and taken
+// once; without a batch nothing is prepared.
+void TestPlatform::theWorkerDrawsWhatABatchPreparesOffTheMainThread() {
+    ResourceModule recording = *FixtureResources();
+    recording.drawArt = RecordDrawing;
+    SetResourceModule(&recording);
+    const auto restore = qScopeGuard([] { SetResourceModule(FixtureResources()); });
+    const QSize pixels(23, 17); // no window of the fixture shows a picture of this size
+    const std::array<const char*, 2> files{"#0a0b0c", "#0d0e0f"};
+    {
+        const PictureBatch batch;
+        for (const char* file : files) {
+            PreparePicture(file, pixels);
+            PreparePicture(file, pixels); // once is enough
+        }
+    }
+    for (const char* file : files) {
+        QTRY_COMPARE(DrawingsOf(QString::fromLatin1(file)).size(), 1u);
+        QVERIFY(DrawingsOf(QString::fromLatin1(file)).front().thread != QThread::currentThread());
+        const std::optional<QImage> picture = TakePreparedPicture(file, pixels);
+        QVERIFY(picture.has_value());
+        QCOMPARE(*picture, FixtureResources()->drawArt(file, pixels));
+        QVERIFY(!TakePreparedPicture(file, pixels).has_value());
+    }
+    PreparePicture("#102030", pixels);
+    QVERIFY(!TakePreparedPicture("#102030", pixels).has_value());
+    QVERIFY(DrawingsOf(QStringLiteral("#102030")).empty());
 }
 
 void TestPlatform::statusBarDocksAtTheBottomAndShowsItsText() {
