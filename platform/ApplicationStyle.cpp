@@ -2,14 +2,16 @@
 #include "platform/ApplicationStyle.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QIconEngine>
-#include <QImageReader>
+#include <QImage>
 #include <QPainter>
 #include <QPointer>
 #include <QStyleOption>
 #include <algorithm>
 #include <optional>
+#include <png.h>
 #include <qdrawutil.h>
 
 namespace {
@@ -70,6 +72,31 @@ constexpr const char* kFusionGroupBoxFrame =
 constexpr int kFusionFrameCorner = 6;
 constexpr int kFusionGroupBoxTopMargin = 3;
 
+// A PNG file of Qt's own, read by the PNG library that Qt's image code uses. Qt's reader would
+// first list and open every image-format plugin to learn which formats it has, even when
+// told the format: a few files and a directory more at start-up for a picture Qt knows is PNG.
+QImage ReadPng(const char* path) {
+    QFile file(QLatin1String{path});
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QByteArray bytes = file.readAll();
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_memory(&png, bytes.constData(), bytes.size()) == 0) {
+        return {};
+    }
+    // QImage's ARGB32 is a native 32-bit 0xAARRGGBB, with its alpha not premultiplied.
+    png.format = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+    QImage image(static_cast<int>(png.width), static_cast<int>(png.height), QImage::Format_ARGB32);
+    if (image.isNull() ||
+        png_image_finish_read(&png, nullptr, image.bits(), image.bytesPerLine(), nullptr) == 0) {
+        png_image_free(&png);
+        return {};
+    }
+    return image;
+}
+
 } // namespace
 
 ApplicationStyle::ApplicationStyle(QStyle* base)
@@ -98,9 +125,7 @@ bool ApplicationStyle::DrawGroupBoxFrame(const QStyleOption* option, QPainter* p
         return false;
     }
     if (m_groupBoxFrame.isNull()) {
-        QImageReader reader(QLatin1String(kFusionGroupBoxFrame), "png");
-        reader.setAutoDetectImageFormat(false);
-        m_groupBoxFrame = QPixmap::fromImage(reader.read());
+        m_groupBoxFrame = QPixmap::fromImage(ReadPng(kFusionGroupBoxFrame));
         if (m_groupBoxFrame.isNull()) { // not this Qt's picture: the base style draws its own
             m_bFusionFrames = false;
             return false;
