@@ -2,6 +2,7 @@
 #include "resources/ArtRender.h"
 
 #include "resources/ColourMarks.h"
+#include "resources/RasterCoding.h"
 
 #include <QLoggingCategory>
 #include <QPainter>
@@ -27,12 +28,12 @@ QImage RenderArt(const char* file, QSize pixels) {
     return image;
 }
 
-// ":/icons/slot-red.svg" at 32x32 is ":/rasters/icons/slot-red-32x32.rgba".
+// ":/icons/slot-red.svg" at 32x32 is ":/rasters/icons/slot-red-32x32.packed".
 QString RasterPath(const char* file, QSize pixels) {
     const QLatin1String art(file);
     const qsizetype dot = art.lastIndexOf(QLatin1Char('.'));
     const QLatin1String stem = art.sliced(2, (dot > 2 ? dot : art.size()) - 2);
-    return QStringLiteral(":/rasters/%1-%2x%3.rgba")
+    return QStringLiteral(":/rasters/%1-%2x%3.packed")
         .arg(stem)
         .arg(pixels.width())
         .arg(pixels.height());
@@ -44,12 +45,10 @@ namespace {
 QImage DrawUnmarked(const char* file, QSize pixels) {
     const QResource raster(RasterPath(file, pixels));
     if (raster.isValid()) {
-        const QByteArray bytes = raster.uncompressedData();
-        if (bytes.size() == qsizetype(pixels.width()) * pixels.height() * 4) {
-            const QImage pixelsOfRaster(reinterpret_cast<const uchar*>(bytes.constData()),
-                                        pixels.width(), pixels.height(), pixels.width() * 4,
-                                        QImage::Format_RGBA8888_Premultiplied);
-            return pixelsOfRaster.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        // The build stores them as they are, so these bytes are read in place.
+        QImage image = UnpackRaster(raster.uncompressedData(), pixels);
+        if (!image.isNull()) {
+            return image;
         }
         qCWarning(lcArt, "%s is not a raster of its size; drawn from the SVG instead",
                   qUtf8Printable(raster.fileName()));

@@ -11,8 +11,7 @@
 QImage RenderArt(const char* file, QSize pixels);
 
 // Where the build compiles in `file` drawn at `pixels`, e.g.
-// ":/rasters/icons/slot-red-32x32.rgba": its premultiplied RGBA pixels, row by row, and
-// nothing else.
+// ":/rasters/icons/slot-red-32x32.packed": its pixels packed (resources/RasterCoding.h).
 QString RasterPath(const char* file, QSize pixels);
 
 // The picture the windows show for `file` at `pixels`: the build's raster where it drew one

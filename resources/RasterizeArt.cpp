@@ -1,15 +1,17 @@
 // Build step: draws the art at the sizes the board shows it at start-up, so the game takes
 // ready pixels there instead of drawing SVG. Every picture is drawn at its own size at scale 1
 // and 2 (the board's icon controls are the icons' own 32 pixels), and the program's icon at
-// the window icon's sides. Writes the rasters and the resource list that compiles them in.
-// Rasters are bare premultiplied RGBA rather than PNG: unpacking forty small PNGs took more of
-// the start-up than anything else the board adds.
+// the window icon's sides. Writes the rasters and the resource lists that compile them in, one
+// for the pictures a screen of scale 1 shows (with the window icon) and one for scale 2.
+// Rasters are packed by the game's own coding rather than PNG: unpacking forty small PNGs took
+// more of the start-up than anything else the board adds.
 // With --theme-icons it draws the program's icon as PNG for a desktop icon theme instead, one
 // <side>x<side>/apps/<name>.png for each side, from the same art as the window icon.
 //   quillion_rasterize <output folder>
 //   quillion_rasterize --theme-icons <theme folder> <name> <side>...
 #include "resources/ArtRender.h"
 #include "resources/IconTable.h"
+#include "resources/RasterCoding.h"
 #include "resources/ResourceIds.h"
 
 #include <QDir>
@@ -17,6 +19,7 @@
 #include <QFileInfo>
 #include <QSvgRenderer>
 
+#include <array>
 #include <cstdio>
 #include <vector>
 
@@ -25,6 +28,7 @@ namespace {
 struct Raster {
     const char* file;
     QSize pixels;
+    int scale; // the screens' scale it is drawn for
 };
 
 QSize OwnSize(const char* file) {
@@ -35,17 +39,17 @@ std::vector<Raster> Rasters() {
     std::vector<Raster> rasters;
     for (const IconResource& icon : AllIcons()) {
         for (int scale : {1, 2}) {
-            rasters.push_back({icon.file, OwnSize(icon.file) * scale});
+            rasters.push_back({icon.file, OwnSize(icon.file) * scale, scale});
         }
     }
     for (const BitmapResource& bitmap : AllBitmaps()) {
         for (int scale : {1, 2}) {
-            rasters.push_back({bitmap.file, QSize(bitmap.width, bitmap.height) * scale});
+            rasters.push_back({bitmap.file, QSize(bitmap.width, bitmap.height) * scale, scale});
         }
     }
     const char* appIcon = FindIcon(IDI_APP)->file;
     for (int side : kWindowIconSides) {
-        rasters.push_back({appIcon, QSize(side, side)});
+        rasters.push_back({appIcon, QSize(side, side), 1});
     }
     return rasters;
 }
@@ -55,8 +59,8 @@ QString Entry(const Raster& raster) {
     return RasterPath(raster.file, raster.pixels).mid(10);
 }
 
-bool WriteQrc(const QDir& out, const QStringList& entries) {
-    QFile qrc(out.filePath(QStringLiteral("rasters.qrc")));
+bool WriteQrc(const QDir& out, const QString& name, const QStringList& entries) {
+    QFile qrc(out.filePath(name));
     if (!qrc.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         return false;
     }
@@ -69,26 +73,27 @@ bool WriteQrc(const QDir& out, const QStringList& entries) {
 }
 
 bool WriteRasters(const QDir& out) {
-    QStringList entries;
+    QStringList written;
+    std::array<QStringList, 2> blocks; // scale 1, scale 2
     for (const Raster& raster : Rasters()) {
         const QString entry = Entry(raster);
-        if (entries.contains(entry)) {
+        if (written.contains(entry)) {
             continue; // the app icon's own sizes are window icon sides as well
         }
-        const QImage image = RenderArt(raster.file, raster.pixels)
-                                 .convertToFormat(QImage::Format_RGBA8888_Premultiplied);
-        const QByteArray pixels(reinterpret_cast<const char*>(image.constBits()),
-                                image.sizeInBytes());
+        const QImage image = RenderArt(raster.file, raster.pixels);
+        const QByteArray packed = PackRaster(image);
         QFile file(out.filePath(entry));
         if (image.isNull() || !out.mkpath(QFileInfo(entry).path()) ||
-            !file.open(QIODevice::WriteOnly) || file.write(pixels) != pixels.size()) {
+            !file.open(QIODevice::WriteOnly) || file.write(packed) != packed.size()) {
             std::fprintf(stderr, "quillion_rasterize: cannot write %s\n", qPrintable(entry));
             return false;
         }
-        entries.append(entry);
+        written.append(entry);
+        blocks[raster.scale - 1].append(entry);
     }
-    if (!WriteQrc(out, entries)) {
-        std::fputs("quillion_rasterize: cannot write rasters.qrc\n", stderr);
+    if (!WriteQrc(out, QStringLiteral("rasters.qrc"), blocks[0]) ||
+        !WriteQrc(out, QStringLiteral("rasters2x.qrc"), blocks[1])) {
+        std::fputs("quillion_rasterize: cannot write the resource lists\n", stderr);
         return false;
     }
     return true;

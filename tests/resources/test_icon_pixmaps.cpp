@@ -7,9 +7,11 @@
 #include "resources/ArtRender.h"
 #include "resources/ColourMarks.h"
 #include "resources/IconTable.h"
+#include "resources/RasterCoding.h"
 #include "resources/ResourceIds.h"
 #include "tests/support/GameTestMain.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
@@ -56,6 +58,9 @@ private slots:
     void aMissingOrUnreadableRasterIsDrawnFromTheSvg();
     void onlyTheColoursPicturesCarryAMark_data();
     void onlyTheColoursPicturesCarryAMark();
+    void packedRastersKeepEveryPixel_data();
+    void packedRastersKeepEveryPixel();
+    void theBuildsRastersArePacked();
 };
 
 void TestIconPixmaps::iconControlShowsItsIconAtItsPlacedSizeBeforeTheWindowIsShown() {
@@ -162,8 +167,8 @@ void TestIconPixmaps::aMissingOrUnreadableRasterIsDrawnFromTheSvg_data() {
     QTest::addColumn<int>("iconId");
     QTest::addColumn<QString>("warning");
     QTest::newRow("missing") << int(IDI_SLOT_GREEN) << QString();
-    QTest::newRow("cut short") << int(IDI_SLOT_RED) << QStringLiteral("slot-red-40x40.rgba");
-    QTest::newRow("another size") << int(IDI_SLOT_BLUE) << QStringLiteral("slot-blue-40x40.rgba");
+    QTest::newRow("cut short") << int(IDI_SLOT_RED) << QStringLiteral("slot-red-40x40.packed");
+    QTest::newRow("another size") << int(IDI_SLOT_BLUE) << QStringLiteral("slot-blue-40x40.packed");
 }
 
 void TestIconPixmaps::aMissingOrUnreadableRasterIsDrawnFromTheSvg() {
@@ -198,6 +203,63 @@ void TestIconPixmaps::onlyTheColoursPicturesCarryAMark() {
     for (const QSize pixels : {QSize(32, 32), QSize(64, 64), QSize(20, 20)}) {
         QCOMPARE(Marked(file, pixels) != RenderArt(file, pixels), marked);
     }
+}
+
+void TestIconPixmaps::packedRastersKeepEveryPixel_data() {
+    QTest::addColumn<QImage>("image");
+    const auto filled = [](QSize size, auto pixel) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                image.setPixel(x, y, pixel(x, y));
+            }
+        }
+        return image;
+    };
+    QTest::newRow("one pixel") << filled({1, 1}, [](int, int) { return qRgba(9, 8, 7, 200); });
+    // Runs longer than one operation holds, ending exactly at the end of the picture.
+    QTest::newRow("transparent") << filled({40, 40}, [](int, int) { return 0u; });
+    // Steps of every size between neighbours: small, green-led and beyond both, in red,
+    // green and blue, at a steady alpha and changing alpha.
+    QTest::newRow("steps") << filled({64, 9}, [](int x, int y) {
+        const int step = (y % 3 + 1) * (x % 7) * 5;
+        const int alpha = y < 6 ? 255 : 255 - x;
+        const auto channel = [&](int phase) { return std::min(alpha, (x * step + phase) % 256); };
+        return qRgba(channel(0), channel(40 * y), channel(90), alpha);
+    });
+    // Pixels that come back after others, from the table of recent ones.
+    QTest::newRow("repeats") << filled({33, 5}, [](int x, int) {
+        return (x % 3 == 0) ? qRgba(200, 0, 0, 255) : qRgba(0, 0, 50 * (x % 5), 250);
+    });
+}
+
+void TestIconPixmaps::packedRastersKeepEveryPixel() {
+    QFETCH(QImage, image);
+    const QByteArray packed = PackRaster(image);
+    QCOMPARE(UnpackRaster(packed, image.size()), image);
+    QVERIFY(UnpackRaster(packed, image.size() + QSize(1, 0)).isNull());
+    QVERIFY(UnpackRaster(packed.chopped(1), image.size()).isNull());
+}
+
+// The rasters take memory as they are stored, and all of them come in with the program.
+void TestIconPixmaps::theBuildsRastersArePacked() {
+    qint64 stored = 0;
+    qint64 pixels = 0;
+    QDirIterator rasters(QStringLiteral(":/rasters"), QDir::Files, QDirIterator::Subdirectories);
+    while (rasters.hasNext()) {
+        const QFileInfo raster(rasters.next());
+        if (raster.fileName().contains(QLatin1String("-40x40."))) {
+            continue; // this test's own broken ones
+        }
+        const QStringList size =
+            raster.completeBaseName().section(QLatin1Char('-'), -1).split(QLatin1Char('x'));
+        QCOMPARE(size.size(), 2);
+        stored += raster.size();
+        pixels += size[0].toLongLong() * size[1].toLongLong() * 4;
+    }
+    QVERIFY(pixels > 0);
+    QVERIFY2(stored * 2 < pixels,
+             qPrintable(QStringLiteral("%1 bytes for %2").arg(stored).arg(pixels)));
 }
 
 Q_COREAPP_STARTUP_FUNCTION(UseGameResources)
