@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -30,6 +31,18 @@ struct Job {
     QImage image;
 };
 
+// The picture the main thread allocated, with the pixels the worker drew. The pictures stay for
+// the whole run; made by the main thread they lie among its memory, where a thread of its own
+// would have opened a heap of its own for them, which stays as large as it once grew.
+void Fill(QImage& picture, QImage&& drawn) {
+    if (drawn.isNull() || drawn.format() != picture.format() || drawn.size() != picture.size() ||
+        drawn.bytesPerLine() != picture.bytesPerLine()) {
+        picture = std::move(drawn);
+        return;
+    }
+    std::memcpy(picture.bits(), drawn.constBits(), static_cast<std::size_t>(drawn.sizeInBytes()));
+}
+
 class Worker {
 public:
     ~Worker() { Stop(); }
@@ -50,7 +63,8 @@ public:
         if (m_nOpenBatches == 0 || m_jobs.contains(key)) {
             return;
         }
-        m_jobs.insert(key, Job());
+        m_jobs.insert(
+            key, Job{Job::State::Queued, QImage(key.pixels, QImage::Format_ARGB32_Premultiplied)});
         m_queue.push_back(key);
         if (m_bRunning) {
             m_changed.notify_all();
@@ -122,7 +136,7 @@ private:
             lock.lock();
             // A drawing job stays in the table until it is taken, so it is still there.
             job = m_jobs.find(key);
-            job->image = std::move(image);
+            Fill(job->image, std::move(image));
             job->state = Job::State::Done;
             m_changed.notify_all();
         }
