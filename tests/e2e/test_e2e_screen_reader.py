@@ -13,6 +13,7 @@ import os
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import unittest
 
@@ -328,6 +329,33 @@ class ScreenReaderTest(unittest.TestCase):
         key("Return")
         wait_until(lambda: any(c is not None and c.name == "About the Vantor Game"
                                for c in board.app), "the About box")
+
+    def test_the_start_asks_the_session_bus_for_no_global_menu(self):
+        # The menu bar stays in the window, so the start has no question for a desktop's global
+        # menu; asked, it would wait for an answer only to throw it away.
+        monitor = subprocess.Popen(
+            ["dbus-monitor", "--session", "type='method_call',interface='org.freedesktop.DBus'"],
+            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.addCleanup(monitor.wait, timeout=STEP_TIMEOUT)
+        self.addCleanup(monitor.terminate)
+        seen = []
+        reader = threading.Thread(target=lambda: seen.extend(monitor.stdout), daemon=True)
+        reader.start()
+        # The monitor hears the bus once it hears a question asked after it started.
+        probe = "org.quillion.probe%d" % os.getpid()
+        asked = ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                 "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:" + probe]
+
+        def monitor_hears():
+            subprocess.run(asked, capture_output=True, check=True, timeout=STEP_TIMEOUT)
+            return any(probe in line for line in list(seen))
+        wait_until(monitor_hears, "dbus-monitor listening")
+        Board(self)  # its menu bar is built long before the board is in the accessibility tree
+        monitor.terminate()
+        reader.join(timeout=STEP_TIMEOUT)
+        self.assertFalse(reader.is_alive(), "dbus-monitor did not end")
+        asked_for_menus = [line for line in seen if "com.canonical.AppMenu.Registrar" in line]
+        self.assertEqual(asked_for_menus, [])
 
     def centre(self, accessible):
         extents = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
