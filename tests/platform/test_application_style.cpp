@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QImage>
+#include <QMenuBar>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QTest>
+#include <QToolButton>
 #include <memory>
 
 namespace {
@@ -32,6 +34,20 @@ QImage PaintedIcon(const QIcon& icon, const QRect& place, qreal ratio, QIcon::Mo
     return image;
 }
 
+// A menu bar too narrow for its menus, shown, and its overflow button as it is drawn.
+QImage OverflowButton(QMenuBar& bar) {
+    for (const char* title : {"Game", "Information", "Player Names"}) {
+        bar.addMenu(QLatin1String(title));
+    }
+    bar.setGeometry(0, 0, 90, bar.sizeHint().height());
+    bar.show();
+    if (!QTest::qWaitForWindowExposed(&bar)) {
+        return {};
+    }
+    auto* button = bar.findChild<QToolButton*>();
+    return button != nullptr && button->isVisible() ? button->grab().toImage() : QImage();
+}
+
 } // namespace
 
 class ApplicationStyleTest : public QObject {
@@ -42,6 +58,7 @@ private slots:
     void groupBoxesAreDrawnAsByTheBaseStyle();
     void overflowIconIsTheBaseStylesIcon_data();
     void overflowIconIsTheBaseStylesIcon();
+    void overflowButtonShowsTheIcon();
     void theApplicationGetsItOverTheStyleItHad();
 };
 
@@ -110,6 +127,17 @@ void ApplicationStyleTest::overflowIconIsTheBaseStylesIcon() {
     // Painted into a rectangle wider than the icon, so that it is placed too.
     const QRect place(0, 0, side + 4, side);
     QCOMPARE(PaintedIcon(deferred, place, ratio, mode), PaintedIcon(expected, place, ratio, mode));
+}
+
+// The icon the button was made with under Fusion itself, and the deferred one, look the same.
+void ApplicationStyleTest::overflowButtonShowsTheIcon() {
+    QApplication::setStyle(QStringLiteral("fusion"));
+    QMenuBar plain;
+    UseApplicationStyle();
+    QMenuBar ours;
+    const QImage expected = OverflowButton(plain);
+    QVERIFY(!expected.isNull());
+    QCOMPARE(OverflowButton(ours), expected);
 }
 
 // The application keeps the style Qt chose (the player's -style too): it is wrapped, not
