@@ -56,21 +56,6 @@ private:
     QWidget* m_pBar;
 };
 
-// Fits the status text to the width its bar gives it once the bar is laid out, and again
-// whenever that width changes.
-class RefitOnResize : public QObject {
-public:
-    explicit RefitOnResize(QLabel* label) : QObject(label) { label->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Resize) {
-            SetShrinkToFit(static_cast<QWidget*>(watched), true);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 } // namespace
 
 // ---- CStatic ----
@@ -467,7 +452,8 @@ bool CStatusBarCtrl::Create(QWidget* parent, int id) {
     part->setObjectName(QStringLiteral("part0"));
     part->setTextFormat(Qt::PlainText);
     bar->addWidget(part, 1);
-    new RefitOnResize(part);
+    // Fitted to the width the bar gives it once the bar is laid out, and again as that changes.
+    SetShrinkToFit(part, true);
     // The text labels the bar, so a screen reader takes it for the bar's and does not read it
     // again as loose text of the window. The announcer stands beside the bar, not in it: a
     // screen reader speaking it says only the window it is in, not the bar as well.

@@ -21,8 +21,10 @@
 #include <QToolTip>
 #include <QTreeWidget>
 #include <QValidator>
+#include <algorithm>
 #include <climits>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -36,20 +38,115 @@ constexpr const char* kShrinkToFit = "shrinkToFit";
 constexpr qreal kSmallestPointSize = 4.0;
 constexpr qreal kPointSizeStep = 0.5;
 
-// One line in the dialog's type, or as much smaller as the text needs to fit its width. Smaller
-// type stands centred on the line the dialog's type would take, level with the labels beside it.
-void ShrinkToFit(QLabel& label) {
-    const QFont full =
-        label.parentWidget() != nullptr ? label.parentWidget()->font() : label.font();
-    QFont font = full;
-    while (QFontMetrics(font).horizontalAdvance(label.text()) > label.width() &&
-           font.pointSizeF() - kPointSizeStep >= kSmallestPointSize) {
-        font.setPointSizeF(font.pointSizeF() - kPointSizeStep);
+// The sizes a shrinking text may take: the dialog's type, then a step smaller each, down to the
+// smallest that is still read.
+std::vector<qreal> ShrinkSteps(qreal full) {
+    std::vector<qreal> sizes{full};
+    while (sizes.back() - kPointSizeStep >= kSmallestPointSize) {
+        sizes.push_back(sizes.back() - kPointSizeStep);
     }
-    label.setWordWrap(false);
-    label.setFont(font);
-    const int spare = QFontMetrics(full).height() - QFontMetrics(font).height();
-    label.setContentsMargins(0, (spare + 1) / 2, 0, 0);
+    return sizes;
+}
+
+// The largest of the steps at which `text` fits `width`, else the smallest step. Every size
+// measured is a font loaded (a face matched and opened), so the steps are not tried from the
+// top: a text's width grows with its type, so its width in the dialog's type tells the step it
+// needs, and only the steps beside that one are measured.
+qreal FittedPointSize(const QFont& full, const QString& text, int width) {
+    const int fullWidth = QFontMetrics(full).horizontalAdvance(text);
+    const std::vector<qreal> sizes = ShrinkSteps(full.pointSizeF());
+    if (fullWidth <= width || sizes.size() == 1) {
+        return full.pointSizeF();
+    }
+    const auto fits = [&](std::size_t step) {
+        QFont font = full;
+        font.setPointSizeF(sizes[step]);
+        return QFontMetrics(font).horizontalAdvance(text) <= width;
+    };
+    const qreal predicted = full.pointSizeF() * std::max(width, 0) / fullWidth;
+    const auto first = std::find_if(sizes.cbegin() + 1, sizes.cend(),
+                                    [=](qreal size) { return size <= predicted; });
+    std::size_t step = std::min<std::size_t>(first - sizes.cbegin(), sizes.size() - 1);
+    if (fits(step)) {
+        while (step > 1 && fits(step - 1)) {
+            --step;
+        }
+        return sizes[step];
+    }
+    while (step + 1 < sizes.size()) {
+        if (fits(++step)) {
+            break;
+        }
+    }
+    return sizes[step];
+}
+
+// Whether a label's width is the one it shows with. A label that a layout places (a bar's part)
+// has it only once its window is shown: until then it keeps whatever width the layout gave it
+// before its window was sized, often a hundred pixels.
+bool HasItsWidth(const QLabel& label) {
+    if (label.isVisible()) {
+        return true;
+    }
+    const QWidget* parent = label.parentWidget();
+    return label.testAttribute(Qt::WA_Resized) &&
+           (parent == nullptr || parent->layout() == nullptr);
+}
+
+// Keeps a label's text on one line in the dialog's type, or as much smaller as the text needs
+// to fit its width. Smaller type stands centred on the line the dialog's type would take, level
+// with the labels beside it. A label is fitted once it has its width (when shown, for one that a
+// layout places), and again only when its width, its text or the dialog's type has changed.
+class ShrinkFit : public QObject {
+public:
+    explicit ShrinkFit(QLabel* label) : QObject(label), m_label(*label) {
+        setObjectName(QLatin1String(kShrinkToFit));
+        label->installEventFilter(this);
+    }
+
+    void Fit() {
+        if (!m_label.property(kShrinkToFit).toBool() || !HasItsWidth(m_label)) {
+            return;
+        }
+        const QFont full =
+            m_label.parentWidget() != nullptr ? m_label.parentWidget()->font() : m_label.font();
+        if (m_label.width() == m_nFittedWidth && m_label.text() == m_fittedText &&
+            full == m_fittedFull) {
+            return;
+        }
+        m_nFittedWidth = m_label.width();
+        m_fittedText = m_label.text();
+        m_fittedFull = full;
+        QFont font = full;
+        font.setPointSizeF(FittedPointSize(full, m_fittedText, m_nFittedWidth));
+        m_label.setWordWrap(false);
+        m_label.setFont(font);
+        const int spare = QFontMetrics(full).height() - QFontMetrics(font).height();
+        m_label.setContentsMargins(0, (spare + 1) / 2, 0, 0);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if ((event->type() == QEvent::Resize || event->type() == QEvent::Show) &&
+            watched == &m_label) {
+            Fit();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QLabel& m_label;
+    int m_nFittedWidth = -1;
+    QString m_fittedText;
+    QFont m_fittedFull;
+};
+
+ShrinkFit& ShrinkFitOf(QLabel& label) {
+    if (auto* fit =
+            label.findChild<QObject*>(QLatin1String(kShrinkToFit), Qt::FindDirectChildrenOnly)) {
+        return *static_cast<ShrinkFit*>(fit);
+    }
+    return *new ShrinkFit(&label);
 }
 
 // Refuses typing that would make the text longer than the limit, or put anything but digits
@@ -645,7 +742,7 @@ void SetControlText(QWidget* control, const QString& text) {
         label->setText(shown);
         label->setAccessibleName(shown);
         if (label->property(kShrinkToFit).toBool()) {
-            ShrinkToFit(*label);
+            ShrinkFitOf(*label).Fit();
         }
     } else if (control != nullptr) {
         control->setWindowTitle(text);
@@ -674,7 +771,7 @@ void SetShrinkToFit(QWidget* control, bool shrink) {
     if (auto* label = qobject_cast<QLabel*>(control)) {
         label->setProperty(kShrinkToFit, shrink);
         if (shrink) {
-            ShrinkToFit(*label);
+            ShrinkFitOf(*label).Fit();
         }
     }
 }

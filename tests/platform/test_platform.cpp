@@ -294,6 +294,9 @@ private slots:
     void aWindowDrawsEachPictureOfItsIconsOnce();
     void theWorkerDrawsWhatABatchPreparesOffTheMainThread();
     void statusBarDocksAtTheBottomAndShowsItsText();
+    void statusBarFitsItsTextOnlyOnceItHasItsWidth();
+    void aShrinkingLabelTakesTheLargestSizeItsTextFits_data();
+    void aShrinkingLabelTakesTheLargestSizeItsTextFits();
     void bitmapButtonShowsTheFaceOfItsState();
     void listViewShowsColumnsRowsAndImages();
     void listBoxAddsAndDeletesLines();
@@ -1164,6 +1167,87 @@ void TestPlatform::statusBarDocksAtTheBottomAndShowsItsText() {
     window.resize(420, 260);
     QCOMPARE(docked.GetSafeHwnd()->geometry().bottom(), 259);
     QCOMPARE(docked.GetSafeHwnd()->width(), 420);
+}
+
+namespace {
+
+// What a fit must come to however it searches: the type stepped down half a point at a time
+// from the dialog's until the text fits, but never below four points.
+qreal SteppedDownSize(const QFont& full, const QString& text, int width) {
+    QFont font = full;
+    while (QFontMetrics(font).horizontalAdvance(text) > width && font.pointSizeF() - 0.5 >= 4.0) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    return font.pointSizeF();
+}
+
+class FontChanges : public QObject {
+public:
+    explicit FontChanges(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        count += event->type() == QEvent::FontChange ? 1 : 0;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+// A text set before the bar is laid out has no width to fit yet; fitting it to the width a label
+// has before that took the type down to its smallest, a font loaded for every step, only for the
+// layout to fit it again.
+void TestPlatform::statusBarFitsItsTextOnlyOnceItHasItsWidth() {
+    CDialog board(IDD_FIXTURE_WINDOW);
+    QVERIFY(board.Create());
+    CStatusBarCtrl status;
+    QVERIFY(status.Create(&board, IDC_FIXTURE_STATUS));
+    auto* part = status.GetSafeHwnd()->findChild<QLabel*>();
+    const FontChanges changes(part);
+    const QString text = QStringLiteral("Well done: the colors are found. Now drag shapes from the "
+                                        "Shapes box into the glowing row.");
+    QVERIFY(status.SetText(text));
+    QCOMPARE(changes.count, 0);
+    QVERIFY(!part->testAttribute(Qt::WA_SetFont));
+
+    board.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&board));
+    const QFont full = status.GetSafeHwnd()->font();
+    QVERIFY2(QFontMetrics(full).horizontalAdvance(text) > part->width(), "the text must need it");
+    QCOMPARE(changes.count, 1);
+    QCOMPARE(part->font().pointSizeF(), SteppedDownSize(full, text, part->width()));
+    QVERIFY(part->fontMetrics().horizontalAdvance(text) <= part->width());
+}
+
+void TestPlatform::aShrinkingLabelTakesTheLargestSizeItsTextFits_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a name") << "Player 1";
+    QTest::newRow("wide letters") << "WWWWWWW";
+    QTest::newRow("a sentence") << "Drag icons from the Color or Shape boxes into the glowing row.";
+    QTest::newRow("accents")
+        << "Ziehen Sie Symbole aus »Farben« oder »Formen« in die leuchtende Reihe.";
+}
+
+// At every width, from one that even the smallest type overflows to one the whole text fits.
+void TestPlatform::aShrinkingLabelTakesTheLargestSizeItsTextFits() {
+    QFETCH(QString, text);
+    CDialog board(IDD_FIXTURE_WINDOW);
+    QVERIFY(board.Create());
+    auto* label = qobject_cast<QLabel*>(board.GetDlgItem(IDC_FIXTURE_LABEL));
+    SetControlText(label, text);
+    const QFont full = label->parentWidget()->font();
+    const int fullWidth = QFontMetrics(full).horizontalAdvance(text);
+    for (int width = 4; width <= fullWidth + 4; width += 3) {
+        label->resize(width, label->height());
+        SetShrinkToFit(label, true);
+        const qreal expected = SteppedDownSize(full, text, width);
+        QVERIFY2(label->font().pointSizeF() == expected,
+                 qPrintable(QStringLiteral("%1 pt at %2 px, not %3 pt")
+                                .arg(label->font().pointSizeF())
+                                .arg(width)
+                                .arg(expected)));
+    }
 }
 
 void TestPlatform::bitmapButtonShowsTheFaceOfItsState() {
