@@ -21,6 +21,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QLineEdit>
 #include <QLoggingCategory>
@@ -49,11 +50,14 @@ QString FontFamily(const char* templateFont) {
     if (!name.startsWith(QLatin1String("MS "))) {
         return name;
     }
-    const QString dejaVu = QStringLiteral("DejaVu Sans");
-    if (QFontDatabase::families().contains(dejaVu)) {
-        return dejaVu;
-    }
-    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    // Looked up once: the list of families is the whole font database copied.
+    static const QString standIn = [] {
+        const QString dejaVu = QStringLiteral("DejaVu Sans");
+        return QFontDatabase::families().contains(dejaVu)
+                   ? dejaVu
+                   : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    }();
+    return standIn;
 }
 
 // A radio button whose text (a translation, say) is wider than the template gives it grows to the
@@ -98,8 +102,14 @@ QFont DialogFont(const DlgTemplate* dialog) {
 constexpr qreal kUnitsDpi = 96.0;
 
 // The dialog manager's base units: the average width of the 52 letters, rounded, and the
-// font's height, both at kUnitsDpi.
+// font's height, both at kUnitsDpi. They are measured once for each font: every window built
+// in the same font shares them.
 QSize BaseUnits(const QFont& font) {
+    static QHash<QString, QSize> measured;
+    const QString key = font.key();
+    if (const auto found = measured.constFind(key); found != measured.cend()) {
+        return *found;
+    }
     static const QImage atUnitsDpi = [] {
         QImage image(1, 1, QImage::Format_ARGB32);
         const int dotsPerMeter = qRound(kUnitsDpi / 0.0254);
@@ -110,7 +120,9 @@ QSize BaseUnits(const QFont& font) {
     const QFontMetrics metrics(font, &atUnitsDpi);
     const int letters = metrics.horizontalAdvance(
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-    return {(letters / 26 + 1) / 2, metrics.height()};
+    const QSize units((letters / 26 + 1) / 2, metrics.height());
+    measured.insert(key, units);
+    return units;
 }
 
 // Multiplies and divides with rounding, as the dialog manager scales its units.
