@@ -20,6 +20,7 @@
 #include <QTextLayout>
 #include <QTreeWidget>
 #include <QtMath>
+#include <deque>
 
 namespace {
 
@@ -54,6 +55,52 @@ private:
         m_pBar->setGeometry(0, parent->height() - height, parent->width(), height);
     }
     QWidget* m_pBar;
+};
+
+// The status text. A new text makes its bar lay itself out again, and a label answers the
+// layout's questions by measuring its whole text three times over; a move most often ends with
+// a text the bar has shown before, so what the label answered for a text in its type is kept.
+class StatusLabel : public QLabel {
+public:
+    explicit StatusLabel(QWidget* bar) : QLabel(bar) {}
+
+    QSize sizeHint() const override { return Measured().sizeHint; }
+    QSize minimumSizeHint() const override { return Measured().minimumSizeHint; }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::StyleChange) {
+            m_measured.clear();
+        }
+        QLabel::changeEvent(event);
+    }
+
+private:
+    struct Hints {
+        QString text;
+        QFont font;
+        QMargins margins;
+        QSize sizeHint;
+        QSize minimumSizeHint;
+    };
+    static constexpr std::size_t kKeptHints = 48;
+
+    const Hints& Measured() const {
+        for (const Hints& hints : m_measured) {
+            if (hints.text == text() && hints.font == font() &&
+                hints.margins == contentsMargins()) {
+                return hints;
+            }
+        }
+        if (m_measured.size() == kKeptHints) {
+            m_measured.pop_front();
+        }
+        m_measured.push_back(
+            {text(), font(), contentsMargins(), QLabel::sizeHint(), QLabel::minimumSizeHint()});
+        return m_measured.back();
+    }
+
+    mutable std::deque<Hints> m_measured;
 };
 
 } // namespace
@@ -448,7 +495,7 @@ bool CStatusBarCtrl::Create(QWidget* parent, int id) {
     bar->setObjectName(QStringLiteral("ctl%1").arg(id));
     bar->setProperty("dlgCtrlId", id);
     bar->setAccessibleName(CStatusBarCtrl::tr("Status"));
-    auto* part = new QLabel(bar);
+    auto* part = new StatusLabel(bar);
     part->setObjectName(QStringLiteral("part0"));
     part->setTextFormat(Qt::PlainText);
     bar->addWidget(part, 1);

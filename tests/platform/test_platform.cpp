@@ -22,6 +22,7 @@
 #include <QDragEnterEvent>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -297,6 +298,7 @@ private slots:
     void statusBarFitsItsTextOnlyOnceItHasItsWidth();
     void aShrinkingLabelTakesTheLargestSizeItsTextFits_data();
     void aShrinkingLabelTakesTheLargestSizeItsTextFits();
+    void statusTextAnswersItsLayoutAsALabelDoes();
     void bitmapButtonShowsTheFaceOfItsState();
     void listViewShowsColumnsRowsAndImages();
     void listBoxAddsAndDeletesLines();
@@ -1247,6 +1249,37 @@ void TestPlatform::aShrinkingLabelTakesTheLargestSizeItsTextFits() {
                                 .arg(label->font().pointSizeF())
                                 .arg(width)
                                 .arg(expected)));
+    }
+}
+
+// The status text keeps what it measured of each text for its bar's layout, which asks again
+// whenever the text changes: what it answers for a text shown before, in type of another size
+// too, is what a label would answer now.
+void TestPlatform::statusTextAnswersItsLayoutAsALabelDoes() {
+    CDialog board(IDD_FIXTURE_WINDOW);
+    QVERIFY(board.Create());
+    CStatusBarCtrl status;
+    QVERIFY(status.Create(&board, IDC_FIXTURE_STATUS));
+    board.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&board));
+    const auto* part = status.GetSafeHwnd()->findChild<QLabel*>();
+    const QString brief = QStringLiteral("Drag icons from the Color or Shape boxes.");
+    const QString whole = QStringList(8, brief).join(QLatin1Char(' ')); // shown in smaller type
+    const int points = board.font().pointSize();
+    for (int larger : {0, 4, 0}) {
+        QFont font = board.font();
+        font.setPointSize(points + larger);
+        board.setFont(font);
+        for (const QString& text : {brief, whole}) {
+            QVERIFY(status.SetText(text));
+            QLabel label;
+            label.setTextFormat(Qt::PlainText);
+            label.setFont(part->font());
+            label.setContentsMargins(part->contentsMargins());
+            label.setText(text);
+            QCOMPARE(part->sizeHint(), label.sizeHint());
+            QCOMPARE(part->minimumSizeHint(), label.minimumSizeHint());
+        }
     }
 }
 
