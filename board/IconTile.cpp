@@ -51,6 +51,7 @@ bool CIconTile::RemoveItem() {
     }
     m_nItem = kNoItem;
     SetIcon(IDI_EMBLEM);
+    UpdateWindow();
     m_pBoard->Tell(BoardText(kEmptiedNews).arg(m_pBoard->PlaceOf(*this)));
     m_pBoard->UpdateGuessButtons();
     m_pBoard->SetStatusText(StatusText(kCompleteGuessText));
@@ -62,8 +63,10 @@ void CIconTile::ShowItem(int item) {
     m_nItem = item;
 }
 
+// The slot shows its new icon at once; the news, the status text and the guess buttons follow.
 void CIconTile::TakeItem(int item) {
     ShowItem(item);
+    UpdateWindow();
     m_pBoard->Tell(BoardText(kPlacedNews).arg(GetAccessibleName(), m_pBoard->PlaceOf(*this)));
     m_pBoard->UpdateGuessButtons();
 }

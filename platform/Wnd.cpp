@@ -142,6 +142,12 @@ void CWnd::MoveWindow(const QRect& rect) {
     }
 }
 
+void CWnd::UpdateWindow() {
+    if (m_pWidget) {
+        m_pWidget->repaint();
+    }
+}
+
 void CWnd::SetWindowText(const QString& text) {
     SetControlText(m_pWidget, text);
 }

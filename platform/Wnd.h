@@ -52,6 +52,10 @@ public:
     // The control's rectangle in its parent's pixels, and a new one.
     QRect GetRect() const;
     void MoveWindow(const QRect& rect);
+    // Paints the control now, rather than once the event loop has control again, as a button
+    // shows its press before its click is handled: the answer to a move shows first, and the
+    // rest of the move's work follows it.
+    void UpdateWindow();
     // Caption of buttons and labels, text of edit boxes; also the accessible name of labels.
     virtual void SetWindowText(const QString& text);
     virtual QString GetWindowText() const;

@@ -12,6 +12,7 @@
 #include <QDragLeaveEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -211,6 +212,53 @@ int DeckIcon(const CBoardDlg& board, int position) {
 
 QString StatusText(const CBoardDlg& board) {
     return BoardProbe::StatusBar(board).GetText(0);
+}
+
+PaintLog::PaintLog(CBoardDlg& board)
+    : m_board(board),
+      m_pStatusPart(BoardProbe::StatusBar(board).GetSafeHwnd()->findChild<QLabel*>()) {
+    std::vector<const CWnd*> controls;
+    for (int item = 0; item < 10; ++item) {
+        controls.push_back(&BoardProbe::PaletteTile(board, item));
+    }
+    for (GuessSide side : {GuessSide::Color, GuessSide::Shape}) {
+        for (const CIconTile& slot : BoardProbe::Slots(board, side)) {
+            controls.push_back(&slot);
+        }
+        for (const CStatic& chip : BoardProbe::Chips(board, side)) {
+            controls.push_back(&chip);
+        }
+    }
+    for (const CStatic& cell : BoardProbe::Chart(board)) {
+        controls.push_back(&cell);
+    }
+    for (const CStatic& indicator : BoardProbe::Indicators(board)) {
+        controls.push_back(&indicator);
+    }
+    for (const CWnd* control : controls) {
+        control->GetSafeHwnd()->installEventFilter(this);
+    }
+    m_pStatusPart->installEventFilter(this);
+}
+
+std::set<const QWidget*> PaintLog::Painted() const {
+    std::set<const QWidget*> painted;
+    for (const Paint& paint : paints) {
+        painted.insert(paint.control);
+    }
+    return painted;
+}
+
+bool PaintLog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint) {
+        paints.push_back({static_cast<QWidget*>(watched), StatusText(m_board)});
+    }
+    return false;
+}
+
+void SettlePaints() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
 }
 
 Row SlotIcons(CBoardDlg& board, GuessSide side, int row) {

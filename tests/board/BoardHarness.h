@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 class QAction;
@@ -102,6 +103,31 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
+
+// Which of the board's pictures (palette tiles, slots, chips, chart cells, turn indicators)
+// and its status text get painted while the log lives, in order, with the status text shown at
+// each paint: what a move puts on the screen, and before what.
+class PaintLog : public QObject {
+public:
+    explicit PaintLog(CBoardDlg& board);
+    struct Paint {
+        const QWidget* control;
+        QString status;
+    };
+    std::vector<Paint> paints;
+    std::set<const QWidget*> Painted() const;
+    // The board's status text control.
+    const QWidget* StatusPart() const { return m_pStatusPart; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    CBoardDlg& m_board;
+    QWidget* m_pStatusPart;
+};
+// Delivers what is due to the window, its paints included, as the event loop would.
+void SettlePaints();
 
 // The computer's pace, and one of its steps as the pace's timer would run it.
 void SetComputerPace(CBoardDlg& board, std::chrono::milliseconds pace);

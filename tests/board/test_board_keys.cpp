@@ -152,6 +152,7 @@ private slots:
     void aTileOffersScreenReadersWhatItsKeysDo();
     void digitsAndInitialsPutTheirItemIntoTheRow_data();
     void digitsAndInitialsPutTheirItemIntoTheRow();
+    void aPlacedIconIsPaintedAtOnceAndAlone();
     void tabGoesRoundTheTurnAndArrowsMoveWithinARow();
     void aTurnPlaysByKeysAloneAndTheFocusFollows();
     void theFocusRingShowsOnlyOnceTheKeysMovedTheFocus();
@@ -307,6 +308,26 @@ void KeysTest::digitsAndInitialsPutTheirItemIntoTheRow() {
         QCOMPARE(Slot(*m_keys, GuessSide::Color, 1, column).GetItem(), colors[column]);
         QCOMPARE(Slot(*m_keys, GuessSide::Shape, 1, column).GetItem(), shapes[column]);
     }
+}
+
+// A key's icon is on the screen before the rest of its move: its slot is painted while the key
+// is handled, alone, with the status bar still as it was; the new status text follows, and no
+// other picture of the board is painted again.
+void KeysTest::aPlacedIconIsPaintedAtOnceAndAlone() {
+    Show(*m_keys);
+    SettlePaints();
+    const QString before = StatusText(*m_keys);
+    PaintLog log(*m_keys);
+    QTest::keyClick(m_keys.get(), Qt::Key_1);
+    const QWidget* slot = Slot(*m_keys, GuessSide::Color, 1, 0).GetSafeHwnd();
+    QCOMPARE(log.paints.size(), std::size_t{1});
+    QCOMPARE(log.paints.front().control, slot);
+    QCOMPARE(log.paints.front().status, before);
+
+    SettlePaints();
+    QCOMPARE(log.Painted(), (std::set<const QWidget*>{slot, log.StatusPart()}));
+    QCOMPARE(log.paints.back().control, log.StatusPart());
+    QVERIFY(log.paints.back().status != before);
 }
 
 void KeysTest::tabGoesRoundTheTurnAndArrowsMoveWithinARow() {
