@@ -32,7 +32,6 @@ constexpr const char* kWindowText = "windowText";
 constexpr const char* kAnnouncer = "announcer";
 constexpr const char* kAnnouncement = "announcement";
 constexpr const char* kAnnouncementDue = "announcementDue";
-constexpr const char* kPressable = "pressable";
 constexpr const char* kShrinkToFit = "shrinkToFit";
 // Type smaller than this is no longer read; a text that needs it is cut after all.
 constexpr qreal kSmallestPointSize = 4.0;
@@ -264,8 +263,7 @@ QWidget* CreateLabel(const DlgItemTemplate& item, QWidget* parent) {
 QWidget* CreateIcon(const DlgItemTemplate& item, QWidget* parent) {
     auto* icon = new IconLabel(parent);
     ApplyEdge(icon, item);
-    // A picture that takes clicks is something to press, and a screen reader offers it so.
-    icon->setProperty(kPressable, Has(item.style, cs::SS_NOTIFY));
+    icon->setPressable(Has(item.style, cs::SS_NOTIFY));
     icon->setIconId(item.icon);
     return icon;
 }
@@ -380,7 +378,8 @@ public:
     explicit IconAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Graphic) {}
 
     QAccessible::Role role() const override {
-        return widget()->property(kPressable).toBool() ? QAccessible::Button : QAccessible::Graphic;
+        const auto* icon = qobject_cast<const IconLabel*>(widget());
+        return icon != nullptr && icon->isPressable() ? QAccessible::Button : QAccessible::Graphic;
     }
 
     QStringList actionNames() const override {

@@ -19,6 +19,9 @@ public:
     // Spoken as `spokenName`, or without one as what the icon shows.
     void setIconId(int iconId, const QString& spokenName = QString());
     int iconId() const { return m_nIconId; }
+    // A picture that takes clicks is something to press, and a screen reader offers it so.
+    void setPressable(bool pressable) { m_bPressable = pressable; }
+    bool isPressable() const { return m_bPressable; }
     // Once it has its place: has its picture drawn ahead, on the worker of the open batch.
     void preparePicture();
 
@@ -33,6 +36,7 @@ private:
     QSize pictureSize() const; // empty while there is no room
     int m_nIconId = 0;
     int m_nShownIconId = 0; // the icon the pixmap was drawn from
+    bool m_bPressable = false;
 };
 
 // An owner-drawn button whose faces are the bitmaps named by its caption plus U (up), D

@@ -5,11 +5,21 @@
 
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace {
-constexpr const char* kBoundMember = "boundMember";
+
+// The member bound to each control, looked up whenever a control's events or a screen reader
+// reach the game. A control deleted before its member keeps its entry until the member lets go,
+// and no control made later at its address is taken for it: the member's own pointer to its
+// control was cleared with the control.
+QHash<const QWidget*, CWnd*>& BoundMembers() {
+    static QHash<const QWidget*, CWnd*> members;
+    return members;
+}
+
 } // namespace
 
 CWnd::~CWnd() {
@@ -22,7 +32,8 @@ bool CWnd::Attach(QWidget* control) {
         return false;
     }
     m_pWidget = control;
-    control->setProperty(kBoundMember, QVariant::fromValue(static_cast<QObject*>(this)));
+    m_pBoundTo = control;
+    BoundMembers().insert(control, this);
     control->installEventFilter(this);
     OnAttach();
     return true;
@@ -48,9 +59,13 @@ bool CWnd::AttachToGroupBoxAround(const CWnd& first, const CWnd& last) {
 void CWnd::Detach() {
     if (m_pWidget) {
         m_pWidget->removeEventFilter(this);
-        m_pWidget->setProperty(kBoundMember, QVariant());
+    }
+    if (auto bound = BoundMembers().find(m_pBoundTo);
+        bound != BoundMembers().end() && *bound == this) {
+        BoundMembers().erase(bound);
     }
     m_pWidget.clear();
+    m_pBoundTo = nullptr;
 }
 
 void CWnd::EnableWindow(bool enable) {
@@ -174,7 +189,8 @@ CWnd* CWnd::FromHandle(const QWidget* control) {
     if (control == nullptr) {
         return nullptr;
     }
-    return qobject_cast<CWnd*>(control->property(kBoundMember).value<QObject*>());
+    CWnd* member = BoundMembers().value(control);
+    return member != nullptr && member->m_pWidget == control ? member : nullptr;
 }
 
 bool CWnd::eventFilter(QObject* watched, QEvent* event) {

@@ -91,5 +91,6 @@ private:
     void Detach();
 
     QPointer<QWidget> m_pWidget;
-    bool m_bDelivering = false; // the control is handling a press before the handler runs
+    const QWidget* m_pBoundTo = nullptr; // where FromHandle finds this member, until it lets go
+    bool m_bDelivering = false;          // the control is handling a press before the handler runs
 };
