@@ -177,5 +177,9 @@ void DrawColourMark(QImage& image, const char* file) {
     // The left end and the baseline on whole pixels, so that the strokes stay sharp.
     const QPoint baseline(qRound(centre.x() - sprite.width / 2),
                           qRound(centre.y() + sprite.capitals / 2));
-    QPainter(&image).drawImage(baseline + sprite.corner, sprite.pixels);
+    // Painted through a second image on the same pixels: a painter leaves its engine with the
+    // image it painted on for as long as that image lives, and the picture lives all the run.
+    QImage samePixels(image.bits(), image.width(), image.height(), image.bytesPerLine(),
+                      image.format());
+    QPainter(&samePixels).drawImage(baseline + sprite.corner, sprite.pixels);
 }
