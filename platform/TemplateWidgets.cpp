@@ -103,8 +103,10 @@ public:
         label->installEventFilter(this);
     }
 
+    void SetOn(bool on) { m_bOn = on; }
+
     void Fit() {
-        if (!m_label.property(kShrinkToFit).toBool() || !HasItsWidth(m_label)) {
+        if (!m_bOn || !HasItsWidth(m_label)) {
             return;
         }
         const QFont full =
@@ -135,17 +137,15 @@ protected:
 
 private:
     QLabel& m_label;
+    bool m_bOn = false;
     int m_nFittedWidth = -1;
     QString m_fittedText;
     QFont m_fittedFull;
 };
 
-ShrinkFit& ShrinkFitOf(QLabel& label) {
-    if (auto* fit =
-            label.findChild<QObject*>(QLatin1String(kShrinkToFit), Qt::FindDirectChildrenOnly)) {
-        return *static_cast<ShrinkFit*>(fit);
-    }
-    return *new ShrinkFit(&label);
+ShrinkFit* FindShrinkFit(const QLabel& label) {
+    return static_cast<ShrinkFit*>(
+        label.findChild<QObject*>(QLatin1String(kShrinkToFit), Qt::FindDirectChildrenOnly));
 }
 
 // Refuses typing that would make the text longer than the limit, or put anything but digits
@@ -740,8 +740,8 @@ void SetControlText(QWidget* control, const QString& text) {
         label->setProperty(kWindowText, text);
         label->setText(shown);
         label->setAccessibleName(shown);
-        if (label->property(kShrinkToFit).toBool()) {
-            ShrinkFitOf(*label).Fit();
+        if (ShrinkFit* fit = FindShrinkFit(*label)) {
+            fit->Fit();
         }
     } else if (control != nullptr) {
         control->setWindowTitle(text);
@@ -768,9 +768,13 @@ void SetTypingLimit(QWidget* edit, int maxChars) {
 
 void SetShrinkToFit(QWidget* control, bool shrink) {
     if (auto* label = qobject_cast<QLabel*>(control)) {
-        label->setProperty(kShrinkToFit, shrink);
-        if (shrink) {
-            ShrinkFitOf(*label).Fit();
+        ShrinkFit* fit = FindShrinkFit(*label);
+        if (fit == nullptr && shrink) {
+            fit = new ShrinkFit(label);
+        }
+        if (fit != nullptr) {
+            fit->SetOn(shrink);
+            fit->Fit();
         }
     }
 }
