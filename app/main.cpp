@@ -5,8 +5,10 @@
 #include "translations/Translations.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -66,6 +68,19 @@ void ReleaseStartUpMessages() {
     g_heldMessages.clear();
 }
 
+// Qt's accessibility bridge opens the session bus when the first control is named, and the
+// start would wait there for the connection (with no bus address set, for libdbus to launch
+// its helper too). Opened on a thread of its own as soon as the arguments are accepted, it is
+// ready by the time the bridge asks. Only on the platforms that have the bridge: elsewhere the
+// game never talks to the bus.
+std::jthread OpenSessionBusAside() {
+    const QString platform = QGuiApplication::platformName();
+    if (!platform.startsWith(QLatin1String("xcb")) &&
+        !platform.startsWith(QLatin1String("wayland")))
+        return {};
+    return std::jthread([] { QDBusConnection::sessionBus(); });
+}
+
 QStringList Arguments(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
@@ -102,6 +117,7 @@ int main(int argc, char* argv[]) {
     if (const auto refused = RefuseLeftOverArguments(QApplication::arguments())) {
         return *refused;
     }
+    const std::jthread sessionBus = OpenSessionBusAside();
     // No display name: on X11 Qt would add it to every title bar, and each window's caption
     // is to read exactly as its dialog names it.
     QApplication::setApplicationName(QStringLiteral("Quillion"));
