@@ -6,7 +6,6 @@
 #include "platform/CommandIds.h"
 #include "platform/IconPixmaps.h"
 #include "platform/MessageBox.h"
-#include "platform/PictureWorker.h"
 #include "platform/RadioGroupKeys.h"
 #include "platform/ResourceModule.h"
 #include "platform/TemplateWidgets.h"
@@ -308,8 +307,6 @@ void CDialog::BuildFromTemplate() {
     m_pLayout->addWidget(m_pClient);
     BuildMenuBar();
 
-    // The pictures are drawn on a worker while the controls are made and initialised.
-    const PictureBatch pictures;
     QButtonGroup* radioGroup = nullptr;
     for (const DlgItemTemplate& item : dialog.items) {
         QWidget* control = CreateControl(item);
@@ -346,9 +343,6 @@ void CDialog::BuildFromTemplate() {
 QWidget* CDialog::CreateControl(const DlgItemTemplate& item) {
     QWidget* control = CreateTemplateWidget(item, m_pClient, TextContext());
     control->setGeometry(MapDialogRect(QRect(item.x, item.y, item.cx, item.cy)));
-    if (auto* icon = qobject_cast<IconLabel*>(control)) {
-        icon->preparePicture();
-    }
     if (item.id != -1 && !m_controls.contains(item.id)) {
         m_controls.insert(item.id, control);
     }

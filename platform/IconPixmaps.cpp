@@ -1,7 +1,6 @@
 // Pictures made once per id, size and pixel ratio, so every screen gets crisp pictures.
 #include "platform/IconPixmaps.h"
 
-#include "platform/PictureWorker.h"
 #include "platform/ResourceModule.h"
 
 #include <QHash>
@@ -43,11 +42,8 @@ void WarnMissing(const QString& what) {
     }
 }
 
-// The picture the worker prepared, else drawn here.
 QPixmap Render(const char* file, QSize logicalSize, qreal devicePixelRatio) {
-    const QSize pixels = logicalSize * devicePixelRatio;
-    std::optional<QImage> prepared = TakePreparedPicture(file, pixels);
-    QImage image = prepared ? *std::move(prepared) : DrawArtResource(file, pixels);
+    QImage image = DrawArtResource(file, logicalSize * devicePixelRatio);
     if (image.isNull()) {
         return {};
     }
@@ -82,15 +78,6 @@ QPixmap IconPixmap(int iconId, QSize logicalSize, qreal devicePixelRatio) {
         return {};
     }
     return Cached([iconId] { return IconName(iconId); }, icon->file, logicalSize, devicePixelRatio);
-}
-
-void PrepareIconPixmap(int iconId, QSize logicalSize, qreal devicePixelRatio) {
-    const IconResource* icon = FindIconResource(iconId);
-    if (icon == nullptr || logicalSize.isEmpty() ||
-        Cache().contains({QLatin1StringView(icon->file), logicalSize, devicePixelRatio})) {
-        return;
-    }
-    PreparePicture(icon->file, logicalSize * devicePixelRatio);
 }
 
 QPixmap BitmapPixmap(const char* name, qreal devicePixelRatio) {

@@ -7,8 +7,5 @@
 #include <QSize>
 
 QPixmap IconPixmap(int iconId, QSize logicalSize, qreal devicePixelRatio);
-// Has the picture IconPixmap will be asked for drawn on the worker of the open PictureBatch
-// (platform/PictureWorker.h), if it is not made already.
-void PrepareIconPixmap(int iconId, QSize logicalSize, qreal devicePixelRatio);
 QPixmap BitmapPixmap(const char* name, qreal devicePixelRatio); // at the bitmap's own size
 QIcon WindowIcon(int iconId); // several sizes, for title bars and task bars

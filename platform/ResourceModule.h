@@ -36,7 +36,6 @@ struct ResourceModule {
     const IconResource* (*findIcon)(int iconId);           // nullptr: no such icon
     const BitmapResource* (*findBitmap)(const char* name);
     // The picture of `file` at exactly `pixels`, premultiplied ARGB; null when there is none.
-    // Called on the main thread and on the picture worker at once, so safe for threads.
     QImage (*drawArt)(const char* file, QSize pixels);
     // The translation context of the icons' spoken names; nullptr: they stay as they are.
     const char* iconNameContext;

@@ -586,26 +586,15 @@ void IconLabel::focusOutEvent(QFocusEvent* event) {
     update();
 }
 
-QSize IconLabel::pictureSize() const {
-    const QRect area = contentsRect();
-    const int side = std::max(0, std::min(area.width(), area.height()));
-    return {side, side};
-}
-
-void IconLabel::preparePicture() {
-    const QSize size = pictureSize();
-    if (m_nIconId != 0 && !size.isEmpty()) {
-        PrepareIconPixmap(m_nIconId, size, devicePixelRatioF());
-    }
-}
-
 void IconLabel::render() {
-    const QSize size = pictureSize();
-    if (m_nIconId == 0 || size.isEmpty()) {
+    const QRect area = contentsRect();
+    const int side = std::min(area.width(), area.height());
+    if (m_nIconId == 0 || side <= 0) {
         m_nShownIconId = 0;
         setPixmap(QPixmap());
         return;
     }
+    const QSize size(side, side);
     const qreal ratio = devicePixelRatioF();
     const QPixmap shown = pixmap();
     if (m_nShownIconId == m_nIconId && shown.devicePixelRatio() == ratio &&

@@ -22,8 +22,6 @@ public:
     // A picture that takes clicks is something to press, and a screen reader offers it so.
     void setPressable(bool pressable) { m_bPressable = pressable; }
     bool isPressable() const { return m_bPressable; }
-    // Once it has its place: has its picture drawn ahead, on the worker of the open batch.
-    void preparePicture();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -33,7 +31,6 @@ protected:
 
 private:
     void render();
-    QSize pictureSize() const; // empty while there is no room
     int m_nIconId = 0;
     int m_nShownIconId = 0; // the icon the pixmap was drawn from
     bool m_bPressable = false;

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <array>
-#include <mutex>
 
 namespace {
 
@@ -150,14 +149,6 @@ const MarkSprite& Sprite(int color, qreal height, qreal unit) {
     return *found;
 }
 
-// The pictures are drawn on the main thread and on the picture worker at once; the marks are
-// laid out and drawn once for both, and handed out as copies.
-MarkSprite SharedSprite(int color, qreal height, qreal unit) {
-    static std::mutex mutex;
-    const std::lock_guard lock(mutex);
-    return Sprite(color, height, unit);
-}
-
 } // namespace
 
 QString ColourMark(int color) {
@@ -173,7 +164,7 @@ void DrawColourMark(QImage& image, const char* file) {
     const qreal unit = std::min(image.width(), image.height()) / 32.0;
     const QPointF centre((image.width() - 32 * unit) / 2 + place.x * unit,
                          (image.height() - 32 * unit) / 2 + place.y * unit);
-    const MarkSprite sprite = SharedSprite(place.color, place.height * unit, unit);
+    const MarkSprite& sprite = Sprite(place.color, place.height * unit, unit);
     // The left end and the baseline on whole pixels, so that the strokes stay sharp.
     const QPoint baseline(qRound(centre.x() - sprite.width / 2),
                           qRound(centre.y() + sprite.capitals / 2));

@@ -7,7 +7,6 @@
 #include "platform/IconPixmaps.h"
 #include "platform/MessageBox.h"
 #include "platform/OleDragDrop.h"
-#include "platform/PictureWorker.h"
 #include "platform/ResourceModule.h"
 #include "platform/TemplateWidgets.h"
 #include "platform/WinApp.h"
@@ -36,13 +35,11 @@
 #include <QScopeGuard>
 #include <QStatusBar>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 #include <QTranslator>
 #include <QTreeWidget>
 #include <functional>
 #include <malloc.h>
-#include <mutex>
 
 namespace {
 
@@ -293,7 +290,6 @@ private slots:
     void iconsRenderAtTheScreensPixelRatio();
     void missingArtGivesAnEmptyPictureAndOneWarning();
     void aWindowDrawsEachPictureOfItsIconsOnce();
-    void theWorkerDrawsWhatABatchPreparesOffTheMainThread();
     void statusBarDocksAtTheBottomAndShowsItsText();
     void statusBarFitsItsTextOnlyOnceItHasItsWidth();
     void aShrinkingLabelTakesTheLargestSizeItsTextFits_data();
@@ -1052,25 +1048,19 @@ void TestPlatform::missingArtGivesAnEmptyPictureAndOneWarning() {
 
 namespace {
 
-// The fixture's pictures, with a note of each drawing: which art at which size, on which thread.
+// The fixture's pictures, with a note of each drawing: which art at which size.
 struct Drawing {
     QString file;
     QSize pixels;
-    QThread* thread;
 };
-std::mutex g_drawingsMutex;
 std::vector<Drawing> g_drawings;
 
 QImage RecordDrawing(const char* file, QSize pixels) {
-    {
-        const std::lock_guard lock(g_drawingsMutex);
-        g_drawings.push_back({QString::fromLatin1(file), pixels, QThread::currentThread()});
-    }
+    g_drawings.push_back({QString::fromLatin1(file), pixels});
     return FixtureResources()->drawArt(file, pixels);
 }
 
 std::vector<Drawing> DrawingsOf(const QString& file) {
-    const std::lock_guard lock(g_drawingsMutex);
     std::vector<Drawing> drawings;
     std::copy_if(g_drawings.cbegin(), g_drawings.cend(), std::back_inserter(drawings),
                  [&file](const Drawing& drawing) { return drawing.file == file; });
@@ -1094,7 +1084,7 @@ const IconResource* FreshIcon(int id) {
 } // namespace
 
 // Never at a size it is not shown at and never again: the window's icons are drawn once each,
-// whether the worker drew them while the window was built or the window itself.
+// at the size and pixel ratio they show, while the window is made and shown.
 void TestPlatform::aWindowDrawsEachPictureOfItsIconsOnce() {
     ResourceModule recording = *FixtureResources();
     recording.findIcon = FreshIcon;
@@ -1116,35 +1106,6 @@ void TestPlatform::aWindowDrawsEachPictureOfItsIconsOnce() {
         const int side = std::min(area.width(), area.height());
         QCOMPARE(icon->pixmap().deviceIndependentSize().toSize(), QSize(side, side));
     }
-}
-
-// What a batch hands the worker is drawn there, exactly as the resources draw it, and taken
-// once; without a batch nothing is prepared.
-void TestPlatform::theWorkerDrawsWhatABatchPreparesOffTheMainThread() {
-    ResourceModule recording = *FixtureResources();
-    recording.drawArt = RecordDrawing;
-    SetResourceModule(&recording);
-    const auto restore = qScopeGuard([] { SetResourceModule(FixtureResources()); });
-    const QSize pixels(23, 17); // no window of the fixture shows a picture of this size
-    const std::array<const char*, 2> files{"#0a0b0c", "#0d0e0f"};
-    {
-        const PictureBatch batch;
-        for (const char* file : files) {
-            PreparePicture(file, pixels);
-            PreparePicture(file, pixels); // once is enough
-        }
-    }
-    for (const char* file : files) {
-        QTRY_COMPARE(DrawingsOf(QString::fromLatin1(file)).size(), 1u);
-        QVERIFY(DrawingsOf(QString::fromLatin1(file)).front().thread != QThread::currentThread());
-        const std::optional<QImage> picture = TakePreparedPicture(file, pixels);
-        QVERIFY(picture.has_value());
-        QCOMPARE(*picture, FixtureResources()->drawArt(file, pixels));
-        QVERIFY(!TakePreparedPicture(file, pixels).has_value());
-    }
-    PreparePicture("#102030", pixels);
-    QVERIFY(!TakePreparedPicture("#102030", pixels).has_value());
-    QVERIFY(DrawingsOf(QStringLiteral("#102030")).empty());
 }
 
 void TestPlatform::statusBarDocksAtTheBottomAndShowsItsText() {
