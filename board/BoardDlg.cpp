@@ -371,19 +371,37 @@ void CBoardDlg::StartGame(std::optional<std::uint32_t> seed) {
 }
 
 void CBoardDlg::ClearBoards() {
-    // The first rows are marked as the current rows at once (PrepareRow); their slots change
-    // picture once, and a screen reader hears one change.
+    // Only what is not empty already changes, and the rows of each board that do are painted
+    // again as one piece, not picture by picture. The first rows are marked as the current rows
+    // at once (PrepareRow); their slots change picture once, and a screen reader hears one
+    // change.
     for (GuessSide side : {GuessSide::Color, GuessSide::Shape}) {
-        for (CIconTile& slot : Side(side).tiles) {
+        SideControls controls = Side(side);
+        const auto fresh = [side](const CIconTile& slot) {
+            return slot.GetRow() == BoardRowNumber(side, 1) ? IDI_EMBLEM : IDI_SLOT_EMPTY;
+        };
+        QRect changed;
+        for (int k = 0; k < kRows * kSlotsPerRow; ++k) {
+            if (controls.tiles[k].GetIcon() != fresh(controls.tiles[k])) {
+                changed |= controls.tiles[k].GetRect();
+            }
+            if (controls.chipIcons[k].GetIcon() != IDI_CHIP_NONE) {
+                changed |= controls.chipIcons[k].GetRect();
+            }
+        }
+        if (!changed.isEmpty()) {
+            InvalidateRect(changed);
+        }
+        for (CIconTile& slot : controls.tiles) {
             slot.ClearItem();
-            if (slot.GetRow() != BoardRowNumber(side, 1)) {
+            if (fresh(slot) == IDI_SLOT_EMPTY && slot.GetIcon() != IDI_SLOT_EMPTY) {
                 slot.SetIcon(IDI_SLOT_EMPTY);
             }
         }
-    }
-    for (std::array<CStatic, 24>* chips : {&m_colorChipIcons, &m_shapeChipIcons}) {
-        for (CStatic& chip : *chips) {
-            chip.SetIcon(IDI_CHIP_NONE);
+        for (CStatic& chip : controls.chipIcons) {
+            if (chip.GetIcon() != IDI_CHIP_NONE) {
+                chip.SetIcon(IDI_CHIP_NONE);
+            }
         }
     }
     m_colorGuessButton.EnableWindow(false);

@@ -467,6 +467,12 @@ void CDialog::GrowClientArea(int pixels) {
     }
 }
 
+void CDialog::InvalidateRect(const QRect& rect) {
+    if (m_pClient != nullptr) {
+        m_pClient->update(rect);
+    }
+}
+
 CWnd* CDialog::GetFocusControl() const {
     return CWnd::FromHandle(focusWidget());
 }

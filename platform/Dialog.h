@@ -106,6 +106,11 @@ public:
     QWidget* GetClientArea() const { return m_pClient; }
     // The area grows by `pixels` downwards, and the window with it, at once.
     void GrowClientArea(int pixels);
+    // Has a rectangle of the client area (in the controls' pixels, as CWnd::GetRect gives them)
+    // painted again as one piece. Marked before many controls within it change at once, it
+    // spares Qt from merging each control's rectangle into all the others', which costs more
+    // the more there are: the rectangles within it then merge at no cost.
+    void InvalidateRect(const QRect& rect);
     // The bound member of the control that the window gives the keys to, whether the window is
     // active or not; null for none, or for a control no member is bound to.
     CWnd* GetFocusControl() const;

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPaintEvent>
 #include <QTest>
 #include <algorithm>
 
@@ -239,6 +240,7 @@ PaintLog::PaintLog(CBoardDlg& board)
         control->GetSafeHwnd()->installEventFilter(this);
     }
     m_pStatusPart->installEventFilter(this);
+    board.GetClientArea()->installEventFilter(this);
 }
 
 std::set<const QWidget*> PaintLog::Painted() const {
@@ -250,7 +252,12 @@ std::set<const QWidget*> PaintLog::Painted() const {
 }
 
 bool PaintLog::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Paint) {
+    if (event->type() != QEvent::Paint) {
+        return false;
+    }
+    if (watched == m_board.GetClientArea()) {
+        areaPaints.push_back(static_cast<QPaintEvent*>(event)->region());
+    } else {
         paints.push_back({static_cast<QWidget*>(watched), StatusText(m_board)});
     }
     return false;

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QRegion>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -106,7 +107,8 @@ protected:
 
 // Which of the board's pictures (palette tiles, slots, chips, chart cells, turn indicators)
 // and its status text get painted while the log lives, in order, with the status text shown at
-// each paint: what a move puts on the screen, and before what.
+// each paint, and in what pieces the window is painted: what a move puts on the screen, before
+// what, and how.
 class PaintLog : public QObject {
 public:
     explicit PaintLog(CBoardDlg& board);
@@ -115,6 +117,8 @@ public:
         QString status;
     };
     std::vector<Paint> paints;
+    // The regions the window's client area, under the controls, was painted in.
+    std::vector<QRegion> areaPaints;
     std::set<const QWidget*> Painted() const;
     // The board's status text control.
     const QWidget* StatusPart() const { return m_pStatusPart; }

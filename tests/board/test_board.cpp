@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <algorithm>
+#include <set>
 
 #include <sqlite3.h>
 
@@ -90,6 +92,7 @@ private slots:
     void sideFinishedFirstRulesOutItsMissingValues();
     void finishedCodeRedrawsTheChartAndScores();
     void nextPlayerClearsTheBoardsAndMovesTheArrow();
+    void aNewTurnRepaintsOnlyTheRowsThatChangeInOnePiece();
     void aButtonThatSwitchesItselfOffLeavesNoScoreBoxFocused_data();
     void aButtonThatSwitchesItselfOffLeavesNoScoreBoxFocused();
     void seededGamePlaysToTheEndThroughTheBoard();
@@ -364,6 +367,72 @@ void BoardTest::nextPlayerClearsTheBoardsAndMovesTheArrow() {
     QVERIFY(!IsEnabled(NextPlayerButton(board)));
     QCOMPARE(StatusText(board), QString::fromLatin1(kConstruct));
     QCOMPARE(Game(board).CurrentTurn(), 1);
+}
+
+// A new turn repaints only the rows that change, and each board's as one piece, not picture by
+// picture: New Game on boards nothing was put on paints none of their slots and chips.
+void BoardTest::aNewTurnRepaintsOnlyTheRowsThatChangeInOnePiece() {
+    CBoardDlg board;
+    QVERIFY(board.Create());
+    DealSeededGame(board, kSeed);
+    board.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&board));
+    SettlePaints();
+    {
+        PaintLog log(board);
+        QVERIFY(board.SendCommand(ID_BOARD_NEW_GAME));
+        SettlePaints();
+        for (GuessSide side : {GuessSide::Color, GuessSide::Shape}) {
+            for (int row = 1; row <= 8; ++row) {
+                for (int column = 0; column < 3; ++column) {
+                    QVERIFY(!log.Painted().contains(Slot(board, side, row, column).GetSafeHwnd()));
+                    QVERIFY(!log.Painted().contains(
+                        ChipControl(board, side, row, column).GetSafeHwnd()));
+                }
+            }
+        }
+    }
+    DealSeededGame(board, kSeed);
+    Guess(board, GuessSide::Color, {ColorItem(kRed), ColorItem(kRed), ColorItem(kRed)});
+    Guess(board, GuessSide::Color, kFirstColors);
+    Guess(board, GuessSide::Shape, kFirstShapes);
+    SettlePaints();
+    // The rows played: colour rows 1 and 2, shape row 1, each with its chips.
+    std::set<const QWidget*> played;
+    std::array<QRect, 2> areas;
+    for (GuessSide side : {GuessSide::Color, GuessSide::Shape}) {
+        for (int row = 1; row <= (side == GuessSide::Color ? 2 : 1); ++row) {
+            for (int column = 0; column < 3; ++column) {
+                for (const CWnd* control :
+                     {static_cast<const CWnd*>(&Slot(board, side, row, column)),
+                      static_cast<const CWnd*>(&ChipControl(board, side, row, column))}) {
+                    played.insert(control->GetSafeHwnd());
+                    areas[side == GuessSide::Color ? 0 : 1] |= control->GetRect();
+                }
+            }
+        }
+    }
+    PaintLog log(board);
+    Click(NextPlayerButton(board));
+    SettlePaints();
+    std::set<const QWidget*> paintedRows;
+    std::ranges::set_intersection(log.Painted(), played,
+                                  std::inserter(paintedRows, paintedRows.end()));
+    QCOMPARE(paintedRows, played);
+    for (GuessSide side : {GuessSide::Color, GuessSide::Shape}) {
+        for (int row = side == GuessSide::Color ? 3 : 2; row <= 8; ++row) {
+            QVERIFY(!log.Painted().contains(Slot(board, side, row, 0).GetSafeHwnd()));
+        }
+    }
+    // Whole, in one piece or two where the other board's rows cut it into bands, rather than in
+    // one piece for each of its twelve pictures.
+    for (const QRect& area : areas) {
+        QVERIFY(std::ranges::any_of(log.areaPaints, [&area](const QRegion& painted) {
+            const auto pieces = std::ranges::count_if(
+                painted, [&area](const QRect& piece) { return piece.intersects(area); });
+            return (QRegion(area) - painted).isEmpty() && pieces <= 2;
+        }));
+    }
 }
 
 void BoardTest::aButtonThatSwitchesItselfOffLeavesNoScoreBoxFocused_data() {
