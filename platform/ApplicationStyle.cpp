@@ -97,6 +97,31 @@ QImage ReadPng(const char* path) {
     return image;
 }
 
+// Calls `draw()` once for each band of at most 64 device rows of `rect`, clipped to that band.
+// Qt's raster engine splits a smooth-scaled picture of 96 rows or more between the threads of
+// its global thread pool and waits for them, starting the threads for the first such picture:
+// for a frame that is transparent but for its edges that costs more than it saves, and the
+// board's frames would start the threads during its first paint. The bands cover each device
+// pixel once, so the pixels are those of one call unclipped.
+template <typename Draw> void DrawInBands(QPainter* painter, const QRect& rect, const Draw& draw) {
+    constexpr int kBandRows = 64;
+    const QTransform toDevice = painter->deviceTransform();
+    const QRect device = toDevice.mapRect(QRectF(rect)).toAlignedRect();
+    if (device.height() <= kBandRows || toDevice.type() > QTransform::TxScale) {
+        draw();
+        return;
+    }
+    const QTransform fromDevice = toDevice.inverted();
+    for (int y = device.top(); y <= device.bottom(); y += kBandRows) {
+        const QRectF band(device.left(), y, device.width(),
+                          std::min(kBandRows, device.bottom() + 1 - y));
+        painter->save();
+        painter->setClipRect(fromDevice.mapRect(band), Qt::IntersectClip);
+        draw();
+        painter->restore();
+    }
+}
+
 } // namespace
 
 ApplicationStyle::ApplicationStyle(QStyle* base)
@@ -138,9 +163,11 @@ bool ApplicationStyle::DrawGroupBoxFrame(const QStyleOption* option, QPainter* p
         top += std::max(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight),
                         option->fontMetrics.height());
     }
+    const QRect frame = option->rect.adjusted(0, top, 0, 0);
     const QMargins corners(kFusionFrameCorner, kFusionFrameCorner, kFusionFrameCorner,
                            kFusionFrameCorner);
-    qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), corners, m_groupBoxFrame);
+    DrawInBands(painter, frame,
+                [&] { qDrawBorderPixmap(painter, frame, corners, m_groupBoxFrame); });
     return true;
 }
 

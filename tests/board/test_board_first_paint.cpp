@@ -1,6 +1,7 @@
 // The board's first paint, and the windows opened from its menus, load none of Qt's image-format
 // or icon-engine plugins: every picture they show is compiled in or read by its own format, and
-// asking each plugin about a picture costs a start-up more than drawing the whole board.
+// asking each plugin about a picture costs a start-up more than drawing the whole board. Nor does
+// the board's first paint start the threads of Qt's thread pool, which drawing it does not need.
 #include "tests/board/BoardHarness.h"
 #include "tests/support/GameTestMain.h"
 #include "tests/support/ModalAnswer.h"
@@ -10,6 +11,7 @@
 #include "records/HighScoresDlg.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QFile>
 #include <QPixmap>
 #include <QSet>
@@ -34,6 +36,19 @@ QStringList MappedPicturePlugins() {
     QStringList sorted = plugins.values();
     sorted.sort();
     return sorted;
+}
+
+// Threads of Qt's global thread pool in this process (Qt's raster engine hands it large fills).
+int PooledThreads() {
+    int pooled = 0;
+    QDirIterator tasks(QStringLiteral("/proc/self/task"), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (tasks.hasNext()) {
+        QFile name(tasks.next() + QLatin1String("/comm"));
+        if (name.open(QIODevice::ReadOnly) && name.readAll().startsWith("Thread (pooled)")) {
+            ++pooled;
+        }
+    }
+    return pooled;
 }
 
 // Paints the window and all its controls now, as its first exposure does.
@@ -75,6 +90,7 @@ void BoardFirstPaintTest::noPicturePluginIsLoadedByTheBoardOrItsWindows() {
     Paint(&board);
     const QStringList loaded = MappedPicturePlugins();
     QVERIFY2(loaded.isEmpty(), qPrintable(loaded.join(QLatin1String(", "))));
+    QCOMPARE(PooledThreads(), 0);
 
     const std::function<std::unique_ptr<CDialog>()> windows[] = {
         [&board] { return std::make_unique<CAboutDlg>(&board); },

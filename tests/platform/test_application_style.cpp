@@ -1,5 +1,5 @@
 // The application's style draws what the style under it draws, pixel for pixel: group box
-// frames and the menu bar's overflow icon, at a device pixel ratio of 1 and 2, over Fusion and
+// frames and the menu bar's overflow icon, at device pixel ratios of 1 to 2, over Fusion and
 // over a style that draws its frames another way.
 #include "platform/ApplicationStyle.h"
 
@@ -15,13 +15,14 @@
 
 namespace {
 
-// The box as `style` paints it, on an image of `ratio` device pixels a pixel.
+// The box as `style` paints it, one pixel in from the corner of an image of `ratio` device
+// pixels a pixel (so that at 1.5 it starts between two device pixels).
 QImage Painted(QGroupBox& box, QStyle* style, qreal ratio) {
     box.setStyle(style);
-    QImage image(box.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    QImage image((box.size() + QSize(2, 2)) * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
-    box.render(&image);
+    box.render(&image, QPoint(1, 1));
     return image;
 }
 
@@ -67,12 +68,19 @@ void ApplicationStyleTest::groupBoxesAreDrawnAsByTheBaseStyle_data() {
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("checkable");
     QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QSize>("size");
     for (const char* style : {"fusion", "windows"}) {
-        for (const qreal ratio : {1.0, 2.0}) {
+        for (const qreal ratio : {1.0, 1.5, 2.0}) {
             const QByteArray at = QByteArray(style) + " x" + QByteArray::number(ratio);
-            QTest::newRow(at + " titled") << style << "Colors" << false << ratio;
-            QTest::newRow(at + " untitled") << style << "" << false << ratio;
-            QTest::newRow(at + " untitled, checkable") << style << "" << true << ratio;
+            const QSize small(120, 70);
+            // Frames of many device rows are drawn a band of rows at a time.
+            const QSize tall(200, 179);
+            const QSize narrow(72, 163);
+            QTest::newRow(at + " titled") << style << "Colors" << false << ratio << small;
+            QTest::newRow(at + " untitled") << style << "" << false << ratio << small;
+            QTest::newRow(at + " untitled, checkable") << style << "" << true << ratio << small;
+            QTest::newRow(at + " titled, tall") << style << "Colors" << false << ratio << tall;
+            QTest::newRow(at + " untitled, narrow") << style << "" << false << ratio << narrow;
         }
     }
 }
@@ -82,12 +90,13 @@ void ApplicationStyleTest::groupBoxesAreDrawnAsByTheBaseStyle() {
     QFETCH(QString, title);
     QFETCH(bool, checkable);
     QFETCH(qreal, ratio);
+    QFETCH(QSize, size);
     const std::unique_ptr<QStyle> plain(QStyleFactory::create(styleName));
     QVERIFY(plain != nullptr);
     ApplicationStyle ours(QStyleFactory::create(styleName));
     QGroupBox box(title);
     box.setCheckable(checkable);
-    box.resize(120, 70);
+    box.resize(size);
     const QImage expected = Painted(box, plain.get(), ratio);
     QCOMPARE(Painted(box, &ours, ratio), expected);
     QCOMPARE(Painted(box, &ours, ratio), expected); // and again, from the picture it kept
