@@ -23,6 +23,7 @@
 #include <QValidator>
 #include <algorithm>
 #include <climits>
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -119,7 +120,7 @@ public:
         m_fittedText = m_label.text();
         m_fittedFull = full;
         QFont font = full;
-        font.setPointSizeF(FittedPointSize(full, m_fittedText, m_nFittedWidth));
+        font.setPointSizeF(PointSizeFor(full));
         m_label.setWordWrap(false);
         m_label.setFont(font);
         const int spare = QFontMetrics(full).height() - QFontMetrics(font).height();
@@ -136,11 +137,37 @@ protected:
     }
 
 private:
+    // Measuring shapes the whole text, and the status bar comes back to the same few texts move
+    // after move: the sizes of the texts fitted last are kept.
+    struct Fitted {
+        QString text;
+        int width;
+        QFont full;
+        qreal pointSize;
+    };
+    static constexpr std::size_t kKeptFits = 16;
+
+    qreal PointSizeFor(const QFont& full) {
+        for (const Fitted& fitted : m_recent) {
+            if (fitted.width == m_nFittedWidth && fitted.text == m_fittedText &&
+                fitted.full == full) {
+                return fitted.pointSize;
+            }
+        }
+        if (m_recent.size() == kKeptFits) {
+            m_recent.pop_front();
+        }
+        m_recent.push_back({m_fittedText, m_nFittedWidth, full,
+                            FittedPointSize(full, m_fittedText, m_nFittedWidth)});
+        return m_recent.back().pointSize;
+    }
+
     QLabel& m_label;
     bool m_bOn = false;
     int m_nFittedWidth = -1;
     QString m_fittedText;
     QFont m_fittedFull;
+    std::deque<Fitted> m_recent;
 };
 
 ShrinkFit* FindShrinkFit(const QLabel& label) {

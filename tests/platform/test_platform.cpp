@@ -1213,9 +1213,9 @@ void TestPlatform::aShrinkingLabelTakesTheLargestSizeItsTextFits() {
     }
 }
 
-// The status text keeps what it measured of each text for its bar's layout, which asks again
-// whenever the text changes: what it answers for a text shown before, in type of another size
-// too, is what a label would answer now.
+// The status text keeps what it measured of each text, for its fit and for its bar's layout,
+// which asks again whenever the text changes: the type and the answers for a text shown before,
+// in type of another size too, are what they would be measured afresh.
 void TestPlatform::statusTextAnswersItsLayoutAsALabelDoes() {
     CDialog board(IDD_FIXTURE_WINDOW);
     QVERIFY(board.Create());
@@ -1240,6 +1240,8 @@ void TestPlatform::statusTextAnswersItsLayoutAsALabelDoes() {
             label.setText(text);
             QCOMPARE(part->sizeHint(), label.sizeHint());
             QCOMPARE(part->minimumSizeHint(), label.minimumSizeHint());
+            QCOMPARE(part->font().pointSizeF(),
+                     SteppedDownSize(status.GetSafeHwnd()->font(), text, part->width()));
         }
     }
 }
