@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QImage>
+#include <QLinearGradient>
 #include <QMenuBar>
 #include <QPainter>
 #include <QStyleFactory>
@@ -15,14 +16,18 @@
 
 namespace {
 
-// The box as `style` paints it, one pixel in from the corner of an image of `ratio` device
-// pixels a pixel (so that at 1.5 it starts between two device pixels).
+// The box as `style` paints it over a gradient, one pixel in from the corner of an image of
+// `ratio` device pixels a pixel (so that at 1.5 it starts between two device pixels).
 QImage Painted(QGroupBox& box, QStyle* style, qreal ratio) {
     box.setStyle(style);
     QImage image((box.size() + QSize(2, 2)) * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
-    box.render(&image, QPoint(1, 1));
+    QLinearGradient ground(0, 0, box.width(), box.height());
+    ground.setColorAt(0, QColor(250, 240, 10, 255));
+    ground.setColorAt(1, QColor(20, 90, 200, 120));
+    QPainter(&image).fillRect(QRect(QPoint(0, 0), box.size() + QSize(2, 2)), ground);
+    box.render(&image, QPoint(1, 1), QRegion(), QWidget::DrawChildren);
     return image;
 }
 
