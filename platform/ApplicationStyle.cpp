@@ -2,13 +2,13 @@
 #include "platform/ApplicationStyle.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QGroupBox>
 #include <QIconEngine>
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPointer>
+#include <QResource>
 #include <QStyleOption>
 #include <QtMath>
 #include <algorithm>
@@ -78,11 +78,11 @@ constexpr int kFusionGroupBoxTopMargin = 3;
 // first list and open every image-format plugin to learn which formats it has, even when
 // told the format: a few files and a directory more at start-up for a picture Qt knows is PNG.
 QImage ReadPng(const char* path) {
-    QFile file(QLatin1String{path});
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Read from the resource itself: a QFile would first look for a file engine to open it.
+    const QByteArray bytes = QResource(QLatin1String{path}).uncompressedData();
+    if (bytes.isEmpty()) {
         return {};
     }
-    const QByteArray bytes = file.readAll();
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     if (png_image_begin_read_from_memory(&png, bytes.constData(), bytes.size()) == 0) {
