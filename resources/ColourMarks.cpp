@@ -1,17 +1,26 @@
 // The colours' initials in the player's language, drawn on the pictures of the colours.
 #include "resources/ColourMarks.h"
 
+#include "resources/MarkCache.h"
 #include "rules/Vocabulary.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDataStream>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QIODevice>
+#include <QLibraryInfo>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 namespace {
 
@@ -101,16 +110,7 @@ const MarkOutline& Outline(const QString& mark) {
     return *found;
 }
 
-// A mark drawn once at one size with its halo, for every picture of its colour at that size:
-// its pixels, their top left seen from the left end of the mark's baseline, and the mark's
-// width and capitals' height in pixels.
-struct MarkSprite {
-    QImage pixels;
-    QPoint corner;
-    qreal width;
-    qreal capitals;
-};
-
+// A mark is drawn once at one size with its halo, for every picture of its colour at that size.
 MarkSprite DrawSprite(const ColourInk& ink, const QString& mark, qreal height, qreal unit) {
     const MarkOutline& outline = Outline(mark);
     const QRectF bounds = outline.path.boundingRect();
@@ -139,13 +139,109 @@ MarkSprite DrawSprite(const ColourInk& ink, const QString& mark, qreal height, q
     return {pixels, area.topLeft(), bounds.width() * scale, outline.capitals * scale};
 }
 
+// Everything a sprite's pixels depend on besides the build: the letters' outline as the font
+// gives it (so its file, size, hinting and the player's font settings), the inks and the sizes.
+QByteArray SpriteInputs(const ColourInk& ink, const MarkOutline& outline, qreal height,
+                        qreal unit) {
+    QByteArray inputs;
+    QDataStream out(&inputs, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_0);
+    out << int(outline.path.fillRule()) << outline.path.elementCount();
+    for (int i = 0; i < outline.path.elementCount(); ++i) {
+        const QPainterPath::Element element = outline.path.elementAt(i);
+        out << int(element.type) << element.x << element.y;
+    }
+    out << outline.capitals << ink.ink << ink.halo << height << unit << kWidest << kHaloWidth
+        << kBolder;
+    return inputs;
+}
+
+QStringList Marks() {
+    QStringList marks;
+    for (int color = 0; color < kColors; ++color) {
+        marks << ColourMark(color);
+    }
+    return marks;
+}
+
+// The file of one language's marks in the user's cache; none without an application to name
+// the cache after.
+QString CachePath(const QStringList& marks) {
+    const QString folder = QCoreApplication::instance() == nullptr
+                               ? QString()
+                               : QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (folder.isEmpty()) {
+        return {};
+    }
+    const QByteArray name =
+        QCryptographicHash::hash(marks.join(QLatin1Char('\n')).toUtf8(), QCryptographicHash::Sha1)
+            .toHex()
+            .left(16);
+    return folder + QStringLiteral("/colour-marks-%1.cache").arg(QLatin1String(name));
+}
+
+// The build that draws: the game's version and the Qt that rasterises.
+QByteArray BuildStamp() {
+    return QCoreApplication::applicationVersion().toUtf8() + '\n' + QLibraryInfo::build() + '\n' +
+           QSysInfo::buildAbi().toUtf8();
+}
+
+// The drawn marks are written a while after the first new one, once the window is up, and
+// then after each later batch.
+constexpr int kSaveDelay = 1000; // ms
+
+// One cache per language's marks, for a language chosen while the game runs.
+std::map<QStringList, MarkCache>& Caches() {
+    static std::map<QStringList, MarkCache> caches;
+    return caches;
+}
+
+MarkCache& CacheOf(const QStringList& marks) {
+    auto found = Caches().find(marks);
+    if (found == Caches().end()) {
+        found = Caches().try_emplace(marks, CachePath(marks), BuildStamp()).first;
+    }
+    return found->second;
+}
+
+void SaveSoon() {
+    static bool pending = false;
+    if (pending || QCoreApplication::instance() == nullptr) {
+        return;
+    }
+    pending = true;
+    QTimer::singleShot(kSaveDelay, QCoreApplication::instance(), [] {
+        pending = false;
+        for (auto& [marks, cache] : Caches()) {
+            if (cache.hasUnsaved()) {
+                cache.save();
+            }
+        }
+    });
+}
+
+MarkSprite CachedSprite(int color, qreal height, qreal unit) {
+    const QStringList marks = Marks();
+    const ColourInk& ink = kInks[color];
+    const QString& mark = marks[color];
+    const QByteArray inputs = SpriteInputs(ink, Outline(mark), height, unit);
+    MarkCache& cache = CacheOf(marks);
+    if (const MarkSprite* kept = cache.find(inputs)) {
+        return *kept;
+    }
+    const MarkSprite sprite = DrawSprite(ink, mark, height, unit);
+    cache.insert(inputs, sprite);
+    SaveSoon();
+    return sprite;
+}
+
 const MarkSprite& Sprite(int color, qreal height, qreal unit) {
     static QHash<QString, MarkSprite> sprites;
     const QString mark = ColourMark(color);
     const QString key = QStringLiteral("%1 %2 %3 %4").arg(color).arg(mark).arg(height).arg(unit);
     auto found = sprites.find(key);
     if (found == sprites.end())
-        found = sprites.insert(key, DrawSprite(kInks[color], mark, height, unit));
+        found = sprites.insert(key, CachedSprite(color, height, unit));
     return *found;
 }
 

@@ -317,6 +317,7 @@ QProcessEnvironment GameEnvironment(const QString& dataHome) {
     environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
     // The player's options lie apart too: a test plays the game as the design has it.
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dataHome + QStringLiteral("/config"));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), dataHome + QStringLiteral("/cache"));
     return environment;
 }
 

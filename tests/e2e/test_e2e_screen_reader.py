@@ -94,6 +94,7 @@ class Board:
         self.data = tempfile.TemporaryDirectory()
         environment = dict(os.environ, XDG_DATA_HOME=self.data.name,
                            XDG_CONFIG_HOME=os.path.join(self.data.name, "config"),
+                           XDG_CACHE_HOME=os.path.join(self.data.name, "cache"),
                            QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                            LANGUAGE="en", LC_ALL="C.UTF-8")
         self.heard = []

@@ -9,7 +9,7 @@ work=$(mktemp -d)
 game=
 trap '[ -n "$game" ] && kill "$game" 2>/dev/null; rm -rf "$work"' EXIT
 DESTDIR=$work/stage cmake --install "$build" --prefix /usr >/dev/null
-export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
+export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$work/runtime"
 
 "$work/stage/usr/bin/quillion" &

@@ -7,6 +7,7 @@
 #include "resources/ArtRender.h"
 #include "resources/ColourMarks.h"
 #include "resources/IconTable.h"
+#include "resources/MarkCache.h"
 #include "resources/RasterCoding.h"
 #include "resources/ResourceIds.h"
 #include "tests/support/GameTestMain.h"
@@ -15,6 +16,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -36,6 +39,17 @@ QImage Marked(const char* file, QSize pixels) {
     DrawColourMark(image, file);
     return image;
 }
+
+// A mark as its sprite: the mark of `file`'s colour alone on a transparent picture, so that it
+// has the halo's part-transparent pixels and the letters' antialiased edges.
+MarkSprite MarkAlone(const char* file, int side) {
+    QImage pixels(side, side, QImage::Format_ARGB32_Premultiplied);
+    pixels.fill(Qt::transparent);
+    DrawColourMark(pixels, file);
+    return {pixels, QPoint(-3, -side / 2), side * 0.4375, side / 3.0};
+}
+
+const QByteArray kStamp = "1.0\nthis build";
 
 QSize Side(const QWidget* control) {
     const QRect area = control->contentsRect();
@@ -61,6 +75,12 @@ private slots:
     void packedRastersKeepEveryPixel_data();
     void packedRastersKeepEveryPixel();
     void theBuildsRastersArePacked();
+    void cachedMarksAreTheDrawnOnes_data();
+    void cachedMarksAreTheDrawnOnes();
+    void aDamagedOrForeignCacheIsIgnoredAndReplaced_data();
+    void aDamagedOrForeignCacheIsIgnoredAndReplaced();
+    void anUnwritableCacheStillKeepsItsMarks();
+    void drawnMarksAreWrittenToTheUserCache();
 };
 
 void TestIconPixmaps::iconControlShowsItsIconAtItsPlacedSizeBeforeTheWindowIsShown() {
@@ -260,6 +280,104 @@ void TestIconPixmaps::theBuildsRastersArePacked() {
     QVERIFY(pixels > 0);
     QVERIFY2(stored * 2 < pixels,
              qPrintable(QStringLiteral("%1 bytes for %2").arg(stored).arg(pixels)));
+}
+
+void TestIconPixmaps::cachedMarksAreTheDrawnOnes_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("side");
+    QTest::newRow("white on red, scale 1") << QByteArray(":/icons/slot-red.svg") << 32;
+    QTest::newRow("white on red, scale 2") << QByteArray(":/icons/slot-red.svg") << 64;
+    QTest::newRow("brown on yellow, scale 1") << QByteArray(":/icons/palette-yellow.svg") << 32;
+    QTest::newRow("chart cell, scale 2") << QByteArray(":/icons/combo-purple-spade.svg") << 64;
+}
+
+// What a later start reads back is what this one drew, to the pixel and to the placement.
+void TestIconPixmaps::cachedMarksAreTheDrawnOnes() {
+    QFETCH(QByteArray, file);
+    QFETCH(int, side);
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("cache/marks.cache"));
+    const MarkSprite drawn = MarkAlone(file.constData(), side);
+    QVERIFY(drawn.pixels != QImage(side, side, QImage::Format_ARGB32_Premultiplied));
+    MarkCache first(path, kStamp);
+    QVERIFY(first.find(file) == nullptr);
+    first.insert(file, drawn);
+    first.insert("another mark", MarkAlone(":/icons/slot-blue.svg", 20));
+    QVERIFY(first.save());
+    QVERIFY(!first.hasUnsaved());
+
+    const MarkCache later(path, kStamp);
+    const MarkSprite* read = later.find(file);
+    QVERIFY(read != nullptr);
+    QCOMPARE(read->pixels, drawn.pixels);
+    QCOMPARE(read->pixels.format(), drawn.pixels.format());
+    QCOMPARE(read->corner, drawn.corner);
+    QCOMPARE(read->width, drawn.width);
+    QCOMPARE(read->capitals, drawn.capitals);
+    QVERIFY(later.find("another mark") != nullptr);
+}
+
+void TestIconPixmaps::aDamagedOrForeignCacheIsIgnoredAndReplaced_data() {
+    QTest::addColumn<int>("damage");
+    QTest::newRow("cut short") << 0;
+    QTest::newRow("one byte changed") << 1;
+    QTest::newRow("empty") << 2;
+    QTest::newRow("of another build") << 3;
+}
+
+void TestIconPixmaps::aDamagedOrForeignCacheIsIgnoredAndReplaced() {
+    QFETCH(int, damage);
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("marks.cache"));
+    MarkCache written(path, damage == 3 ? QByteArray("0.9\nan older build") : kStamp);
+    written.insert("red", MarkAlone(":/icons/slot-red.svg", 32));
+    QVERIFY(written.save());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    if (damage == 0) {
+        bytes.chop(bytes.size() / 3);
+    } else if (damage == 1) {
+        bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 0x10);
+    } else if (damage == 2) {
+        bytes.clear();
+    }
+    QVERIFY(file.resize(0));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+
+    MarkCache read(path, kStamp);
+    QVERIFY(read.find("red") == nullptr);
+    const MarkSprite drawn = MarkAlone(":/icons/slot-red.svg", 32);
+    read.insert("red", drawn);
+    QVERIFY(read.save());
+    const MarkCache replaced(path, kStamp);
+    QVERIFY(replaced.find("red") != nullptr);
+    QCOMPARE(replaced.find("red")->pixels, drawn.pixels);
+}
+
+// A cache that cannot be written (here its folder would lie inside a file) is no failure: the
+// marks drawn stay at hand for the run.
+void TestIconPixmaps::anUnwritableCacheStillKeepsItsMarks() {
+    const QTemporaryDir folder;
+    QFile blocker(folder.filePath(QStringLiteral("not-a-folder")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    MarkCache cache(blocker.fileName() + QStringLiteral("/marks.cache"), kStamp);
+    cache.insert("red", MarkAlone(":/icons/slot-red.svg", 32));
+    QVERIFY(!cache.save());
+    QVERIFY(cache.find("red") != nullptr);
+    QCOMPARE(cache.find("red")->pixels, MarkAlone(":/icons/slot-red.svg", 32).pixels);
+}
+
+// The marks the game draws end up in the user's cache folder, once drawing has calmed down.
+void TestIconPixmaps::drawnMarksAreWrittenToTheUserCache() {
+    MarkAlone(":/icons/slot-green.svg", 48);
+    const QDir cache(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+    const QStringList pattern{QStringLiteral("colour-marks-*.cache")};
+    QTRY_VERIFY_WITH_TIMEOUT(!cache.entryList(pattern, QDir::Files).isEmpty(), 5000);
+    const QFileInfo written(cache.filePath(cache.entryList(pattern, QDir::Files).first()));
+    QVERIFY(written.size() > 0);
 }
 
 Q_COREAPP_STARTUP_FUNCTION(UseGameResources)
