@@ -111,6 +111,10 @@ const MarkOutline& Outline(const QString& mark) {
 }
 
 // A mark is drawn once at one size with its halo, for every picture of its colour at that size.
+// Marks drawn by an earlier way of drawing must not be read back from the cache: any change to
+// how DrawSprite draws changes this too.
+constexpr char kDrawing[] = "halo, fill, bolder stroke; round joins";
+
 MarkSprite DrawSprite(const ColourInk& ink, const QString& mark, qreal height, qreal unit) {
     const MarkOutline& outline = Outline(mark);
     const QRectF bounds = outline.path.boundingRect();
@@ -180,10 +184,10 @@ QString CachePath(const QStringList& marks) {
     return folder + QStringLiteral("/colour-marks-%1.cache").arg(QLatin1String(name));
 }
 
-// The build that draws: the game's version and the Qt that rasterises.
+// The build that draws: the game's version and way of drawing, and the Qt that rasterises.
 QByteArray BuildStamp() {
-    return QCoreApplication::applicationVersion().toUtf8() + '\n' + QLibraryInfo::build() + '\n' +
-           QSysInfo::buildAbi().toUtf8();
+    return QCoreApplication::applicationVersion().toUtf8() + '\n' + kDrawing + '\n' +
+           QLibraryInfo::build() + '\n' + QSysInfo::buildAbi().toUtf8();
 }
 
 // The drawn marks are written a while after the first new one, once the window is up, and
