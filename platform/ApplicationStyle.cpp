@@ -5,12 +5,10 @@
 #include <QGroupBox>
 #include <QIconEngine>
 #include <QImage>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPointer>
 #include <QResource>
 #include <QStyleOption>
-#include <QtMath>
 #include <algorithm>
 #include <optional>
 #include <png.h>
@@ -99,58 +97,29 @@ QImage ReadPng(const char* path) {
     return image;
 }
 
-// Calls `draw()` once for each band of at most 64 rows of `device` (in device pixels), clipped to
-// that band. Qt's raster engine splits a smooth-scaled picture of 96 rows or more between the
-// threads of its global thread pool and waits for them, starting the threads for the first such
-// picture: for the thin edges of a frame that costs more than it saves, and the board's frames
-// would start the threads during its first paint. Clipping changes no pixel it lets through.
-template <typename Draw>
-void DrawInBands(QPainter* painter, const QRect& device, const Draw& draw) {
+// Calls `draw()` once for each band of at most 64 device rows of `rect`, clipped to that band.
+// Qt's raster engine splits a smooth-scaled picture of 96 rows or more between the threads of
+// its global thread pool and waits for them, starting the threads for the first such picture:
+// for a frame that is transparent but for its edges that costs more than it saves, and the
+// board's frames would start the threads during its first paint. The bands cover each device
+// pixel once, so the pixels are those of one call unclipped.
+template <typename Draw> void DrawInBands(QPainter* painter, const QRect& rect, const Draw& draw) {
     constexpr int kBandRows = 64;
-    const QTransform fromDevice = painter->deviceTransform().inverted();
+    const QTransform toDevice = painter->deviceTransform();
+    const QRect device = toDevice.mapRect(QRectF(rect)).toAlignedRect();
+    if (device.height() <= kBandRows || toDevice.type() > QTransform::TxScale) {
+        draw();
+        return;
+    }
+    const QTransform fromDevice = toDevice.inverted();
     for (int y = device.top(); y <= device.bottom(); y += kBandRows) {
-        const QRect band(device.left(), y, device.width(),
-                         std::min(kBandRows, device.bottom() + 1 - y));
+        const QRectF band(device.left(), y, device.width(),
+                          std::min(kBandRows, device.bottom() + 1 - y));
         painter->save();
-        painter->setClipRect(fromDevice.mapRect(QRectF(band)), Qt::IntersectClip);
+        painter->setClipRect(fromDevice.mapRect(band), Qt::IntersectClip);
         draw();
         painter->restore();
     }
-}
-
-// The device pixels that lie a whole pixel or more inside `area`: those a picture stretched over
-// `area` covers, however the rasterizer decides the pixels on its edges.
-QRect InnerPixels(const QRectF& area) {
-    return QRect(QPoint(qCeil(area.left()) + 1, qCeil(area.top()) + 1),
-                 QPoint(qFloor(area.right()) - 2, qFloor(area.bottom()) - 2));
-}
-
-// The colour every pixel of `part` has, when a fill of it paints the very same premultiplied
-// pixel (so that a solid fill of it draws what the stretched picture would).
-std::optional<QColor> UniformColour(const QImage& premultiplied, const QRect& part) {
-    const QRgb pixel = premultiplied.pixel(part.topLeft());
-    for (int y = part.top(); y <= part.bottom(); ++y) {
-        for (int x = part.left(); x <= part.right(); ++x) {
-            if (premultiplied.pixel(x, y) != pixel) {
-                return std::nullopt;
-            }
-        }
-    }
-    const QColor colour = QColor::fromRgba(qUnpremultiply(pixel));
-    QImage filled(1, 1, QImage::Format_ARGB32_Premultiplied);
-    filled.fill(Qt::transparent);
-    QPainter(&filled).fillRect(0, 0, 1, 1, colour);
-    if (filled.pixel(0, 0) != pixel) {
-        return std::nullopt;
-    }
-    return colour;
-}
-
-// True when `painter` draws into pixels of 32 bits, where a solid fill and a picture blend alike.
-bool PaintsArgb32(QPainter* painter) {
-    const auto* image = dynamic_cast<const QImage*>(painter->paintEngine()->paintDevice());
-    return image != nullptr && (image->format() == QImage::Format_ARGB32_Premultiplied ||
-                                image->format() == QImage::Format_RGB32);
 }
 
 } // namespace
@@ -186,10 +155,6 @@ bool ApplicationStyle::DrawGroupBoxFrame(const QStyleOption* option, QPainter* p
             m_bFusionFrames = false;
             return false;
         }
-        m_groupBoxInside = UniformColour(
-            m_groupBoxFrame.toImage(),
-            m_groupBoxFrame.rect().marginsRemoved(QMargins(
-                kFusionFrameCorner, kFusionFrameCorner, kFusionFrameCorner, kFusionFrameCorner)));
     }
     // The frame starts below the title's line, which a box without a title or check box lacks.
     int top = kFusionGroupBoxTopMargin;
@@ -201,36 +166,8 @@ bool ApplicationStyle::DrawGroupBoxFrame(const QStyleOption* option, QPainter* p
     const QRect frame = option->rect.adjusted(0, top, 0, 0);
     const QMargins corners(kFusionFrameCorner, kFusionFrameCorner, kFusionFrameCorner,
                            kFusionFrameCorner);
-    const auto draw = [&] { qDrawBorderPixmap(painter, frame, corners, m_groupBoxFrame); };
-    const QTransform toDevice = painter->deviceTransform();
-    if (toDevice.type() > QTransform::TxScale) {
-        draw();
-        return true;
-    }
-    const QRect device = toDevice.mapRect(QRectF(frame)).toAlignedRect();
-    // The inside of the frame is one colour stretched over most of the box: a solid fill draws
-    // the same pixels at a fraction of the cost of the smoothly scaled picture.
-    const QRect inside = m_groupBoxInside && PaintsArgb32(painter)
-                             ? InnerPixels(toDevice.mapRect(QRectF(frame.marginsRemoved(corners))))
-                             : QRect();
-    if (inside.isEmpty()) {
-        DrawInBands(painter, device, draw);
-        return true;
-    }
-    const QRect around[] = {
-        QRect(QPoint(device.left(), device.top()), QPoint(device.right(), inside.top() - 1)),
-        QRect(QPoint(device.left(), inside.top()), QPoint(inside.left() - 1, inside.bottom())),
-        QRect(QPoint(inside.right() + 1, inside.top()), QPoint(device.right(), inside.bottom())),
-        QRect(QPoint(device.left(), inside.bottom() + 1), QPoint(device.right(), device.bottom())),
-    };
-    for (const QRect& part : around) {
-        DrawInBands(painter, part, draw);
-    }
-    const QRectF fill = toDevice.inverted().mapRect(QRectF(inside));
-    DrawInBands(painter, inside, [&] {
-        painter->setRenderHint(QPainter::Antialiasing, false);
-        painter->fillRect(fill, *m_groupBoxInside);
-    });
+    DrawInBands(painter, frame,
+                [&] { qDrawBorderPixmap(painter, frame, corners, m_groupBoxFrame); });
     return true;
 }
 

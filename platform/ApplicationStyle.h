@@ -5,10 +5,8 @@
 // more than painting the whole board.
 #pragma once
 
-#include <QColor>
 #include <QPixmap>
 #include <QProxyStyle>
-#include <optional>
 
 class ApplicationStyle : public QProxyStyle {
     Q_OBJECT
@@ -31,8 +29,6 @@ private:
 
     mutable bool m_bFusionFrames = false;
     mutable QPixmap m_groupBoxFrame;
-    // The colour of the frame's inside, when it is one colour a fill paints alike.
-    mutable std::optional<QColor> m_groupBoxInside;
 };
 
 // Makes the application's style an ApplicationStyle over the style it has, unless it is one
