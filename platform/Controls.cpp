@@ -3,6 +3,7 @@
 
 #include "platform/Dialog.h"
 #include "platform/IconPixmaps.h"
+#include "platform/RecentlyKept.h"
 #include "platform/TemplateWidgets.h"
 
 #include <QAbstractButton>
@@ -20,7 +21,6 @@
 #include <QTextLayout>
 #include <QTreeWidget>
 #include <QtMath>
-#include <deque>
 
 namespace {
 
@@ -64,43 +64,33 @@ class StatusLabel : public QLabel {
 public:
     explicit StatusLabel(QWidget* bar) : QLabel(bar) {}
 
-    QSize sizeHint() const override { return Measured().sizeHint; }
-    QSize minimumSizeHint() const override { return Measured().minimumSizeHint; }
+    QSize sizeHint() const override { return Measured().first; }
+    QSize minimumSizeHint() const override { return Measured().second; }
 
 protected:
     void changeEvent(QEvent* event) override {
         if (event->type() == QEvent::StyleChange) {
-            m_measured.clear();
+            m_measured.Clear();
         }
         QLabel::changeEvent(event);
     }
 
 private:
-    struct Hints {
+    struct Shown {
         QString text;
         QFont font;
         QMargins margins;
-        QSize sizeHint;
-        QSize minimumSizeHint;
+        friend bool operator==(const Shown&, const Shown&) = default;
     };
-    static constexpr std::size_t kKeptHints = 48;
+    using Hints = std::pair<QSize, QSize>; // the size hint and the minimum size hint
 
     const Hints& Measured() const {
-        for (const Hints& hints : m_measured) {
-            if (hints.text == text() && hints.font == font() &&
-                hints.margins == contentsMargins()) {
-                return hints;
-            }
-        }
-        if (m_measured.size() == kKeptHints) {
-            m_measured.pop_front();
-        }
-        m_measured.push_back(
-            {text(), font(), contentsMargins(), QLabel::sizeHint(), QLabel::minimumSizeHint()});
-        return m_measured.back();
+        return m_measured.Get({text(), font(), contentsMargins()}, [this] {
+            return Hints(QLabel::sizeHint(), QLabel::minimumSizeHint());
+        });
     }
 
-    mutable std::deque<Hints> m_measured;
+    mutable RecentlyKept<Shown, Hints, 48> m_measured;
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "platform/EditAccessible.h"
 #include "platform/IconPixmaps.h"
+#include "platform/RecentlyKept.h"
 #include "platform/ReportView.h"
 #include "platform/ResourceModule.h"
 #include "platform/Wnd.h"
@@ -23,7 +24,6 @@
 #include <QValidator>
 #include <algorithm>
 #include <climits>
-#include <deque>
 #include <optional>
 #include <vector>
 
@@ -139,27 +139,16 @@ protected:
 private:
     // Measuring shapes the whole text, and the status bar comes back to the same few texts move
     // after move: the sizes of the texts fitted last are kept.
-    struct Fitted {
+    struct Fitting {
         QString text;
         int width;
         QFont full;
-        qreal pointSize;
+        friend bool operator==(const Fitting&, const Fitting&) = default;
     };
-    static constexpr std::size_t kKeptFits = 16;
 
     qreal PointSizeFor(const QFont& full) {
-        for (const Fitted& fitted : m_recent) {
-            if (fitted.width == m_nFittedWidth && fitted.text == m_fittedText &&
-                fitted.full == full) {
-                return fitted.pointSize;
-            }
-        }
-        if (m_recent.size() == kKeptFits) {
-            m_recent.pop_front();
-        }
-        m_recent.push_back({m_fittedText, m_nFittedWidth, full,
-                            FittedPointSize(full, m_fittedText, m_nFittedWidth)});
-        return m_recent.back().pointSize;
+        return m_recent.Get({m_fittedText, m_nFittedWidth, full},
+                            [&] { return FittedPointSize(full, m_fittedText, m_nFittedWidth); });
     }
 
     QLabel& m_label;
@@ -167,7 +156,7 @@ private:
     int m_nFittedWidth = -1;
     QString m_fittedText;
     QFont m_fittedFull;
-    std::deque<Fitted> m_recent;
+    RecentlyKept<Fitting, qreal, 16> m_recent;
 };
 
 ShrinkFit* FindShrinkFit(const QLabel& label) {
