@@ -217,8 +217,8 @@ void SaveSoon() {
     QTimer::singleShot(kSaveDelay, QCoreApplication::instance(), [] {
         pending = false;
         for (auto& [marks, cache] : Caches()) {
-            if (cache.hasUnsaved()) {
-                cache.save();
+            if (cache.HasUnsaved()) {
+                cache.Save();
             }
         }
     });
@@ -230,11 +230,11 @@ MarkSprite CachedSprite(int color, qreal height, qreal unit) {
     const QString& mark = marks[color];
     const QByteArray inputs = SpriteInputs(ink, Outline(mark), height, unit);
     MarkCache& cache = CacheOf(marks);
-    if (const MarkSprite* kept = cache.find(inputs)) {
+    if (const MarkSprite* kept = cache.Find(inputs)) {
         return *kept;
     }
     const MarkSprite sprite = DrawSprite(ink, mark, height, unit);
-    cache.insert(inputs, sprite);
+    cache.Insert(inputs, sprite);
     SaveSoon();
     return sprite;
 }

@@ -26,23 +26,23 @@ QDataStream& Prepared(QDataStream& stream) {
 } // namespace
 
 MarkCache::MarkCache(QString path, QByteArray stamp)
-    : path_(std::move(path)), stamp_(std::move(stamp)) {
-    read();
+    : m_path(std::move(path)), m_stamp(std::move(stamp)) {
+    Read();
 }
 
-const MarkSprite* MarkCache::find(const QByteArray& inputs) const {
-    const auto found = sprites_.constFind(inputs);
-    return found == sprites_.constEnd() ? nullptr : &*found;
+const MarkSprite* MarkCache::Find(const QByteArray& inputs) const {
+    const auto found = m_sprites.constFind(inputs);
+    return found == m_sprites.constEnd() ? nullptr : &*found;
 }
 
-void MarkCache::insert(const QByteArray& inputs, const MarkSprite& sprite) {
-    sprites_.insert(inputs, sprite);
-    unsaved_ = true;
+void MarkCache::Insert(const QByteArray& inputs, const MarkSprite& sprite) {
+    m_sprites.insert(inputs, sprite);
+    m_bUnsaved = true;
 }
 
-void MarkCache::read() {
-    QFile file(path_);
-    if (path_.isEmpty() || !file.open(QIODevice::ReadOnly) || file.size() > kLargest) {
+void MarkCache::Read() {
+    QFile file(m_path);
+    if (m_path.isEmpty() || !file.open(QIODevice::ReadOnly) || file.size() > kLargest) {
         return;
     }
     const QByteArray bytes = file.readAll();
@@ -60,7 +60,7 @@ void MarkCache::read() {
     QByteArray stamp;
     quint32 count = 0;
     Prepared(in) >> magic >> stamp >> count;
-    if (in.status() != QDataStream::Ok || magic != kMagic || stamp != stamp_ ||
+    if (in.status() != QDataStream::Ok || magic != kMagic || stamp != m_stamp ||
         count > kMostSprites) {
         return;
     }
@@ -80,26 +80,26 @@ void MarkCache::read() {
         sprites.insert(inputs, sprite);
     }
     if (in.atEnd()) {
-        sprites_ = std::move(sprites);
+        m_sprites = std::move(sprites);
     }
 }
 
-bool MarkCache::save() {
-    if (path_.isEmpty() || !QDir().mkpath(QFileInfo(path_).path())) {
+bool MarkCache::Save() {
+    if (m_path.isEmpty() || !QDir().mkpath(QFileInfo(m_path).path())) {
         return false;
     }
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
-    Prepared(out) << kMagic << stamp_ << quint32(sprites_.size());
-    for (auto sprite = sprites_.cbegin(); sprite != sprites_.cend(); ++sprite) {
+    Prepared(out) << kMagic << m_stamp << quint32(m_sprites.size());
+    for (auto sprite = m_sprites.cbegin(); sprite != m_sprites.cend(); ++sprite) {
         out << sprite.key() << sprite->corner << sprite->width << sprite->capitals
             << sprite->pixels.size() << PackRaster(sprite->pixels);
     }
     bytes += QCryptographicHash::hash(bytes, kChecksum);
-    QSaveFile file(path_);
+    QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         return false;
     }
-    unsaved_ = false;
+    m_bUnsaved = false;
     return true;
 }

@@ -26,18 +26,18 @@ public:
     MarkCache(QString path, QByteArray stamp);
 
     // The sprite drawn from `inputs` (everything its pixels depend on), or null.
-    const MarkSprite* find(const QByteArray& inputs) const;
-    void insert(const QByteArray& inputs, const MarkSprite& sprite);
+    const MarkSprite* Find(const QByteArray& inputs) const;
+    void Insert(const QByteArray& inputs, const MarkSprite& sprite);
 
     // Writes the file whole or leaves the old one; false when it could not.
-    bool save();
-    bool hasUnsaved() const { return unsaved_; }
+    bool Save();
+    bool HasUnsaved() const { return m_bUnsaved; }
 
 private:
-    void read();
+    void Read();
 
-    QString path_;
-    QByteArray stamp_;
-    QHash<QByteArray, MarkSprite> sprites_;
-    bool unsaved_ = false;
+    QString m_path;
+    QByteArray m_stamp;
+    QHash<QByteArray, MarkSprite> m_sprites;
+    bool m_bUnsaved = false;
 };

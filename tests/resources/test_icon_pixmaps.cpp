@@ -300,21 +300,21 @@ void TestIconPixmaps::cachedMarksAreTheDrawnOnes() {
     const MarkSprite drawn = MarkAlone(file.constData(), side);
     QVERIFY(drawn.pixels != QImage(side, side, QImage::Format_ARGB32_Premultiplied));
     MarkCache first(path, kStamp);
-    QVERIFY(first.find(file) == nullptr);
-    first.insert(file, drawn);
-    first.insert("another mark", MarkAlone(":/icons/slot-blue.svg", 20));
-    QVERIFY(first.save());
-    QVERIFY(!first.hasUnsaved());
+    QVERIFY(first.Find(file) == nullptr);
+    first.Insert(file, drawn);
+    first.Insert("another mark", MarkAlone(":/icons/slot-blue.svg", 20));
+    QVERIFY(first.Save());
+    QVERIFY(!first.HasUnsaved());
 
     const MarkCache later(path, kStamp);
-    const MarkSprite* read = later.find(file);
+    const MarkSprite* read = later.Find(file);
     QVERIFY(read != nullptr);
     QCOMPARE(read->pixels, drawn.pixels);
     QCOMPARE(read->pixels.format(), drawn.pixels.format());
     QCOMPARE(read->corner, drawn.corner);
     QCOMPARE(read->width, drawn.width);
     QCOMPARE(read->capitals, drawn.capitals);
-    QVERIFY(later.find("another mark") != nullptr);
+    QVERIFY(later.Find("another mark") != nullptr);
 }
 
 void TestIconPixmaps::aDamagedOrForeignCacheIsIgnoredAndReplaced_data() {
@@ -330,8 +330,8 @@ void TestIconPixmaps::aDamagedOrForeignCacheIsIgnoredAndReplaced() {
     const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("marks.cache"));
     MarkCache written(path, damage == 3 ? QByteArray("0.9\nan older build") : kStamp);
-    written.insert("red", MarkAlone(":/icons/slot-red.svg", 32));
-    QVERIFY(written.save());
+    written.Insert("red", MarkAlone(":/icons/slot-red.svg", 32));
+    QVERIFY(written.Save());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadWrite));
     QByteArray bytes = file.readAll();
@@ -347,13 +347,13 @@ void TestIconPixmaps::aDamagedOrForeignCacheIsIgnoredAndReplaced() {
     file.close();
 
     MarkCache read(path, kStamp);
-    QVERIFY(read.find("red") == nullptr);
+    QVERIFY(read.Find("red") == nullptr);
     const MarkSprite drawn = MarkAlone(":/icons/slot-red.svg", 32);
-    read.insert("red", drawn);
-    QVERIFY(read.save());
+    read.Insert("red", drawn);
+    QVERIFY(read.Save());
     const MarkCache replaced(path, kStamp);
-    QVERIFY(replaced.find("red") != nullptr);
-    QCOMPARE(replaced.find("red")->pixels, drawn.pixels);
+    QVERIFY(replaced.Find("red") != nullptr);
+    QCOMPARE(replaced.Find("red")->pixels, drawn.pixels);
 }
 
 // A cache that cannot be written (here its folder would lie inside a file) is no failure: the
@@ -364,10 +364,10 @@ void TestIconPixmaps::anUnwritableCacheStillKeepsItsMarks() {
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     MarkCache cache(blocker.fileName() + QStringLiteral("/marks.cache"), kStamp);
-    cache.insert("red", MarkAlone(":/icons/slot-red.svg", 32));
-    QVERIFY(!cache.save());
-    QVERIFY(cache.find("red") != nullptr);
-    QCOMPARE(cache.find("red")->pixels, MarkAlone(":/icons/slot-red.svg", 32).pixels);
+    cache.Insert("red", MarkAlone(":/icons/slot-red.svg", 32));
+    QVERIFY(!cache.Save());
+    QVERIFY(cache.Find("red") != nullptr);
+    QCOMPARE(cache.Find("red")->pixels, MarkAlone(":/icons/slot-red.svg", 32).pixels);
 }
 
 // The marks the game draws end up in the user's cache folder, once drawing has calmed down.
