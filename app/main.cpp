@@ -6,8 +6,13 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <fontconfig/fontconfig.h>
+#include <latch>
+#include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -68,18 +73,53 @@ void ReleaseStartUpMessages() {
     g_heldMessages.clear();
 }
 
-// Qt's accessibility bridge opens the session bus when the first control is named, and the
-// start would wait there for the connection (with no bus address set, for libdbus to launch
-// its helper too). Opened on a thread of its own as soon as the arguments are accepted, it is
-// ready by the time the bridge asks. Only on the platforms that have the bridge: elsewhere the
-// game never talks to the bus.
-std::jthread OpenSessionBusAside() {
+// Where the start can have the windowing system's bridge to screen readers, which talks to the
+// session bus; elsewhere the game never talks to the bus.
+bool HasAccessibilityBridge() {
     const QString platform = QGuiApplication::platformName();
-    if (!platform.startsWith(QLatin1String("xcb")) &&
-        !platform.startsWith(QLatin1String("wayland")))
-        return {};
-    return std::jthread([] { QDBusConnection::sessionBus(); });
+    return platform.startsWith(QLatin1String("xcb")) ||
+           platform.startsWith(QLatin1String("wayland"));
 }
+
+// The start's two waits that need no window, taken by one thread beside the main one (one, so
+// that they cost one more stack and malloc arena, not two):
+// - fontconfig reads its configuration (dozens of XML files) and its caches the first time a
+//   font is asked for, some 5 ms the board's first font would wait for. Begun before Qt opens
+//   the display, it runs while Qt connects and loads its platform plugin.
+// - Qt's accessibility bridge opens the session bus when the first control is named, and would
+//   wait there for the connection (with no bus address set, for libdbus to launch its helper
+//   too). Opened as soon as the arguments are accepted, it is ready by the time the bridge asks.
+class StartUpAside {
+public:
+    // Qt's font database is to find fontconfig's configuration loaded, not load a second one
+    // beside it.
+    void AwaitFontConfiguration() { m_fontsLoaded.wait(); }
+    void OpenSessionBus() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_busWanted = true;
+        }
+        m_busAsked.notify_one();
+    }
+
+private:
+    void Run(const std::stop_token& stop) {
+        FcInit();
+        m_fontsLoaded.count_down();
+        std::unique_lock lock(m_mutex);
+        if (!m_busAsked.wait(lock, stop, [this] { return m_busWanted; }))
+            return; // the start ended before it asked
+        lock.unlock();
+        QDBusConnection::sessionBus();
+    }
+
+    std::latch m_fontsLoaded{1};
+    std::mutex m_mutex;
+    std::condition_variable_any m_busAsked;
+    bool m_busWanted = false;
+    // Last: it starts once what it uses exists, and is stopped and joined first.
+    std::jthread m_thread{[this](const std::stop_token& stop) { Run(stop); }};
+};
 
 QStringList Arguments(int argc, char* argv[]) {
     QStringList arguments;
@@ -110,14 +150,19 @@ int main(int argc, char* argv[]) {
                                                           "a desktop session."))));
         return 1;
     }
+    // The application is made after the thread beside it starts, and ends after that stops.
+    std::optional<QApplication> application;
+    StartUpAside aside;
     g_qtHandler = qInstallMessageHandler(HoldStartUpMessage);
-    QApplication application(argc, argv);
+    application.emplace(argc, argv);
+    aside.AwaitFontConfiguration();
     ReleaseStartUpMessages();
     InstallLanguageFromEnvironment();
     if (const auto refused = RefuseLeftOverArguments(QApplication::arguments())) {
         return *refused;
     }
-    const std::jthread sessionBus = OpenSessionBusAside();
+    if (HasAccessibilityBridge())
+        aside.OpenSessionBus();
     // No display name: on X11 Qt would add it to every title bar, and each window's caption
     // is to read exactly as its dialog names it.
     QApplication::setApplicationName(QStringLiteral("Quillion"));
