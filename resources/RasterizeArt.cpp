@@ -37,6 +37,13 @@ QSize OwnSize(const char* file) {
 
 std::vector<Raster> Rasters() {
     std::vector<Raster> rasters;
+    // The window icon's sides come first: a side that is also the program icon's scale-2 size
+    // is then kept with the scale-1 pictures, so a screen of scale 1 reads nothing of the other
+    // block when it sets the window icon.
+    const char* appIcon = FindIcon(IDI_APP)->file;
+    for (int side : kWindowIconSides) {
+        rasters.push_back({appIcon, QSize(side, side), 1});
+    }
     for (const IconResource& icon : AllIcons()) {
         for (int scale : {1, 2}) {
             rasters.push_back({icon.file, OwnSize(icon.file) * scale, scale});
@@ -46,10 +53,6 @@ std::vector<Raster> Rasters() {
         for (int scale : {1, 2}) {
             rasters.push_back({bitmap.file, QSize(bitmap.width, bitmap.height) * scale, scale});
         }
-    }
-    const char* appIcon = FindIcon(IDI_APP)->file;
-    for (int side : kWindowIconSides) {
-        rasters.push_back({appIcon, QSize(side, side), 1});
     }
     return rasters;
 }
@@ -78,7 +81,7 @@ bool WriteRasters(const QDir& out) {
     for (const Raster& raster : Rasters()) {
         const QString entry = Entry(raster);
         if (written.contains(entry)) {
-            continue; // the app icon's own sizes are window icon sides as well
+            continue; // a window icon side that is one of the app icon's own sizes as well
         }
         const QImage image = RenderArt(raster.file, raster.pixels);
         const QByteArray packed = PackRaster(image);
