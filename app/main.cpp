@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fontconfig/fontconfig.h>
 #include <latch>
+#include <malloc.h>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -132,6 +133,12 @@ QStringList Arguments(int argc, char* argv[]) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+#ifdef __GLIBC__
+    // The game's own work is all on the main thread. The threads beside it (the start's one
+    // below, Qt's X event reader, the bus's) allocate little, and each would otherwise keep a
+    // malloc arena of its own, with what it freed stranded there: some 150 KB at the start.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     // The platform serves the windows' templates, the menu and the pictures by id from these.
     SetResourceModule(&GameResources());
     if (const auto answered = AnswerWithoutDisplay(Arguments(argc, argv))) {
