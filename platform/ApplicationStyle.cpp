@@ -1,17 +1,17 @@
 // ApplicationStyle: the desktop's style, with its file pictures read when shown.
 #include "platform/ApplicationStyle.h"
 
+#include "platform/FusionFrame.h"
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
-#include <QResource>
 #include <QStyleOption>
 #include <algorithm>
 #include <optional>
-#include <png.h>
 #include <qdrawutil.h>
 
 namespace {
@@ -65,37 +65,10 @@ private:
     std::optional<QIcon> m_icon;
 };
 
-// Fusion's group box frame: a picture of a rounded box, stretched between its 6-pixel corners,
+// Fusion's group box frame (platform/FusionFrame.h) is stretched between its 6-pixel corners,
 // below the title's line.
-constexpr const char* kFusionGroupBoxFrame =
-    ":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png";
 constexpr int kFusionFrameCorner = 6;
 constexpr int kFusionGroupBoxTopMargin = 3;
-
-// A PNG file of Qt's own, read by the PNG library that Qt's image code uses. Qt's reader would
-// first list and open every image-format plugin to learn which formats it has, even when
-// told the format: a few files and a directory more at start-up for a picture Qt knows is PNG.
-QImage ReadPng(const char* path) {
-    // Read from the resource itself: a QFile would first look for a file engine to open it.
-    const QByteArray bytes = QResource(QLatin1String{path}).uncompressedData();
-    if (bytes.isEmpty()) {
-        return {};
-    }
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    if (png_image_begin_read_from_memory(&png, bytes.constData(), bytes.size()) == 0) {
-        return {};
-    }
-    // QImage's ARGB32 is a native 32-bit 0xAARRGGBB, with its alpha not premultiplied.
-    png.format = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
-    QImage image(static_cast<int>(png.width), static_cast<int>(png.height), QImage::Format_ARGB32);
-    if (image.isNull() ||
-        png_image_finish_read(&png, nullptr, image.bits(), image.bytesPerLine(), nullptr) == 0) {
-        png_image_free(&png);
-        return {};
-    }
-    return image;
-}
 
 // Calls `draw()` once for each band of at most 64 device rows of `rect`, clipped to that band.
 // Qt's raster engine splits a smooth-scaled picture of 96 rows or more between the threads of
@@ -150,7 +123,8 @@ bool ApplicationStyle::DrawGroupBoxFrame(const QStyleOption* option, QPainter* p
         return false;
     }
     if (m_groupBoxFrame.isNull()) {
-        m_groupBoxFrame = QPixmap::fromImage(ReadPng(kFusionGroupBoxFrame));
+        const QImage built = BuiltFusionFrame();
+        m_groupBoxFrame = QPixmap::fromImage(!built.isNull() ? built : ReadFusionFrame());
         if (m_groupBoxFrame.isNull()) { // not this Qt's picture: the base style draws its own
             m_bFusionFrames = false;
             return false;

@@ -2,6 +2,7 @@
 // frames and the menu bar's overflow icon, at device pixel ratios of 1 to 2, over Fusion and
 // over a style that draws its frames another way.
 #include "platform/ApplicationStyle.h"
+#include "platform/FusionFrame.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -66,6 +67,7 @@ private slots:
     void overflowIconIsTheBaseStylesIcon();
     void overflowButtonShowsTheIcon();
     void theApplicationGetsItOverTheStyleItHad();
+    void theFramePictureIsTheOneTheBuildDecoded();
 };
 
 void ApplicationStyleTest::groupBoxesAreDrawnAsByTheBaseStyle_data() {
@@ -165,6 +167,16 @@ void ApplicationStyleTest::theApplicationGetsItOverTheStyleItHad() {
     QCOMPARE(style->baseStyle()->name(), chosen);
     UseApplicationStyle();
     QCOMPARE(QApplication::style(), style);
+}
+
+// On the Qt it was built with, the style draws its frames from the build's decoding, which holds
+// the pixels the PNG library reads from this Qt's file.
+void ApplicationStyleTest::theFramePictureIsTheOneTheBuildDecoded() {
+    const QImage built = BuiltFusionFrame();
+    QVERIFY(!built.isNull());
+    const QImage read = ReadFusionFrame();
+    QCOMPARE(built.format(), read.format());
+    QCOMPARE(built, read);
 }
 
 QTEST_MAIN(ApplicationStyleTest)
