@@ -431,10 +431,9 @@ void CListCtrl::SetItemAccessibleText(int row, const QString& text) {
 
 bool CBitmapButton::AutoLoad(int id, QWidget* parent) {
     auto* dialog = qobject_cast<CDialog*>(parent);
-    QWidget* control = dialog != nullptr ? dialog->GetDlgItem(id)
-                       : parent != nullptr
-                           ? parent->findChild<QWidget*>(QStringLiteral("ctl%1").arg(id))
-                           : nullptr;
+    QWidget* control = dialog != nullptr   ? dialog->GetDlgItem(id)
+                       : parent != nullptr ? parent->findChild<QWidget*>(ControlObjectName(id))
+                                           : nullptr;
     if (!Attach(control)) {
         return false;
     }
@@ -482,7 +481,7 @@ bool CStatusBarCtrl::Create(QWidget* parent, int id) {
     delete GetSafeHwnd();
     auto* bar = new QStatusBar(host);
     bar->setSizeGripEnabled(false);
-    bar->setObjectName(QStringLiteral("ctl%1").arg(id));
+    bar->setObjectName(ControlObjectName(id));
     bar->setProperty("dlgCtrlId", id);
     bar->setAccessibleName(CStatusBarCtrl::tr("Status"));
     auto* part = new StatusLabel(bar);

@@ -482,8 +482,7 @@ QWidget* CDialog::GetDlgItem(int id) const {
         return control;
     }
     // Controls created after the template's, such as the status bar, are found by name.
-    return m_pClient != nullptr ? m_pClient->findChild<QWidget*>(QStringLiteral("ctl%1").arg(id))
-                                : nullptr;
+    return m_pClient != nullptr ? m_pClient->findChild<QWidget*>(ControlObjectName(id)) : nullptr;
 }
 
 // ---- Running ----

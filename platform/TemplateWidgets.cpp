@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringBuilder>
 #include <QToolTip>
 #include <QTreeWidget>
 #include <QValidator>
@@ -670,11 +671,16 @@ void BitmapFaceButton::paintEvent(QPaintEvent* /*event*/) {
     }
 }
 
+QString ControlObjectName(int id) {
+    // Made for each of a window's controls as it is built: put together in one piece.
+    return QLatin1String("ctl") % QString::number(id);
+}
+
 QWidget* CreateTemplateWidget(const DlgItemTemplate& item, QWidget* parent,
                               const char* textContext) {
     QWidget* widget = CreateWidgetOfKind(item, parent);
     widget->setProperty("dlgCtrlId", item.id);
-    widget->setObjectName(QStringLiteral("ctl%1").arg(item.id));
+    widget->setObjectName(ControlObjectName(item.id));
     widget->setEnabled(!Has(item.style, ws::DISABLED));
     widget->setFocusPolicy(FocusPolicyOf(item));
     if (item.kind == ControlKind::BitmapButton) {

@@ -70,6 +70,9 @@ void AnnounceNow(QWidget* announcer, const QString& text);
 bool ShowsFocusRing(const QWidget& widget);
 void DrawFocusRing(QPainter& painter, const QWidget& widget);
 
+// The object name a control of this id goes by, "ctl<id>", for finding it among its siblings.
+QString ControlObjectName(int id);
+
 // Creates the widget of one template item as a child of `parent`, with its id, text, style
 // and accessible name; placement is the caller's. The text is shown translated in
 // `textContext` (a bitmap button's text names its bitmaps and stays as it is).

@@ -7,6 +7,7 @@
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QResource>
+#include <QStringBuilder>
 #include <QSvgRenderer>
 
 namespace {
@@ -33,10 +34,9 @@ QString RasterPath(const char* file, QSize pixels) {
     const QLatin1String art(file);
     const qsizetype dot = art.lastIndexOf(QLatin1Char('.'));
     const QLatin1String stem = art.sliced(2, (dot > 2 ? dot : art.size()) - 2);
-    return QStringLiteral(":/rasters/%1-%2x%3.packed")
-        .arg(stem)
-        .arg(pixels.width())
-        .arg(pixels.height());
+    // Built in one piece: every picture the board shows asks for its path at start-up.
+    return QLatin1String(":/rasters/") % stem % QLatin1Char('-') % QString::number(pixels.width()) %
+           QLatin1Char('x') % QString::number(pixels.height()) % QLatin1String(".packed");
 }
 
 namespace {

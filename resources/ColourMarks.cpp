@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStandardPaths>
+#include <QStringBuilder>
 #include <QStringList>
 #include <QTimer>
 
@@ -242,7 +243,8 @@ MarkSprite CachedSprite(int color, qreal height, qreal unit) {
 const MarkSprite& Sprite(int color, qreal height, qreal unit) {
     static QHash<QString, MarkSprite> sprites;
     const QString mark = ColourMark(color);
-    const QString key = QStringLiteral("%1 %2 %3 %4").arg(color).arg(mark).arg(height).arg(unit);
+    const QString key = QString::number(color) % QLatin1Char(' ') % mark % QLatin1Char(' ') %
+                        QString::number(height) % QLatin1Char(' ') % QString::number(unit);
     auto found = sprites.find(key);
     if (found == sprites.end())
         found = sprites.insert(key, CachedSprite(color, height, unit));
