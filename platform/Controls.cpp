@@ -482,7 +482,6 @@ bool CStatusBarCtrl::Create(QWidget* parent, int id) {
     auto* bar = new QStatusBar(host);
     bar->setSizeGripEnabled(false);
     bar->setObjectName(ControlObjectName(id));
-    bar->setProperty("dlgCtrlId", id);
     bar->setAccessibleName(CStatusBarCtrl::tr("Status"));
     auto* part = new StatusLabel(bar);
     part->setObjectName(QStringLiteral("part0"));

@@ -679,7 +679,6 @@ QString ControlObjectName(int id) {
 QWidget* CreateTemplateWidget(const DlgItemTemplate& item, QWidget* parent,
                               const char* textContext) {
     QWidget* widget = CreateWidgetOfKind(item, parent);
-    widget->setProperty("dlgCtrlId", item.id);
     widget->setObjectName(ControlObjectName(item.id));
     widget->setEnabled(!Has(item.style, ws::DISABLED));
     widget->setFocusPolicy(FocusPolicyOf(item));

@@ -8,6 +8,7 @@
 #include "records/RecordsLayout.h"
 #include "resources/ResourceIds.h"
 #include "tests/board/BoardHarness.h"
+#include "tests/support/DialogProbes.h"
 #include "tests/support/GameTestMain.h"
 #include "tests/support/ModalAnswer.h"
 #include "tests/support/ScratchSettings.h"
@@ -61,7 +62,7 @@ int CheckedRadio(const CDialog& dialog) {
 
 int FocusedControl() {
     const QWidget* focus = QApplication::focusWidget();
-    return focus != nullptr ? focus->property("dlgCtrlId").toInt() : 0;
+    return focus != nullptr ? ControlId(focus).value_or(0) : 0;
 }
 
 struct Finished {

@@ -1,6 +1,7 @@
 // The board window and its turn controller: start-up, guesses, codes, turns, the end of a game,
 // the rename commands and the ways the board closes.
 #include "tests/board/BoardHarness.h"
+#include "tests/support/DialogProbes.h"
 #include "tests/support/ModalAnswer.h"
 #include "tests/support/StoreKeys.h"
 
@@ -198,7 +199,7 @@ void BoardTest::everyControlHasANameAScreenReaderCanSpeak() {
     QVERIFY(board.Create());
     int named = 0;
     for (QWidget* control : board.findChildren<QWidget*>()) {
-        const int id = control->property("dlgCtrlId").toInt();
+        const int id = ControlId(control).value_or(0);
         if (id <= 0 || id == IDC_STATUSBAR) {
             continue;
         }
@@ -503,7 +504,7 @@ void BoardTest::seededGamePlaysToTheEndThroughTheBoard() {
                 const auto* name = window->findChild<QLineEdit*>();
                 promptedNames.append(name != nullptr ? name->text() : QString());
                 for (const QWidget* control : window->findChildren<QWidget*>()) {
-                    if (control->property("dlgCtrlId").toInt() == IDC_NEW_HIGH_SCORE_ICON) {
+                    if (ControlId(control) == IDC_NEW_HIGH_SCORE_ICON) {
                         promptedIcons.append(control->accessibleName());
                     }
                 }

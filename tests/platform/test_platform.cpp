@@ -207,7 +207,7 @@ QList<QWidget*> CreationOrder(const CDialog& dialog) {
     QList<QWidget*> controls;
     QWidget* client = dialog.GetClientArea();
     for (QWidget* w = client->nextInFocusChain(); w != client; w = w->nextInFocusChain()) {
-        if (w->property("dlgCtrlId").isValid() && client->isAncestorOf(w)) {
+        if (ControlId(w).has_value() && client->isAncestorOf(w)) {
             controls << w;
         }
     }
@@ -379,7 +379,7 @@ void TestPlatform::controlsAreCreatedInTemplateOrderWithTheirIds() {
     QCOMPARE(created.size(), static_cast<qsizetype>(items.size()));
     for (std::size_t i = 0; i < items.size(); ++i) {
         const QWidget* control = created[static_cast<qsizetype>(i)];
-        QCOMPARE(control->property("dlgCtrlId").toInt(), items[i].id);
+        QCOMPARE(ControlId(control), std::optional<int>(items[i].id));
         QCOMPARE(control->objectName(), QStringLiteral("ctl%1").arg(items[i].id));
         QCOMPARE(control->isEnabled(), (items[i].style & ws::DISABLED) == 0);
         if (items[i].style & ws::TABSTOP) {

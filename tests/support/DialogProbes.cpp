@@ -35,9 +35,16 @@ bool IsChecked(const CWnd& button) {
     return widget != nullptr && widget->isChecked();
 }
 
+std::optional<int> ControlId(const QObject* control) {
+    const QString name = control != nullptr ? control->objectName() : QString();
+    bool isNumber = false;
+    const int id = name.startsWith(QLatin1String("ctl")) ? name.mid(3).toInt(&isNumber) : 0;
+    return isNumber ? std::optional<int>(id) : std::nullopt;
+}
+
 int ControlId(const CWnd& control) {
     const QWidget* widget = control.GetSafeHwnd();
-    return widget != nullptr ? widget->property("dlgCtrlId").toInt() : -1;
+    return widget != nullptr ? ControlId(widget).value_or(0) : -1;
 }
 
 QString FaceShown(const CBitmapButton& button) {
@@ -59,7 +66,7 @@ QStringList UnnamedControls(const CDialog& dialog) {
         if (face == nullptr || face->text(QAccessible::Name).trimmed().isEmpty()) {
             unnamed << QStringLiteral("%1 %2 at %3,%4")
                            .arg(QString::fromLatin1(control->metaObject()->className()))
-                           .arg(control->property("dlgCtrlId").toInt())
+                           .arg(ControlId(control).value_or(0))
                            .arg(control->x())
                            .arg(control->y());
         }

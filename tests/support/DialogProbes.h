@@ -5,8 +5,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class CBitmapButton;
+class QObject;
 class CDialog;
 class CWnd;
 
@@ -24,5 +26,8 @@ bool IsEnabled(const CWnd& control);
 bool IsChecked(const CWnd& button);
 // The id the control has in its template; -1 for an unbound member.
 int ControlId(const CWnd& control);
+// The id of a control made from a template, by its object name (ControlObjectName); nullopt
+// for an object not named so.
+std::optional<int> ControlId(const QObject* control);
 // The face a bitmap button shows now, by its bitmap's name ("COLORGUESSX" while disabled).
 QString FaceShown(const CBitmapButton& button);

@@ -1,6 +1,8 @@
 // The modal answerer: polls for the next active modal window and answers it.
 #include "tests/support/ModalAnswer.h"
 
+#include "tests/support/DialogProbes.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -23,7 +25,7 @@ constexpr int kStuckMs = 2000;
 QWidget* ChildWithId(QWidget* window, int id) {
     const QList<QWidget*> children = window->findChildren<QWidget*>();
     for (QWidget* child : children) {
-        if (child->property("dlgCtrlId").toInt() == id) {
+        if (ControlId(child) == id) {
             return child;
         }
     }

@@ -3,6 +3,7 @@
 
 #include "platform/Dialog.h"
 #include "platform/TemplateWidgets.h"
+#include "tests/support/DialogProbes.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -82,7 +83,7 @@ bool TextBoxRunsLonger(const QPlainTextEdit* box, int ownLines) {
 QString DescribeText(const QWidget* control, const QString& text) {
     return QStringLiteral("%1 %2: \"%3\"")
         .arg(QString::fromLatin1(control->metaObject()->className()),
-             control->property("dlgCtrlId").toString(), text);
+             QString::number(ControlId(control).value_or(0)), text);
 }
 
 int TextBoxLines(const CDialog& dialog) {

@@ -18,6 +18,7 @@
 #include "resources/IconTable.h"
 #include "resources/ResourceIds.h"
 #include "tests/board/BoardHarness.h"
+#include "tests/support/DialogProbes.h"
 #include "tests/support/GameTestMain.h"
 #include "tests/support/ModalAnswer.h"
 #include "tests/support/TextFit.h"
@@ -648,7 +649,7 @@ void TestTranslations::everyWindowKeepsOneKeyPerControl() {
     QSet<int> keyed;
     for (const QAbstractButton* button : own->GetClientArea()->findChildren<QAbstractButton*>()) {
         if (!QKeySequence::mnemonic(button->text()).isEmpty())
-            keyed.insert(button->property("dlgCtrlId").toInt());
+            keyed.insert(ControlId(button).value_or(0));
     }
     QCOMPARE(InstallLanguage(language), !language.isEmpty());
     const std::unique_ptr<CDialog> dialog = open();
@@ -658,7 +659,7 @@ void TestTranslations::everyWindowKeepsOneKeyPerControl() {
     for (const QAbstractButton* button :
          dialog->GetClientArea()->findChildren<QAbstractButton*>()) {
         const QKeySequence key = QKeySequence::mnemonic(button->text());
-        if (key.isEmpty() && keyed.contains(button->property("dlgCtrlId").toInt()))
+        if (key.isEmpty() && keyed.contains(ControlId(button).value_or(0)))
             faults << QStringLiteral("no key: ") + button->text();
         else if (!key.isEmpty() && taken.contains(key))
             faults << QStringLiteral("one key: %1, %2").arg(taken[key], button->text());
