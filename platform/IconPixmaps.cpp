@@ -3,8 +3,11 @@
 
 #include "platform/ResourceModule.h"
 
+#include <QApplication>
 #include <QHash>
+#include <QIconEngine>
 #include <QLoggingCategory>
+#include <QPainter>
 #include <QSet>
 
 namespace {
@@ -92,13 +95,103 @@ QPixmap BitmapPixmap(const char* name, qreal devicePixelRatio) {
     return Cached(bitmapName, bitmap->file, QSize(bitmap->width, bitmap->height), devicePixelRatio);
 }
 
-QIcon WindowIcon(int iconId) {
-    QIcon icon;
-    for (int side : kWindowIconSides) {
-        const QPixmap pixmap = IconPixmap(iconId, QSize(side, side), 1.0);
-        if (!pixmap.isNull()) {
-            icon.addPixmap(pixmap);
+namespace {
+
+// The window icon's sides the windows draw themselves (the menu bar's entry at scale 1 to 2):
+// these are kept as every picture is. The larger ones are for task bars and switchers, which
+// the window system keeps a copy of once the icon is set.
+constexpr int kKeptSide = 32;
+
+// A window icon that hands each larger side over once and then lets it go: the window system
+// takes its own copy as soon as a window gets the icon, and the 128-pixel side alone is 64 KB.
+// Asked again for one, it draws it again. Every answer is the one an icon holding all six
+// pictures gives: a kept side is answered by such an icon of the kept sides, any other request
+// than a larger side itself by one of all six.
+class WindowIconEngine : public QIconEngine {
+public:
+    explicit WindowIconEngine(int iconId) : m_nIconId(iconId) {
+        const IconResource* icon = FindIconResource(iconId);
+        for (int side : kWindowIconSides) {
+            const QSize size(side, side);
+            QPixmap pixmap = side <= kKeptSide ? IconPixmap(iconId, size, 1.0)
+                             : icon != nullptr ? Render(icon->file, size, 1.0)
+                                               : QPixmap();
+            if (pixmap.isNull()) {
+                continue;
+            }
+            m_sizes.append(size);
+            if (side <= kKeptSide) {
+                m_kept.addPixmap(pixmap);
+            } else {
+                m_handedOnce.insert(side, pixmap);
+            }
         }
     }
-    return icon;
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size() * qApp->devicePixelRatio(), mode, state));
+    }
+    // The smallest side at least as large as asked, else the largest, shrunk to fit.
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        QSize best;
+        for (const QSize& side : m_sizes) {
+            const qint64 asked = qint64(size.width()) * size.height();
+            const qint64 area = qint64(side.width()) * side.height();
+            const qint64 bestArea = qint64(best.width()) * best.height();
+            if (best.isEmpty() ||
+                (std::min(area, bestArea) >= asked ? area < bestArea : area > bestArea)) {
+                best = side;
+            }
+        }
+        if (best.width() > size.width() || best.height() > size.height()) {
+            best.scale(size, Qt::KeepAspectRatio);
+        }
+        return best;
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        if (size.width() <= kKeptSide && size.height() <= kKeptSide) {
+            return m_kept.pixmap(size, 1.0, mode, state);
+        }
+        if (mode == QIcon::Normal && size.width() == size.height() && m_sizes.contains(size)) {
+            return Large(size.width(), true);
+        }
+        QIcon all = m_kept;
+        for (const QSize& side : m_sizes) {
+            if (side.width() > kKeptSide) {
+                all.addPixmap(Large(side.width(), false));
+            }
+        }
+        return all.pixmap(size, 1.0, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return mode == QIcon::Normal && state == QIcon::Off ? m_sizes : QList<QSize>();
+    }
+    bool isNull() override { return m_sizes.isEmpty(); }
+    QString key() const override { return QStringLiteral("WindowIconEngine"); }
+    QIconEngine* clone() const override { return new WindowIconEngine(*this); }
+
+private:
+    WindowIconEngine(const WindowIconEngine&) = default;
+
+    // The larger side as first drawn while it is held (let go with `handOver`), else drawn now.
+    QPixmap Large(int side, bool handOver) {
+        if (QPixmap held = handOver ? m_handedOnce.take(side) : m_handedOnce.value(side);
+            !held.isNull()) {
+            return held;
+        }
+        const IconResource* icon = FindIconResource(m_nIconId);
+        return icon != nullptr ? Render(icon->file, QSize(side, side), 1.0) : QPixmap();
+    }
+
+    int m_nIconId;
+    QList<QSize> m_sizes;
+    QIcon m_kept;
+    QHash<int, QPixmap> m_handedOnce;
+};
+
+} // namespace
+
+QIcon WindowIcon(int iconId) {
+    return QIcon(new WindowIconEngine(iconId));
 }

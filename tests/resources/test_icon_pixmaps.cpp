@@ -66,6 +66,8 @@ private slots:
     void iconControlFollowsItsIconAndItsSize();
     void artIsDrawnOncePerIconSizeAndRatio();
     void everyPictureOfTheBoardIsPreRenderedAtScaleOneAndTwo();
+    void theWindowIconAnswersAsAnIconOfAllItsSides_data();
+    void theWindowIconAnswersAsAnIconOfAllItsSides();
     void preRenderedPicturesMatchTheirSvg_data();
     void preRenderedPicturesMatchTheirSvg();
     void aMissingOrUnreadableRasterIsDrawnFromTheSvg_data();
@@ -152,6 +154,42 @@ void TestIconPixmaps::everyPictureOfTheBoardIsPreRenderedAtScaleOneAndTwo() {
     }
     for (int side : kWindowIconSides) {
         QVERIFY(QFile::exists(RasterPath(FindIcon(IDI_APP)->file, QSize(side, side))));
+    }
+}
+
+void TestIconPixmaps::theWindowIconAnswersAsAnIconOfAllItsSides_data() {
+    QTest::addColumn<qreal>("ratio");
+    for (qreal ratio : {1.0, 1.25, 1.5, 2.0, 3.0}) {
+        QTest::addRow("ratio %g", ratio) << ratio;
+    }
+}
+
+// The window icon lets its larger sides go once the window system has them; whatever it is
+// asked, before and after, it answers as an icon holding all six pictures does.
+void TestIconPixmaps::theWindowIconAnswersAsAnIconOfAllItsSides() {
+    QFETCH(qreal, ratio);
+    QIcon all;
+    for (int side : kWindowIconSides) {
+        all.addPixmap(IconPixmap(IDI_APP, QSize(side, side), 1.0));
+    }
+    const QIcon icon = WindowIcon(IDI_APP);
+    for (const QIcon::Mode mode :
+         {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
+        for (const QIcon::State state : {QIcon::Off, QIcon::On}) {
+            QCOMPARE(icon.availableSizes(mode, state), all.availableSizes(mode, state));
+            for (int asked : {8, 16, 20, 24, 32, 40, 48, 64, 96, 128, 256, 128}) {
+                const QSize size(asked, asked);
+                const QString what = QStringLiteral("%1 px, mode %2, state %3")
+                                         .arg(asked)
+                                         .arg(int(mode))
+                                         .arg(int(state));
+                const QPixmap got = icon.pixmap(size, ratio, mode, state);
+                const QPixmap expected = all.pixmap(size, ratio, mode, state);
+                QVERIFY2(got.toImage() == expected.toImage(), qPrintable(what));
+                QCOMPARE(got.devicePixelRatio(), expected.devicePixelRatio());
+                QCOMPARE(icon.actualSize(size, mode, state), all.actualSize(size, mode, state));
+            }
+        }
     }
 }
 
