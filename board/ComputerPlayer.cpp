@@ -18,8 +18,7 @@ int ItemOf(GuessSide side, int value) {
 
 } // namespace
 
-CComputerPlayer::CComputerPlayer(CComputerSeat& board)
-    : m_board(board), m_random(std::random_device{}()) {}
+CComputerPlayer::CComputerPlayer(CComputerSeat& board) : m_board(board) {}
 
 void CComputerPlayer::PlayCode() {
     m_plannedGuess.reset();
@@ -77,9 +76,18 @@ SideCode CComputerPlayer::ChooseGuess(GuessSide side) {
     const CSolver solver(m_board.GameOnBoard());
     const std::optional<SideCode> guess = m_level == ComputerLevel::Expert
                                               ? solver.BestGuess(side)
-                                              : solver.RandomGuess(side, m_random);
+                                              : solver.RandomGuess(side, Random());
     // The board's answers always leave the code itself possible; this is only a safe default.
     return guess.value_or(SideCode{0, 1, 2});
+}
+
+// Seeded when the computer first guesses at random: most games have no computer player, and
+// the system's random source is the C++ library's code no other part of a start runs.
+std::mt19937& CComputerPlayer::Random() {
+    if (!m_random) {
+        m_random.emplace(std::random_device{}());
+    }
+    return *m_random;
 }
 
 void CComputerPlayer::Finish() {

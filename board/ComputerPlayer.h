@@ -43,6 +43,7 @@ private:
     // row is full. False when the side is finished.
     bool StepOn(GuessSide side);
     SideCode ChooseGuess(GuessSide side);
+    std::mt19937& Random();
     void Finish();
 
     CComputerSeat& m_board;
@@ -52,5 +53,5 @@ private:
     int m_nPacesToWait = 0; // before the next step
     // The guess being put into the current row, chosen as its first icon goes in.
     std::optional<SideCode> m_plannedGuess;
-    std::mt19937 m_random;
+    std::optional<std::mt19937> m_random;
 };
