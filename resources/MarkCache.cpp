@@ -45,17 +45,18 @@ void MarkCache::Read() {
     if (m_path.isEmpty() || !file.open(QIODevice::ReadOnly) || file.size() > kLargest) {
         return;
     }
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     const qsizetype sumSize = QCryptographicHash::hashLength(kChecksum);
     if (bytes.size() < sumSize) {
         return;
     }
-    const QByteArrayView body = QByteArrayView(bytes).first(bytes.size() - sumSize);
-    if (QCryptographicHash::hash(body, kChecksum) != bytes.sliced(body.size())) {
+    // The checksum is cut off the end, and the rest is read where it lies.
+    const QByteArray sum = bytes.sliced(bytes.size() - sumSize);
+    bytes.truncate(bytes.size() - sumSize);
+    if (QCryptographicHash::hash(bytes, kChecksum) != sum) {
         return;
     }
-    QByteArray content = body.toByteArray();
-    QDataStream in(&content, QIODevice::ReadOnly);
+    QDataStream in(bytes);
     quint32 magic = 0;
     QByteArray stamp;
     quint32 count = 0;
