@@ -3,7 +3,6 @@
 
 #include "platform/ResourceModule.h"
 
-#include <QApplication>
 #include <QHash>
 #include <QIconEngine>
 #include <QLoggingCategory>
@@ -130,7 +129,8 @@ public:
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                QIcon::State state) override {
-        painter->drawPixmap(rect, pixmap(rect.size() * qApp->devicePixelRatio(), mode, state));
+        const qreal ratio = painter->device()->devicePixelRatio();
+        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
     }
     // The smallest side at least as large as asked, else the largest, shrunk to fit.
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
